@@ -1,0 +1,38 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanmire developers
+#
+# Thin wrapper around CMake. `make run` and `make test` do the whole set-up
+# on a fresh Debian machine.
+
+BUILD ?= build
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: all deps configure build run test bench font clean
+
+all: build
+
+deps:
+	@bash tools/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@cd $(BUILD)/run && ./hanmire
+
+test: build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@$(BUILD)/bench/hangul_bench
+
+# Rewrites data/HnglFont.txt from the glyph designs in data/glyphs/.
+font: build
+	@cp $(BUILD)/generated/HnglFont.txt data/HnglFont.txt && echo "data/HnglFont.txt updated"
+
+clean:
+	@rm -rf $(BUILD)

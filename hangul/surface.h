@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace hangul {
+
+// A 24-bit colour in blue-green-red layout: 0x0000FF is red, 0xFF0000 blue.
+using Colour = std::uint32_t;
+
+inline constexpr Colour clBlack = 0x000000;
+inline constexpr Colour clGreen = 0x008000;
+inline constexpr Colour clBlue = 0xFF0000;
+inline constexpr Colour clRed = 0x0000FF;
+inline constexpr Colour clWhite = 0xFFFFFF;
+inline constexpr Colour clNavy = 0x800000;
+inline constexpr Colour clSilver = 0xC0C0C0;
+inline constexpr Colour clYellow = 0x00FFFF;
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+// What the renderer draws on: a paint box's canvas on screen, an in-memory
+// grid in tests and tools. Coordinates are surface pixels, origin top left;
+// anything outside the surface is silently discarded.
+class Surface {
+public:
+    virtual ~Surface() = default;
+
+    virtual void SetPixel(int x, int y, Colour colour) = 0;
+
+    // Size of the text font in points; it stays set for later TextOut calls.
+    virtual void SetFontSize(int points) = 0;
+
+    // Writes 8-bit text (Shift-JIS bytes) with its top left corner at (x, y),
+    // in the surface's current font and colours.
+    virtual void TextOut(int x, int y, std::string_view text) = 0;
+
+    // Brush (fill) and pen (outline) colours for Polygon().
+    virtual void SetBrushColour(Colour colour) = 0;
+    virtual void SetPenColour(Colour colour) = 0;
+
+    // Fills the polygon with the brush and outlines it with the pen.
+    virtual void Polygon(std::span<const Point> corners) = 0;
+};
+
+} // namespace hangul
