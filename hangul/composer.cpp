@@ -89,13 +89,16 @@ const std::array<FinalPair, 31> DoubleFinalPairs { {
 
 void PlotGlyphRow(Surface& surface, GlyphRow rowValue, int x, int y, Colour colour)
 {
-    GlyphRow remainder = rowValue;
-    for (int k = 0; k <= 15; ++k) {
-        const GlyphRow w = GlyphRow(1) << (15 - k);
-        if (remainder / w == 1)
+    // The running remainder (column k set when remainder / 2^(15-k) == 1,
+    // then remainder := remainder mod 2^(15-k)) comes down to plain bits: a
+    // negative value never divides to 1; a value of 10000 or more divides to
+    // 2 or more at column 0 and leaves its low 15 bits for columns 1-15.
+    if (rowValue < 0)
+        return;
+    const auto bits = static_cast<std::uint32_t>(rowValue) & (rowValue > 0xFFFF ? 0x7FFFu : 0xFFFFu);
+    for (int k = 0; k <= 15; ++k)
+        if (bits & (0x8000u >> k))
             surface.SetPixel(x + k, y, colour);
-        remainder %= w;
-    }
 }
 
 void DrawConsonant(Surface& surface, int i, Colour colour)

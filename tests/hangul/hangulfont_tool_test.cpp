@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+//
+// Runs the hangul-font tool as a font designer would.
+#include "fixturefont.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sys/wait.h>
+
+namespace hangul {
+namespace {
+
+struct ToolRun {
+    std::string out;
+    int status;
+};
+
+ToolRun runTool(const std::string& arguments)
+{
+    ToolRun run { {}, -1 };
+    std::FILE* pipe = ::popen((std::string(HANGUL_FONT_TOOL) + " " + arguments + " 2>&1").c_str(), "r");
+    if (!pipe)
+        return run;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        run.out.append(buffer, n);
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
+TEST(HangulFontTool, ChecksFontFiles)
+{
+    const ToolRun good = runTool("check " + quoted(test::writeScratchFile("tool-good.txt", test::makeFontFile())));
+    EXPECT_EQ(good.out, "ok 859\n");
+    EXPECT_EQ(good.status, 0);
+
+    std::string file = test::makeFontFile();
+    file.replace(file.find("\r\n30101\r\n"), 9, "\r\n30101 \r\n"); // line 481
+    const ToolRun bad = runTool("check " + quoted(test::writeScratchFile("tool-bad.txt", file)));
+    EXPECT_EQ(bad.out, "'$30101 ' は数値ではありません.\nline 481\n");
+    EXPECT_EQ(bad.status, 1);
+
+    const ToolRun missing = runTool("check /nonexistent/HnglFont.txt");
+    EXPECT_EQ(missing.out, "ファイルが見つかりません.\n");
+    EXPECT_EQ(missing.status, 1);
+}
+
+TEST(HangulFontTool, RendersCellsTextAndCursor)
+{
+    const auto font = quoted(test::writeScratchFile("tool-render.txt", test::makeFontFile()));
+    // Consonant alone (its built-in glyph), a text cell, then an empty cell.
+    const ToolRun run = runTool("render --font " + font + " --hex '5F 41 5F AF'");
+    EXPECT_EQ(run.status, 0) << run.out;
+    const auto textLine = run.out.find("text 16 0 20 41 20\n");
+    EXPECT_NE(textLine, std::string::npos) << run.out;
+    EXPECT_TRUE(run.out.ends_with("DrawX 48\n")) << run.out;
+    // 17 pixel rows, each as wide as the final DrawX.
+    std::size_t rows = 0;
+    for (std::size_t at = 0; at < textLine; at = run.out.find('\n', at) + 1, ++rows)
+        EXPECT_EQ(run.out.find('\n', at) - at, 48u);
+    EXPECT_EQ(rows, 17u);
+}
+
+TEST(HangulFontTool, DumpsEverySetAndTheSelectors)
+{
+    const auto font = quoted(test::writeScratchFile("tool-dump.txt", test::makeFontFile()));
+    const ToolRun run = runTool("dump --font " + font);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("\nInitialLv 1 10101 10102 10103 "), std::string::npos);
+    EXPECT_NE(run.out.find("\nCompoundStroke 3 60301 60302 60303 60304 60305 60306 60307 60308\n"),
+        std::string::npos);
+    EXPECT_NE(run.out.find("\nCompoundToLv 3 9\n"), std::string::npos);
+    EXPECT_TRUE(run.out.ends_with("CompoundToStroke 8 0\n"));
+}
+
+TEST(HangulFontTool, EncodesAndDecodes)
+{
+    EXPECT_EQ(runTool("encode 한글").out, "AE B0 C8 5F C2 CC\n");
+    EXPECT_EQ(runTool("decode 'AE B0 C8 5F C2 CC'").out, "한글\n");
+    const ToolRun bad = runTool("encode 漢");
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.out.find("U+6F22"), std::string::npos) << bad.out;
+    EXPECT_EQ(runTool("frobnicate").status, 2);
+}
+
+} // namespace
+} // namespace hangul
