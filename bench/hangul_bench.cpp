@@ -50,39 +50,33 @@ void loadFont()
     (void)loaded;
 }
 
-void perCell(benchmark::State& state)
-{
-    state.counters["per_cell"] = benchmark::Counter(static_cast<double>(Cells),
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
-void DrawLineIntoPixelGrid(benchmark::State& state)
+// Draws the line over and over, reporting the time per cell.
+void drawLine(benchmark::State& state, Surface& surface)
 {
     loadFont();
-    PixelGrid grid(Cells * 16, 16);
-    for (auto _ : state) {
-        DrawX = 0;
-        DrawY = 0;
-        DrawHangulText(grid, Line, clBlack);
-        benchmark::ClobberMemory();
-    }
-    perCell(state);
-}
-BENCHMARK(DrawLineIntoPixelGrid);
-
-void DrawLineIntoImage(benchmark::State& state)
-{
-    loadFont();
-    QImage image(Cells * 16, 16, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    ImageSurface surface(image);
     for (auto _ : state) {
         DrawX = 0;
         DrawY = 0;
         DrawHangulText(surface, Line, clBlack);
         benchmark::ClobberMemory();
     }
-    perCell(state);
+    state.counters["per_cell"] = benchmark::Counter(static_cast<double>(Cells),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void DrawLineIntoPixelGrid(benchmark::State& state)
+{
+    PixelGrid grid(Cells * 16, 16);
+    drawLine(state, grid);
+}
+BENCHMARK(DrawLineIntoPixelGrid);
+
+void DrawLineIntoImage(benchmark::State& state)
+{
+    QImage image(Cells * 16, 16, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    ImageSurface surface(image);
+    drawLine(state, surface);
 }
 BENCHMARK(DrawLineIntoImage);
 

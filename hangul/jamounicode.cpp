@@ -88,20 +88,13 @@ char32_t nextCodePoint(std::string_view text, std::size_t& pos)
 
 char byteOf(std::string_view table, int index) { return table[static_cast<std::size_t>(index) - 1]; }
 
-template <std::size_t N>
-int indexOf(const std::array<char32_t, N>& table, char32_t c)
+// The index (from 1) at which table holds value, 0 when it does not: our
+// index for a Unicode one, or a consonant's index for its compatibility jamo.
+template <typename T, std::size_t N, typename V>
+int indexOf(const std::array<T, N>& table, V value)
 {
     for (std::size_t i = 1; i < N; ++i)
-        if (table[i] == c)
-            return static_cast<int>(i);
-    return 0;
-}
-
-template <std::size_t N>
-int ourIndex(const std::array<int, N>& toUnicode, int unicodeIndex)
-{
-    for (std::size_t i = 1; i < N; ++i)
-        if (toUnicode[i] == unicodeIndex)
+        if (table[i] == static_cast<T>(value))
             return static_cast<int>(i);
     return 0;
 }
@@ -111,15 +104,15 @@ void encodeCodePoint(std::string& out, char32_t c, std::size_t position)
     if (c >= SyllableBase && c <= SyllableLast) {
         const int offset = static_cast<int>(c - SyllableBase);
         out += byteOf(InitialCodes, offset / (UnicodeVowels * UnicodeFinals) + 1);
-        out += byteOf(VowelCodes, ourIndex(VowelToUnicode, offset / UnicodeFinals % UnicodeVowels));
+        out += byteOf(VowelCodes, indexOf(VowelToUnicode, offset / UnicodeFinals % UnicodeVowels));
         if (const int t = offset % UnicodeFinals)
-            out += byteOf(FinalCodes, ourIndex(FinalToUnicode, t));
+            out += byteOf(FinalCodes, indexOf(FinalToUnicode, t));
     } else if (const int i = indexOf(InitialCompat, c)) {
         out += byteOf(InitialCodes, i);
     } else if (const int t = indexOf(FinalCompat, c)) {
-        out += byteOf(FinalCodes, ourIndex(FinalToUnicode, t)); // double finals only
+        out += byteOf(FinalCodes, indexOf(FinalToUnicode, t)); // double finals only
     } else if (c >= CompatVowelBase && c < CompatVowelBase + UnicodeVowels) {
-        out += byteOf(VowelCodes, ourIndex(VowelToUnicode, static_cast<int>(c - CompatVowelBase)));
+        out += byteOf(VowelCodes, indexOf(VowelToUnicode, static_cast<int>(c - CompatVowelBase)));
     } else if (c < 0x80 && !InitialIndex(c) && !VowelIndex(c) && !FinalIndex(c)) {
         out += static_cast<char>(c);
     } else {

@@ -36,9 +36,7 @@ class CodedText : public testing::TestWithParam<GroupingCase> {
 protected:
     void SetUp() override
     {
-        ClearHangulFont();
-        CompoundToLv = { 0, 1, 2, 9, 5, 6, 9, 9, 0 };
-        CompoundToStroke = { 0, 1, 1, 1, 2, 2, 2, 3, 0 };
+        test::clearFontKeepingSelectors();
         int tag = 0;
         scramble(ConsonantGlyphs, ++tag, 0xFFFF);
         scramble(InitialLv, ++tag, 0xFF);

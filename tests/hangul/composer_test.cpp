@@ -61,9 +61,7 @@ class ComposerLayouts : public testing::TestWithParam<LayoutCase> {
 protected:
     void SetUp() override
     {
-        ClearHangulFont();
-        CompoundToLv = { 0, 1, 2, 9, 5, 6, 9, 9, 0 };
-        CompoundToStroke = { 0, 1, 1, 1, 2, 2, 2, 3, 0 };
+        test::clearFontKeepingSelectors();
         half(InitialLv[2], 0x1);
         half(VowelLv[1], 0x2);
         half(VowelLv[5], 0xA);

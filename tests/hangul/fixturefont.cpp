@@ -7,6 +7,13 @@
 
 namespace hangul::test {
 
+void clearFontKeepingSelectors()
+{
+    ClearHangulFont();
+    CompoundToLv = { 0, 1, 2, 9, 5, 6, 9, 9, 0 };
+    CompoundToStroke = { 0, 1, 1, 1, 2, 2, 2, 3, 0 };
+}
+
 std::int32_t fileRowValue(int section, int glyph, int row)
 {
     return section * 0x10000 + glyph * 0x100 + row;

@@ -10,6 +10,10 @@
 
 namespace hangul::test {
 
+// Empties the font and sets the compound vowel selectors as InitHangulFont
+// does, for tests that fill glyphs by hand.
+void clearFontKeepingSelectors();
+
 // The value of row `row` (1-based) of glyph `glyph` in font-file section
 // `section`: distinctive, so a row read into the wrong place shows.
 std::int32_t fileRowValue(int section, int glyph, int row);
