@@ -66,8 +66,21 @@ AudioVoice::AudioVoice(QObject* parent) : QObject(parent) { }
 
 AudioVoice::~AudioVoice()
 {
-    if (m_sink)
-        m_sink->stop();
+    retireSink();
+}
+
+void AudioVoice::retireSink()
+{
+    if (!m_sink)
+        return;
+    // Destroying an audio sink dispatches pending events (the PulseAudio
+    // sink does so in its destructor), which would run other handlers in the
+    // middle of this one or reach widgets being torn down. A stopped sink is
+    // silent and holds no stream, so it is left for the event loop to delete.
+    m_sink->stop();
+    disconnect(m_sink, nullptr, this, nullptr);
+    m_sink->deleteLater();
+    m_sink = nullptr;
 }
 
 void AudioVoice::open(const std::string& tablePath)
@@ -105,17 +118,12 @@ bool AudioVoice::ensureSink()
 {
     if (m_sink && m_sink->format() == m_format)
         return true;
-    m_sink.reset();
+    retireSink();
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     if (output.isNull())
         return false;
-    m_sink = std::make_unique<QAudioSink>(output, m_format);
-    // Room for a whole short recording: the sink then takes it in one go and a
-    // busy handler cannot starve it halfway.
-    const qint64 bytesPerSecond = m_format.bytesForDuration(1'000'000);
-    m_sink->setBufferSize(static_cast<qsizetype>(std::clamp<qint64>(
-        m_source.bytesAvailable(), bytesPerSecond / 4, bytesPerSecond * 4)));
-    connect(m_sink.get(), &QAudioSink::stateChanged, this, &AudioVoice::sinkStateChanged);
+    m_sink = new QAudioSink(output, m_format);
+    connect(m_sink, &QAudioSink::stateChanged, this, &AudioVoice::sinkStateChanged);
     return true;
 }
 
@@ -138,6 +146,11 @@ void AudioVoice::play()
     m_source.rewind();
     if (!ensureSink())
         return; // nothing to play to: the recording stays open and silent
+    // Room for a whole short recording: the sink then takes it in one go and a
+    // busy handler cannot starve it halfway.
+    const qint64 bytesPerSecond = m_format.bytesForDuration(1'000'000);
+    m_sink->setBufferSize(static_cast<qsizetype>(
+        std::clamp<qint64>(m_source.bytesAvailable(), bytesPerSecond / 4, bytesPerSecond * 4)));
     m_state = State::Playing;
     m_sink->start(&m_source);
 }

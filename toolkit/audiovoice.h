@@ -11,8 +11,6 @@
 #include <QIODevice>
 #include <QObject>
 
-#include <memory>
-
 class QAudioSink;
 
 namespace toolkit {
@@ -70,10 +68,11 @@ public:
 private:
     PcmSource m_source;
     QAudioFormat m_format;
-    std::unique_ptr<QAudioSink> m_sink;
+    QAudioSink* m_sink = nullptr;
     State m_state = State::Closed;
 
     bool ensureSink();
+    void retireSink();
     void sinkStateChanged(QAudio::State sinkState);
 };
 
