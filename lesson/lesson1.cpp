@@ -24,7 +24,8 @@ TLesson1* Lesson1 = nullptr;
 
 namespace {
 
-struct Page {
+struct Page
+{
     QWidget* TLesson1::*member;
     const char* name;
     const char* caption;
@@ -54,7 +55,8 @@ const std::array<Page, 16> Pages = { {
 // Where the controls of the picture table stand: consecutive runs of that
 // table (count entries each), laid out in a grid of the given columns from
 // (left, top) in steps of (dx, dy), on the page of the given tab index.
-struct Placement {
+struct Placement
+{
     int page;
     int count;
     int columns;
@@ -124,6 +126,7 @@ void TLesson1::createControls()
     for (const Page& page : Pages) {
         auto* sheet = new QWidget;
         sheet->setObjectName(QString::fromLatin1(page.name));
+        sheet->setAutoFillBackground(true); // silver like the window, not the style's white pane
         PageControl1->addTab(sheet, QString::fromUtf8(page.caption));
         this->*page.member = sheet;
     }

@@ -4,11 +4,12 @@
 
 namespace platform {
 
-FileOpenError::FileOpenError(const std::string& path) : Error("ファイル " + path + " は開けません") { }
+FileOpenError::FileOpenError(const std::string& path)
+    : Error("ファイル " + path + " は開けません")
+{ }
 
 DeviceError::DeviceError(const std::string& systemText)
     : Error(systemText.empty() ? std::string("原因不明のエラー") : systemText)
-{
-}
+{ }
 
 } // namespace platform

@@ -33,7 +33,8 @@ std::uint32_t le(std::string_view bytes, std::size_t at, int size)
     return value;
 }
 
-struct Format {
+struct Format
+{
     std::uint16_t code = 0;
     int channels = 0;
     int sampleRate = 0;

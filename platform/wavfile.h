@@ -10,7 +10,8 @@
 namespace platform {
 
 // Decoded PCM of a WAV file, interleaved, in the host's byte order.
-struct WavSound {
+struct WavSound
+{
     enum class SampleType { UInt8, Int16, Int32, Float };
 
     int sampleRate = 0;
@@ -20,7 +21,10 @@ struct WavSound {
 
     int bytesPerSample() const;
     int bytesPerFrame() const { return bytesPerSample() * channels; }
-    std::size_t frameCount() const { return bytesPerFrame() ? samples.size() / bytesPerFrame() : 0; }
+    std::size_t frameCount() const
+    {
+        return bytesPerFrame() ? samples.size() / bytesPerFrame() : 0;
+    }
 };
 
 // Judges and decodes a RIFF WAVE file at once, so that a caller knows before

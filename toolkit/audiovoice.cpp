@@ -32,7 +32,8 @@ QAudioFormat::SampleFormat sampleFormat(platform::WavSound::SampleType type)
 
 } // namespace
 
-PcmSource::PcmSource(QObject* parent) : QIODevice(parent)
+PcmSource::PcmSource(QObject* parent)
+    : QIODevice(parent)
 {
     QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
@@ -62,7 +63,9 @@ qint64 PcmSource::readData(char* data, qint64 maxSize)
     return count;
 }
 
-AudioVoice::AudioVoice(QObject* parent) : QObject(parent) { }
+AudioVoice::AudioVoice(QObject* parent)
+    : QObject(parent)
+{ }
 
 AudioVoice::~AudioVoice()
 {

@@ -17,7 +17,8 @@ namespace toolkit {
 
 // Hands a decoded recording to the audio sink from a position and counts
 // what the sink has taken.
-class PcmSource : public QIODevice {
+class PcmSource : public QIODevice
+{
     Q_OBJECT
 
 public:
@@ -44,7 +45,8 @@ private:
 // The WAV file is decoded at open, so that open tells success from failure at
 // once and playback starts without a decoding pipeline. Without any audio
 // output the recording is still opened and judged; playing it is silent.
-class AudioVoice : public QObject, public SoundDevice {
+class AudioVoice : public QObject, public SoundDevice
+{
     Q_OBJECT
 
 public:

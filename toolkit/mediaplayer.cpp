@@ -14,7 +14,8 @@
 namespace toolkit {
 namespace {
 
-struct ButtonLook {
+struct ButtonLook
+{
     const char* name;
     QColor colour;
 };
@@ -99,7 +100,8 @@ QPixmap glyph(MediaPlayer::Button button, const QColor& colour)
 } // namespace
 
 MediaPlayer::MediaPlayer(QWidget* parent)
-    : QWidget(parent), m_device(std::make_unique<AudioVoice>())
+    : QWidget(parent)
+    , m_device(std::make_unique<AudioVoice>())
 {
     for (int i = 0; i < ButtonCount; ++i) {
         const auto which = static_cast<Button>(i);

@@ -21,7 +21,8 @@ namespace toolkit {
 // The other six (Next, Prev, Step, Back, Record, Eject) stay disabled: a
 // short WAV recording has no tracks, steps or media to eject, and recording
 // is not part of the lesson.
-class MediaPlayer : public QWidget {
+class MediaPlayer : public QWidget
+{
     Q_OBJECT
 
 public:

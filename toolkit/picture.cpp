@@ -8,7 +8,9 @@
 
 namespace toolkit {
 
-Picture::Picture(QWidget* parent) : QWidget(parent) { }
+Picture::Picture(QWidget* parent)
+    : QWidget(parent)
+{ }
 
 void Picture::loadFromFile(const std::string& tablePath)
 {

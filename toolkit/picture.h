@@ -12,7 +12,8 @@ namespace toolkit {
 // Picture control: shows one bitmap, stretched to the control's size or at
 // its top-left corner, optionally with its background colour transparent.
 // Starts empty.
-class Picture : public QWidget {
+class Picture : public QWidget
+{
     Q_OBJECT
 
 public:

@@ -9,7 +9,9 @@
 
 namespace toolkit {
 
-PictureButton::PictureButton(QWidget* parent) : QPushButton(parent) { }
+PictureButton::PictureButton(QWidget* parent)
+    : QPushButton(parent)
+{ }
 
 void PictureButton::loadGlyph(const std::string& tablePath)
 {

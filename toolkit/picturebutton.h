@@ -11,7 +11,8 @@ namespace toolkit {
 
 // Push button showing a glyph bitmap (its background colour transparent),
 // centred and never larger than the button's face. Starts without a glyph.
-class PictureButton : public QPushButton {
+class PictureButton : public QPushButton
+{
     Q_OBJECT
 
 public:

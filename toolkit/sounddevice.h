@@ -8,7 +8,8 @@ namespace toolkit {
 
 // What the replay player needs of a sound device: one open recording at a
 // time, played on by itself once started. Tests put a recording fake here.
-class SoundDevice {
+class SoundDevice
+{
 public:
     enum class State { Closed, Stopped, Playing, Paused };
 

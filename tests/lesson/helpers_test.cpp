@@ -23,9 +23,12 @@ using Log = std::vector<std::string>;
 using testsupport::RecordingDevice;
 
 // A tick counter that moves by a fixed step at every reading.
-class SteppedClock {
+class SteppedClock
+{
 public:
-    SteppedClock(std::uint64_t start, std::uint64_t step) : m_now(start), m_step(step)
+    SteppedClock(std::uint64_t start, std::uint64_t step)
+        : m_now(start)
+        , m_step(step)
     {
         m_previous = platform::setTickSource([this] {
             ++reads;
@@ -44,7 +47,8 @@ private:
     platform::MillisecondSource m_previous;
 };
 
-class Helpers : public LessonWindowTest {
+class Helpers : public LessonWindowTest
+{
 protected:
     void SetUp() override
     {
@@ -110,7 +114,8 @@ TEST_F(Helpers, FeedbackSetsTheLabelAndLeavesTheRecordingOpen)
     bold.setBold(true);
     label.setFont(bold);
 
-    struct Step {
+    struct Step
+    {
         void (*verdict)(QLabel*);
         const char* text;
         QColor colour;
@@ -124,7 +129,8 @@ TEST_F(Helpers, FeedbackSetsTheLabelAndLeavesTheRecordingOpen)
         EXPECT_EQ(label.palette().color(QPalette::WindowText), step.colour);
     }
     EXPECT_TRUE(label.font().bold());
-    EXPECT_EQ(feedback, (Log { "Sounds\\Tada.wav", "Sounds\\Chord.wav", "Sounds\\Chord.wav", "Sounds\\Tada.wav" }));
+    EXPECT_EQ(feedback,
+        (Log { "Sounds\\Tada.wav", "Sounds\\Chord.wav", "Sounds\\Chord.wav", "Sounds\\Tada.wav" }));
     EXPECT_EQ(*log, (Log { "open Sounds\\a.wav", "play" }));
     toolkit::setFeedbackSoundPlayer(previous);
 }

@@ -86,12 +86,15 @@ TEST_F(LessonWindowTest, MissingPictureEndsTheLoadsButTheWindowStillOpens)
     EXPECT_EQ(lesson->PageControl1->currentIndex(), 0);
 }
 
-class ContextMenu : public LessonWindowTest, public ::testing::WithParamInterface<int> { };
+class ContextMenu : public LessonWindowTest, public ::testing::WithParamInterface<int>
+{
+};
 
 bool rightClickOpensMenu(lesson::TLesson1& window, QWidget* target)
 {
     window.PopupMenu1->hide();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
+    QContextMenuEvent event(
+        QContextMenuEvent::Mouse, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(target, &event);
     const bool shown = window.PopupMenu1->isVisible();
     window.PopupMenu1->hide();
@@ -108,7 +111,8 @@ TEST_P(ContextMenu, RightClickOnThePageOrItsControlsOpensTheMenu)
     for (QWidget* control : page->findChildren<QWidget*>())
         EXPECT_TRUE(rightClickOpensMenu(*lesson, control)) << control->objectName().toStdString();
     EXPECT_FALSE(rightClickOpensMenu(*lesson, lesson->Panel1));
-    EXPECT_FALSE(rightClickOpensMenu(*lesson, lesson->MediaPlayer1->button(toolkit::MediaPlayer::Play)));
+    EXPECT_FALSE(
+        rightClickOpensMenu(*lesson, lesson->MediaPlayer1->button(toolkit::MediaPlayer::Play)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, ContextMenu, ::testing::Values(0, 3, 8, 9, 10, 11, 12, 13, 14, 15));

@@ -18,7 +18,8 @@
 
 // A run folder of fixture pictures and recordings as the current directory,
 // and the lesson window inside a main window's MDI area of its own.
-class LessonWindowTest : public ::testing::Test {
+class LessonWindowTest : public ::testing::Test
+{
 protected:
     // Writes every picture of the creation table except the one at missing
     // (as written), plus recordings Sounds/a.wav, Sounds/i.wav and the two

@@ -72,7 +72,8 @@ void writeBmp(const QString& path, int width, int height, QColor colour)
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
-TemporaryCurrentDir::TemporaryCurrentDir() : m_previous(QDir::currentPath())
+TemporaryCurrentDir::TemporaryCurrentDir()
+    : m_previous(QDir::currentPath())
 {
     static int serial = 0;
     m_path = QDir::temp().filePath(

@@ -19,7 +19,8 @@ void writeBmp(const QString& path, int width = 8, int height = 8, QColor colour 
 void writeFile(const QString& path, const std::string& bytes);
 
 // Makes the current directory a fresh temporary folder for the scope's life.
-class TemporaryCurrentDir {
+class TemporaryCurrentDir
+{
 public:
     TemporaryCurrentDir();
     ~TemporaryCurrentDir();

@@ -14,13 +14,14 @@ namespace testsupport {
 // A sound device that writes down what it is asked to do ("open Sounds\a.wav",
 // "play", "close") into a log the test keeps. Opening a path listed in
 // failing raises a DeviceError.
-class RecordingDevice : public toolkit::SoundDevice {
+class RecordingDevice : public toolkit::SoundDevice
+{
 public:
-    explicit RecordingDevice(std::shared_ptr<std::vector<std::string>> log,
-        std::vector<std::string> failing = {})
-        : m_log(std::move(log)), m_failing(std::move(failing))
-    {
-    }
+    explicit RecordingDevice(
+        std::shared_ptr<std::vector<std::string>> log, std::vector<std::string> failing = {})
+        : m_log(std::move(log))
+        , m_failing(std::move(failing))
+    { }
 
     void open(const std::string& path) override
     {

@@ -14,7 +14,8 @@ namespace {
 using testsupport::TemporaryCurrentDir;
 using testsupport::writeBmp;
 
-struct Resolution {
+struct Resolution
+{
     const char* name;
     const char* onDisk;
     const char* asWritten;
@@ -26,7 +27,9 @@ void PrintTo(const Resolution& resolution, std::ostream* out)
     *out << resolution.name;
 }
 
-class BitmapResolution : public ::testing::TestWithParam<Resolution> { };
+class BitmapResolution : public ::testing::TestWithParam<Resolution>
+{
+};
 
 TEST_P(BitmapResolution, FindsTheFileAsTheTablesWriteIt)
 {
@@ -40,7 +43,8 @@ TEST_P(BitmapResolution, FindsTheFileAsTheTablesWriteIt)
             FAIL() << "no error raised";
         } catch (const platform::FileOpenError& error) {
             // The path is reported as written, backslash and all.
-            EXPECT_EQ(error.what(), "ファイル " + std::string(GetParam().asWritten) + " は開けません");
+            EXPECT_EQ(
+                error.what(), "ファイル " + std::string(GetParam().asWritten) + " は開けません");
         }
     }
 }

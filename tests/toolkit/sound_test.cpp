@@ -22,7 +22,8 @@ using testsupport::TemporaryCurrentDir;
 using testsupport::writeWav;
 using toolkit::MediaPlayer;
 
-class ErrorBoxes {
+class ErrorBoxes
+{
 public:
     ErrorBoxes()
     {
@@ -44,7 +45,8 @@ std::vector<bool> enabledButtons(const MediaPlayer& player)
 }
 
 const std::vector<bool> OnlyPlay = { true, false, false, false, false, false, false, false, false };
-const std::vector<bool> PlayPauseStop = { true, true, true, false, false, false, false, false, false };
+const std::vector<bool> PlayPauseStop
+    = { true, true, true, false, false, false, false, false, false };
 
 TEST(MediaPlayer, ButtonsDoNothingUntilARecordingIsOpen)
 {
@@ -82,7 +84,8 @@ TEST(MediaPlayer, PlayPauseAndStopFollowTheLearner)
     EXPECT_EQ(player.device().state(), State::Stopped);
 }
 
-struct BadRecording {
+struct BadRecording
+{
     const char* name;
     const char* file; // written into Sounds/x.wav; nullptr: no file
     std::string bytes;
@@ -94,7 +97,9 @@ void PrintTo(const BadRecording& recording, std::ostream* out)
     *out << recording.name;
 }
 
-class FailedOpen : public ::testing::TestWithParam<BadRecording> { };
+class FailedOpen : public ::testing::TestWithParam<BadRecording>
+{
+};
 
 TEST_P(FailedOpen, ClosesTheOldRecordingAndReportsWhy)
 {
@@ -138,7 +143,8 @@ const std::string TwoSamples = std::string("data\4\0\0\0", 8) + std::string(4, '
 
 INSTANTIATE_TEST_SUITE_P(Recordings, FailedOpen,
     ::testing::Values(BadRecording { "Missing", nullptr, "", "サウンドファイルが見つかりません" },
-        BadRecording { "NotRiff", "Sounds/x.wav", "ID3 mp3 data", "サウンドファイルの形式が正しくありません" },
+        BadRecording {
+            "NotRiff", "Sounds/x.wav", "ID3 mp3 data", "サウンドファイルの形式が正しくありません" },
         BadRecording { "NoDataChunk", "Sounds/x.wav", riff(fmt(1, 16)),
             "サウンドファイルの形式が正しくありません" },
         BadRecording { "Adpcm", "Sounds/x.wav", riff(fmt(2, 4) + TwoSamples),
@@ -147,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Recordings, FailedOpen,
 
 TEST(WavFile, DecodesTheEncodingsItAccepts)
 {
-    struct Case {
+    struct Case
+    {
         std::uint16_t code, bits;
         platform::WavSound::SampleType type;
         std::size_t frames;
