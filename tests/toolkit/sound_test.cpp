@@ -206,12 +206,13 @@ TEST(AudioVoice, WritesTheWholeRecordingToTheAudioOutput)
     voice.open("Sounds\\tada.wav");
     voice.play();
     const qint64 recording = 22050 * 300 / 1000 * 2;
-    QDeadlineTimer deadline(5000);
+    // A null sink takes its data in large blocks, seconds apart.
+    QDeadlineTimer deadline(15000);
     while (voice.bytesPlayed() < recording && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(voice.bytesPlayed(), recording);
     // Play again: automatic rewind starts it over from the start.
-    QDeadlineTimer again(5000);
+    QDeadlineTimer again(15000);
     voice.play();
     while (voice.bytesPlayed() < 2 * recording && !again.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
