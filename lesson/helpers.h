@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class QLabel;
+
+namespace lesson {
+
+// The number of the quiz question or vocabulary card last set; 0 at start.
+extern std::int32_t CurrentQuestion;
+
+// Waits more than ms milliseconds of the tick counter while dispatching
+// window messages, so other handlers (or this one again) may run to their end
+// inside the wait. At least one pass of message processing always happens;
+// the wait ends at the first check after the time has passed, also across the
+// counter's wrap. Between passes it sleeps until the next event or the
+// deadline. A request to quit does not shorten it.
+void WaitMs(std::uint32_t ms);
+
+// Closes the replay player's recording, opens the one at path
+// ("Sounds\a.wav") and starts it; returns without waiting. Throws
+// platform::DeviceError when it cannot be opened, the old recording already
+// closed.
+void PlaySoundFile(const std::string& path);
+
+// Starts "Sounds\Tada.wav" without waiting and shows "正解！" in green.
+void ShowCorrect(QLabel* label);
+// Starts "Sounds\Chord.wav" without waiting and shows "間違い！" in red.
+void ShowWrong(QLabel* label);
+
+} // namespace lesson

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Decoded PCM of a WAV file, interleaved, in the host's byte order.
+struct WavSound
+{
+    enum class SampleType { UInt8, Int16, Int32, Float };
+
+    int sampleRate = 0;
+    int channels = 0;
+    SampleType type = SampleType::Int16;
+    std::vector<char> samples;
+
+    int bytesPerSample() const;
+    int bytesPerFrame() const { return bytesPerSample() * channels; }
+    std::size_t frameCount() const
+    {
+        return bytesPerFrame() ? samples.size() / bytesPerFrame() : 0;
+    }
+};
+
+// Judges and decodes a RIFF WAVE file at once, so that a caller knows before
+// playing whether there is sound it can play. Accepts integer PCM of 8, 16,
+// 24 (widened to 32) and 32 bits and 32-bit float, plain or extensible
+// headers. A data chunk cut short by the end of the file is taken as far as
+// it goes. Throws DeviceError with the reason:
+//   missing file                 "サウンドファイルが見つかりません"
+//   unreadable                   "サウンドファイルを読み込めません"
+//   not RIFF WAVE, no fmt/data   "サウンドファイルの形式が正しくありません"
+//   compressed or odd encoding   "このサウンド形式は再生できません"
+WavSound readWavFile(const std::string& path);
+WavSound parseWav(std::string_view bytes);
+
+} // namespace platform

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#include "lessonfixture.h"
+
+#include "toolkit/mediaplayer.h"
+#include "toolkit/picture.h"
+#include "toolkit/picturebutton.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFrame>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+using lesson::content::FramePicture;
+using lesson::content::FramePictures;
+
+bool isLoaded(const lesson::TLesson1& window, const FramePicture& entry)
+{
+    const QString name = QString::fromLatin1(entry.control);
+    if (entry.button)
+        return window.findChild<toolkit::PictureButton*>(name)->hasGlyph();
+    return window.findChild<toolkit::Picture*>(name)->hasPicture();
+}
+
+TEST_F(LessonWindowTest, OpensMaximisedAtTheFirstOfSixteenPagesWithEveryPicture)
+{
+    writeAssets();
+    openWindow();
+    const std::vector<std::pair<QString, QString>> expected = {
+        { "TabSheet1", "単母音字" },
+        { "TabSheet2", "母音の聞き分け" },
+        { "TabSheet4", "母音だけでできた単語" },
+        { "TabSheet3", "唇音" },
+        { "TabSheet5", "練習１－４" },
+        { "TabSheet6", "歯茎音" },
+        { "TabSheet7", "練習１－５" },
+        { "TabSheet8", "硬口蓋音" },
+        { "TabSheet9", "練習１－６" },
+        { "TabSheet10", "軟口蓋音・喉音" },
+        { "TabSheet11", "練習１－７ / ８" },
+        { "TabSheet13", "反切表（前半）" },
+        { "TabSheet14", "反切表（後半）" },
+        { "TabSheet15", "練習１－10" },
+        { "TabSheet16", "練習１－１１" },
+        { "TabSheet17", "練習１－１３" },
+    };
+    QTabWidget& pages = *lesson->PageControl1;
+    ASSERT_EQ(pages.count(), 16);
+    for (int i = 0; i < pages.count(); ++i) {
+        EXPECT_EQ(pages.widget(i)->objectName(), expected[i].first) << i;
+        EXPECT_EQ(pages.tabText(i), expected[i].second) << i;
+    }
+    EXPECT_EQ(lesson->TabSheet3, pages.widget(3));
+    EXPECT_EQ(pages.currentIndex(), 0);
+    EXPECT_TRUE(pages.usesScrollButtons());
+    EXPECT_TRUE(lesson->isVisible());
+    EXPECT_TRUE(lesson->isMaximized());
+    EXPECT_EQ(lesson->windowTitle(), QStringLiteral("第１課"));
+    EXPECT_EQ(lesson::Lesson1, lesson);
+    EXPECT_EQ(lesson->MediaPlayer1->parentWidget(), lesson->Panel1);
+
+    for (const FramePicture& entry : FramePictures)
+        EXPECT_TRUE(isLoaded(*lesson, entry)) << entry.control;
+    EXPECT_TRUE(errorBoxes.isEmpty());
+    // The grids stand where the quizzes expect them: BitBtn32 ends the first row.
+    EXPECT_EQ(lesson->BitBtn32->geometry(), QRect(8 + 48 * 7, 136, 33, 33));
+    EXPECT_EQ(lesson->BitBtn32->parentWidget(), lesson->TabSheet6);
+}
+
+TEST_F(LessonWindowTest, MissingPictureEndsTheLoadsButTheWindowStillOpens)
+{
+    writeAssets("Images\\mi.bmp");
+    openWindow();
+    EXPECT_EQ(errorBoxes, QStringList { QStringLiteral("ファイル Images\\mi.bmp は開けません.") });
+    const auto firstMissing = std::find_if(FramePictures.begin(), FramePictures.end(),
+        [](const FramePicture& entry) { return std::string(entry.control) == "BitBtn1"; });
+    ASSERT_EQ(firstMissing - FramePictures.begin(), 19);
+    for (auto it = FramePictures.begin(); it != FramePictures.end(); ++it)
+        EXPECT_EQ(isLoaded(*lesson, *it), it < firstMissing) << it->control;
+    EXPECT_TRUE(lesson->isMaximized());
+    EXPECT_EQ(lesson->PageControl1->currentIndex(), 0);
+}
+
+class ContextMenu : public LessonWindowTest, public ::testing::WithParamInterface<int>
+{
+};
+
+bool rightClickOpensMenu(lesson::TLesson1& window, QWidget* target)
+{
+    window.PopupMenu1->hide();
+    QContextMenuEvent event(
+        QContextMenuEvent::Mouse, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(target, &event);
+    const bool shown = window.PopupMenu1->isVisible();
+    window.PopupMenu1->hide();
+    return shown;
+}
+
+TEST_P(ContextMenu, RightClickOnThePageOrItsControlsOpensTheMenu)
+{
+    writeAssets();
+    openWindow();
+    lesson->PageControl1->setCurrentIndex(GetParam());
+    QWidget* page = lesson->PageControl1->currentWidget();
+    EXPECT_TRUE(rightClickOpensMenu(*lesson, page));
+    for (QWidget* control : page->findChildren<QWidget*>())
+        EXPECT_TRUE(rightClickOpensMenu(*lesson, control)) << control->objectName().toStdString();
+    EXPECT_FALSE(rightClickOpensMenu(*lesson, lesson->Panel1));
+    EXPECT_FALSE(
+        rightClickOpensMenu(*lesson, lesson->MediaPlayer1->button(toolkit::MediaPlayer::Play)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, ContextMenu, ::testing::Values(0, 3, 8, 9, 10, 11, 12, 13, 14, 15));
+
+TEST_F(LessonWindowTest, MenuCommandsAskTheMainWindowAndTheCloseBoxOnlyMinimises)
+{
+    writeAssets();
+    openWindow();
+    const QList<QAction*> items = lesson->PopupMenu1->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0]->text(), QStringLiteral("使い方"));
+    EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_EQ(items[2]->text(), QStringLiteral("終了"));
+
+    QSignalSpy help(lesson, &lesson::TLesson1::helpRequested);
+    QSignalSpy quit(lesson, &lesson::TLesson1::quitRequested);
+    lesson->Tutorial1->trigger();
+    lesson->Exit1->trigger();
+    EXPECT_EQ(help.count(), 1);
+    EXPECT_EQ(quit.count(), 1);
+
+    lesson->close();
+    EXPECT_TRUE(lesson->isMinimized());
+    EXPECT_EQ(lesson::Lesson1, lesson);
+}
+
+} // namespace

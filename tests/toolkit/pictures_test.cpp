@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#include "fixtures.h"
+
+#include "platform/mediaerrors.h"
+#include "toolkit/bitmap.h"
+#include "toolkit/picture.h"
+#include "toolkit/picturebutton.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::TemporaryCurrentDir;
+using testsupport::writeBmp;
+
+struct Resolution
+{
+    const char* name;
+    const char* onDisk;
+    const char* asWritten;
+    bool found;
+};
+
+void PrintTo(const Resolution& resolution, std::ostream* out)
+{
+    *out << resolution.name;
+}
+
+class BitmapResolution : public ::testing::TestWithParam<Resolution>
+{
+};
+
+TEST_P(BitmapResolution, FindsTheFileAsTheTablesWriteIt)
+{
+    TemporaryCurrentDir dir;
+    writeBmp(QString::fromLatin1(GetParam().onDisk));
+    if (GetParam().found) {
+        EXPECT_EQ(toolkit::loadBitmap(GetParam().asWritten).size(), QSize(8, 8));
+    } else {
+        try {
+            toolkit::loadBitmap(GetParam().asWritten);
+            FAIL() << "no error raised";
+        } catch (const platform::FileOpenError& error) {
+            // The path is reported as written, backslash and all.
+            EXPECT_EQ(
+                error.what(), "ファイル " + std::string(GetParam().asWritten) + " は開けません");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, BitmapResolution,
+    ::testing::Values(Resolution { "Exact", "Images/a_1.bmp", "Images\\a_1.bmp", true },
+        Resolution { "FileCaseDiffers", "Images/speaker.bmp", "Images\\Speaker.BMP", true },
+        Resolution { "FolderCaseDiffers", "images/qa.bmp", "Images\\qa.bmp", true },
+        Resolution { "ForwardSlash", "Images/mi.bmp", "Images/mi.bmp", true },
+        Resolution { "Missing", "Images/mi.bmp", "Images\\ma.bmp", false },
+        Resolution { "WrongFolder", "Sounds/mi.bmp", "Images\\mi.bmp", false }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Bitmap, ReportsAFileThatIsNoPictureLikeAMissingOne)
+{
+    TemporaryCurrentDir dir;
+    testsupport::writeFile("Images/a.bmp", "BM this is not a bitmap");
+    EXPECT_THROW(toolkit::loadBitmap("Images\\a.bmp"), platform::FileOpenError);
+}
+
+TEST(Bitmap, BottomLeftColourBecomesTransparent)
+{
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    image.setPixelColor(0, 1, Qt::green); // the key colour
+    image.setPixelColor(2, 0, Qt::green);
+    const QImage result = toolkit::withTransparentBackground(image);
+    EXPECT_EQ(qAlpha(result.pixel(0, 1)), 0);
+    EXPECT_EQ(qAlpha(result.pixel(2, 0)), 0);
+    EXPECT_EQ(result.pixelColor(1, 1), QColor(Qt::blue));
+}
+
+TEST(PictureControls, FailedLoadKeepsWhatWasShown)
+{
+    TemporaryCurrentDir dir;
+    writeBmp("Images/a.bmp", 5, 7);
+    toolkit::Picture picture;
+    toolkit::PictureButton button;
+    EXPECT_FALSE(picture.hasPicture());
+    EXPECT_FALSE(button.hasGlyph());
+    picture.loadFromFile("Images\\a.bmp");
+    button.loadGlyph("Images\\a.bmp");
+    EXPECT_THROW(picture.loadFromFile("Images\\b.bmp"), platform::FileOpenError);
+    EXPECT_THROW(button.loadGlyph("Images\\b.bmp"), platform::FileOpenError);
+    EXPECT_EQ(picture.image().size(), QSize(5, 7));
+    EXPECT_EQ(button.glyph().size(), QSize(5, 7));
+}
+
+TEST(PictureControls, StretchedTransparentPictureFillsItsBoxOverTheBackground)
+{
+    TemporaryCurrentDir dir;
+    writeBmp("Images/a.bmp", 4, 4, Qt::red);
+    QWidget parent;
+    parent.setAutoFillBackground(true);
+    parent.setPalette(QPalette(QColor(0xC0, 0xC0, 0xC0)));
+    parent.resize(40, 40);
+    auto* picture = new toolkit::Picture(&parent);
+    picture->setGeometry(0, 0, 24, 24);
+    picture->setStretch(true);
+    picture->setTransparent(true);
+    picture->loadFromFile("Images\\a.bmp");
+    const QImage shot = parent.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(20, 2), QColor(Qt::red)); // stretched beyond 4 pixels
+    EXPECT_EQ(shot.pixelColor(2, 22), QColor(0xC0, 0xC0, 0xC0)); // the white corner is see-through
+    EXPECT_EQ(shot.pixelColor(30, 30), QColor(0xC0, 0xC0, 0xC0));
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#include "fixtures.h"
+
+#include "platform/mediaerrors.h"
+#include "toolkit/audiovoice.h"
+#include "toolkit/errorbox.h"
+#include "toolkit/feedbacksound.h"
+#include "toolkit/mediaplayer.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::string_literals;
+using State = toolkit::SoundDevice::State;
+using testsupport::TemporaryCurrentDir;
+using testsupport::writeWav;
+using toolkit::MediaPlayer;
+
+class ErrorBoxes
+{
+public:
+    ErrorBoxes()
+    {
+        m_previous = toolkit::setErrorBoxPresenter([this](const QString& text) { texts << text; });
+    }
+    ~ErrorBoxes() { toolkit::setErrorBoxPresenter(m_previous); }
+    QStringList texts;
+
+private:
+    toolkit::ErrorBoxPresenter m_previous;
+};
+
+std::vector<bool> enabledButtons(const MediaPlayer& player)
+{
+    std::vector<bool> enabled;
+    for (int i = 0; i < MediaPlayer::ButtonCount; ++i)
+        enabled.push_back(player.button(static_cast<MediaPlayer::Button>(i))->isEnabled());
+    return enabled;
+}
+
+const std::vector<bool> OnlyPlay = { true, false, false, false, false, false, false, false, false };
+const std::vector<bool> PlayPauseStop
+    = { true, true, true, false, false, false, false, false, false };
+
+TEST(MediaPlayer, ButtonsDoNothingUntilARecordingIsOpen)
+{
+    ErrorBoxes boxes;
+    MediaPlayer player;
+    EXPECT_EQ(enabledButtons(player), OnlyPlay);
+    for (int i = 0; i < MediaPlayer::ButtonCount; ++i)
+        player.button(static_cast<MediaPlayer::Button>(i))->click();
+    EXPECT_EQ(player.device().state(), State::Closed);
+    EXPECT_TRUE(boxes.texts.isEmpty());
+}
+
+TEST(MediaPlayer, PlayPauseAndStopFollowTheLearner)
+{
+    TemporaryCurrentDir dir;
+    writeWav("Sounds/a.wav", 2000);
+    MediaPlayer player;
+    player.setFileName("Sounds\\a.wav");
+    player.open();
+    EXPECT_EQ(enabledButtons(player), PlayPauseStop);
+    EXPECT_EQ(player.device().state(), State::Stopped);
+
+    auto click = [&](MediaPlayer::Button which) { player.button(which)->click(); };
+    auto* voice = static_cast<toolkit::AudioVoice*>(&player.device());
+    const State playing = voice->hasOutput() ? State::Playing : State::Stopped;
+    click(MediaPlayer::Play);
+    EXPECT_EQ(player.device().state(), playing);
+    if (playing == State::Playing) {
+        click(MediaPlayer::Pause);
+        EXPECT_EQ(player.device().state(), State::Paused);
+        click(MediaPlayer::Pause); // a second Pause resumes
+        EXPECT_EQ(player.device().state(), State::Playing);
+    }
+    click(MediaPlayer::Stop);
+    EXPECT_EQ(player.device().state(), State::Stopped);
+}
+
+struct BadRecording
+{
+    const char* name;
+    const char* file; // written into Sounds/x.wav; nullptr: no file
+    std::string bytes;
+    const char* message;
+};
+
+void PrintTo(const BadRecording& recording, std::ostream* out)
+{
+    *out << recording.name;
+}
+
+class FailedOpen : public ::testing::TestWithParam<BadRecording>
+{
+};
+
+TEST_P(FailedOpen, ClosesTheOldRecordingAndReportsWhy)
+{
+    TemporaryCurrentDir dir;
+    writeWav("Sounds/a.wav");
+    if (GetParam().file)
+        testsupport::writeFile(GetParam().file, GetParam().bytes);
+    MediaPlayer player;
+    player.setFileName("Sounds\\a.wav");
+    player.open();
+    player.setFileName("Sounds\\x.wav");
+    try {
+        player.open();
+        FAIL() << "no error raised";
+    } catch (const platform::DeviceError& error) {
+        EXPECT_STREQ(error.what(), GetParam().message);
+    }
+    EXPECT_EQ(player.device().state(), State::Closed);
+    EXPECT_EQ(enabledButtons(player), OnlyPlay);
+}
+
+std::string riff(const std::string& chunks)
+{
+    std::string size(4, '\0');
+    const auto n = static_cast<std::uint32_t>(4 + chunks.size());
+    for (int i = 0; i < 4; ++i)
+        size[i] = static_cast<char>(n >> (8 * i) & 0xFF);
+    return "RIFF" + size + "WAVE" + chunks;
+}
+
+// fmt chunk: format code, 1 channel, 8000 Hz, given bits.
+std::string fmt(std::uint16_t code, std::uint16_t bits)
+{
+    std::string body = { 'f', 'm', 't', ' ', 16, 0, 0, 0 };
+    body += { static_cast<char>(code), static_cast<char>(code >> 8), 1, 0, 0x40, 0x1F, 0, 0 };
+    body += { 0, 0, 0, 0, 2, 0, static_cast<char>(bits), 0 };
+    return body;
+}
+
+const std::string TwoSamples = std::string("data\4\0\0\0", 8) + std::string(4, '\1');
+
+INSTANTIATE_TEST_SUITE_P(Recordings, FailedOpen,
+    ::testing::Values(BadRecording { "Missing", nullptr, "", "サウンドファイルが見つかりません" },
+        BadRecording {
+            "NotRiff", "Sounds/x.wav", "ID3 mp3 data", "サウンドファイルの形式が正しくありません" },
+        BadRecording { "NoDataChunk", "Sounds/x.wav", riff(fmt(1, 16)),
+            "サウンドファイルの形式が正しくありません" },
+        BadRecording { "Adpcm", "Sounds/x.wav", riff(fmt(2, 4) + TwoSamples),
+            "このサウンド形式は再生できません" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WavFile, DecodesTheEncodingsItAccepts)
+{
+    struct Case
+    {
+        std::uint16_t code, bits;
+        platform::WavSound::SampleType type;
+        std::size_t frames;
+    };
+    using Type = platform::WavSound::SampleType;
+    for (const Case& c : { Case { 1, 8, Type::UInt8, 4 }, Case { 1, 16, Type::Int16, 2 },
+             Case { 1, 24, Type::Int32, 1 }, Case { 3, 32, Type::Float, 1 } }) {
+        const platform::WavSound sound = platform::parseWav(riff(fmt(c.code, c.bits) + TwoSamples));
+        EXPECT_EQ(sound.type, c.type) << c.bits;
+        EXPECT_EQ(sound.frameCount(), c.frames) << c.bits;
+        EXPECT_EQ(sound.sampleRate, 8000);
+    }
+    // 24-bit samples land in the top three bytes.
+    const auto wide = platform::parseWav(riff(fmt(1, 24) + "data\3\0\0\0\x11\x22\x33"s));
+    EXPECT_EQ(wide.samples, (std::vector<char> { 0, 0x11, 0x22, 0x33 }));
+    // A data chunk cut short by the end of the file plays as far as it goes.
+    const auto cut = platform::parseWav(riff(fmt(1, 16) + "data\xE8\x03\0\0\1\2\3\4\5"s));
+    EXPECT_EQ(cut.frameCount(), 2u);
+}
+
+TEST(FeedbackSound, MissingFileRaisesNothingAndLeavesTheReplayPlayerAlone)
+{
+    TemporaryCurrentDir dir;
+    writeWav("Sounds/a.wav", 2000);
+    ErrorBoxes boxes;
+    MediaPlayer player;
+    player.setFileName("Sounds\\a.wav");
+    player.open();
+    player.play();
+    const State before = player.device().state();
+    EXPECT_NO_THROW(toolkit::playFeedbackSound("Sounds\\Tada.wav"));
+    EXPECT_EQ(player.device().state(), before);
+    EXPECT_TRUE(boxes.texts.isEmpty());
+}
+
+// Plays through the real audio output: .ci/run starts a sound server with a
+// null sink for this. Elsewhere, without any output, it is skipped unless
+// HANMIRE_REQUIRE_AUDIO is set.
+TEST(AudioVoice, WritesTheWholeRecordingToTheAudioOutput)
+{
+    TemporaryCurrentDir dir;
+    writeWav("Sounds/Tada.wav", 300, 22050);
+    toolkit::AudioVoice voice;
+    if (!voice.hasOutput()) {
+        if (qEnvironmentVariableIsSet("HANMIRE_REQUIRE_AUDIO"))
+            FAIL() << "no audio output, though one is required";
+        GTEST_SKIP() << "no audio output on this machine";
+    }
+    voice.open("Sounds\\tada.wav");
+    voice.play();
+    const qint64 recording = 22050 * 300 / 1000 * 2;
+    // A null sink takes its data in large blocks, seconds apart.
+    QDeadlineTimer deadline(15000);
+    while (voice.bytesPlayed() < recording && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(voice.bytesPlayed(), recording);
+    // Play again: automatic rewind starts it over from the start.
+    QDeadlineTimer again(15000);
+    voice.play();
+    while (voice.bytesPlayed() < 2 * recording && !again.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(voice.bytesPlayed(), 2 * recording);
+}
+
+} // namespace

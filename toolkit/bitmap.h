@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#pragma once
+
+#include <QImage>
+
+#include <string>
+
+namespace toolkit {
+
+// Reads the bitmap at an asset path as the tables write it ("Images\a.bmp"),
+// resolved against the current directory. Throws platform::FileOpenError with
+// the path as written when the file is missing or is not a readable picture.
+QImage loadBitmap(const std::string& tablePath);
+
+// The bitmap with every pixel of its bottom-left pixel's colour made
+// transparent: how picture controls and button glyphs mark their background.
+QImage withTransparentBackground(const QImage& bitmap);
+
+} // namespace toolkit
