@@ -25,7 +25,7 @@ constexpr double VowelThickening = 4.5;
 // The pen that uncovers the glyph: wide enough to cover a stroke of the
 // glyph from its centre line, narrow enough not to uncover its neighbours.
 constexpr double RevealWidth = 13.0;
-constexpr double TipRadius = 3.5;
+constexpr double TipRadius = 5.0;
 
 bool isVowel(const QString& jamo)
 {
@@ -151,13 +151,17 @@ QImage PictureMaker::letterFrame(std::string_view stem, const QString& jamo, int
         = writtenPath(strokes, g.box, totalLength(strokes, g.box) * n / frames, &tip);
     {
         QPainter inkPainter(&ink);
+        inkPainter.setRenderHint(QPainter::Antialiasing);
         inkPainter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
         inkPainter.drawImage(0, 0, revealMask(written));
+        // The tip only recolours ink, so that every pixel of a frame is still
+        // ink in the next one.
+        inkPainter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        inkPainter.setPen(Qt::NoPen);
+        inkPainter.setBrush(QColor(0xD0, 0x00, 0x00));
+        inkPainter.drawEllipse(tip, TipRadius, TipRadius);
     }
     p.drawImage(0, 0, ink);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xD0, 0x00, 0x00));
-    p.drawEllipse(tip, TipRadius, TipRadius);
     return image;
 }
 
