@@ -84,8 +84,10 @@ int makeSounds(const std::string& dir)
     std::vector<assetgen::SpeechJob> jobs;
     for (const Asset& a : assetManifest()) {
         const std::string file = dir + "/" + fileName(a.path);
+        // A syllable alone is spoken more slowly, so that its vowel can be
+        // heard; each Hangul syllable is three bytes of UTF-8.
         if (a.kind == AssetKind::Speech)
-            jobs.push_back({ a.hangul, file });
+            jobs.push_back({ a.hangul, file, a.hangul.size() <= 3 ? 110 : 125 });
         else if (a.kind == AssetKind::RightAnswerSound)
             assetgen::writeWav(file, assetgen::rightAnswerChime());
         else if (a.kind == AssetKind::WrongAnswerSound)

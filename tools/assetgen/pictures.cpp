@@ -196,7 +196,7 @@ double PictureMaker::strokeCoverage(
 QImage PictureMaker::syllable(const QString& hangul) const
 {
     QFont font(m_family);
-    font.setPixelSize(SyllableSize * 3 / 4);
+    font.setPixelSize(SyllableSize * 13 / 16);
     QPainterPath path;
     path.addText(0, 0, font, hangul);
     // Centre the glyph's ink, not its advance box: the syllable's shape

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <numbers>
 #include <stdexcept>
@@ -66,7 +67,58 @@ std::string quoted(const std::string& s)
     return q + "'";
 }
 
+std::uint32_t le(const std::string& s, std::size_t at, int bytes)
+{
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        v = v << 8 | std::uint8_t(s.at(at + std::size_t(i)));
+    return v;
+}
+
+constexpr double SpeechRms = 0.14;
+constexpr double PeakCeiling = 0.89; // -1 dBFS
+
 } // namespace
+
+std::vector<double> readWav(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    const std::string data { std::istreambuf_iterator<char>(in), {} };
+    if (data.size() < 12 || data.compare(0, 4, "RIFF") != 0 || data.compare(8, 4, "WAVE") != 0)
+        throw std::runtime_error(file + " is no WAV file");
+    bool pcm16mono = false;
+    for (std::size_t at = 12; at + 8 <= data.size();) {
+        const std::string id = data.substr(at, 4);
+        const std::uint32_t size = le(data, at + 4, 4);
+        if (id == "fmt ")
+            pcm16mono = le(data, at + 8, 2) == 1 && le(data, at + 10, 2) == 1 && le(data, at + 22, 2) == 16;
+        if (id == "data") {
+            if (!pcm16mono)
+                break;
+            std::vector<double> samples;
+            for (std::size_t i = at + 8; i + 1 < at + 8 + size && i + 1 < data.size(); i += 2)
+                samples.push_back(std::int16_t(le(data, i, 2)) / 32768.0);
+            return samples;
+        }
+        at += 8 + size + (size & 1);
+    }
+    throw std::runtime_error(file + " is not mono 16-bit PCM");
+}
+
+void levelLoudness(std::vector<double>& samples)
+{
+    double sum = 0, peak = 0;
+    for (double s : samples) {
+        sum += s * s;
+        peak = std::max(peak, std::abs(s));
+    }
+    if (samples.empty() || peak == 0)
+        return;
+    const double rms = std::sqrt(sum / double(samples.size()));
+    const double gain = std::min(SpeechRms / rms, PeakCeiling / peak);
+    for (double& s : samples)
+        s *= gain;
+}
 
 void writeWav(const std::string& file, const std::vector<double>& samples)
 {
@@ -123,12 +175,22 @@ std::vector<std::string> speak(const std::vector<SpeechJob>& jobs, unsigned work
             const SpeechJob& job = jobs[i];
             const std::string partial = job.file + ".part.wav";
             // silence 1 ... trims the start; reversing around it trims the end.
-            const std::string command = "espeak-ng -v ko -s 130 --stdout " + quoted(job.text)
+            const std::string command = "espeak-ng -v ko -s " + std::to_string(job.wordsPerMinute)
+                + " --stdout " + quoted(job.text)
                 + " 2>/dev/null | sox -q -t wav - -r " + std::to_string(SampleRate)
                 + " -c 1 -b 16 -e signed-integer " + quoted(partial)
-                + " silence 1 0.005 0.5% reverse silence 1 0.005 0.5% reverse norm -1 pad 0 0.03";
-            const int status = std::system(command.c_str());
-            if (status != 0 || std::rename(partial.c_str(), job.file.c_str()) != 0) {
+                + " silence 1 0.005 0.5% reverse silence 1 0.005 0.5% reverse pad 0 0.03";
+            bool ok = std::system(command.c_str()) == 0;
+            if (ok) {
+                try {
+                    std::vector<double> samples = readWav(partial);
+                    levelLoudness(samples);
+                    writeWav(partial, samples);
+                } catch (const std::runtime_error&) {
+                    ok = false;
+                }
+            }
+            if (!ok || std::rename(partial.c_str(), job.file.c_str()) != 0) {
                 std::remove(partial.c_str());
                 const std::lock_guard lock(failuresLock);
                 failures.push_back("cannot record " + job.text + " into " + job.file);

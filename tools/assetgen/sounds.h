@@ -15,6 +15,15 @@ inline constexpr int SampleRate = 22050;
 // std::runtime_error when the file cannot be written.
 void writeWav(const std::string& file, const std::vector<double>& samples);
 
+// Reads a mono 16-bit PCM WAV file as samples from -1 to 1; throws
+// std::runtime_error on any other file.
+std::vector<double> readWav(const std::string& file);
+
+// Scales samples to the loudness (RMS) of speech recordings, but never past
+// the peak ceiling: peak normalising alone leaves a word with one loud vowel
+// quieter than a syllable by 8 dB.
+void levelLoudness(std::vector<double>& samples);
+
 // A short bright chime rising over a major arpeggio: the right answer.
 std::vector<double> rightAnswerChime();
 // A short low dissonant chord: the wrong answer.
@@ -23,11 +32,12 @@ std::vector<double> wrongAnswerChord();
 struct SpeechJob {
     std::string text; // UTF-8 Hangul
     std::string file;
+    int wordsPerMinute;
 };
 
 // Speaks each text with the Korean voice of espeak-ng into its file through
-// sox: leading and trailing silence trimmed, peak normalised, mono 16-bit PCM
-// at SampleRate. Runs `workers` jobs at a time. Returns the failures'
+// sox: leading and trailing silence trimmed, mono 16-bit PCM at SampleRate,
+// then levelled in loudness. Runs `workers` jobs at a time. Returns the failures'
 // messages, empty when all succeeded.
 std::vector<std::string> speak(const std::vector<SpeechJob>& jobs, unsigned workers);
 
