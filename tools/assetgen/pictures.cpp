@@ -58,17 +58,31 @@ QImage pageImage(int size)
     return image;
 }
 
-// The glyph in black on a transparent image.
-QImage glyphImage(const Glyph& g)
+QPen roundPen(double width)
+{
+    return QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// A transparent letter-sized image with `draw` called on an antialiasing painter.
+template <typename Draw>
+QImage layer(Draw draw)
 {
     QImage image(LetterSize, LetterSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(g.path, Qt::black);
-    if (g.thickening > 0)
-        p.strokePath(g.path, QPen(Qt::black, g.thickening, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    draw(p);
     return image;
+}
+
+// The glyph in black on a transparent image.
+QImage glyphImage(const Glyph& g)
+{
+    return layer([&](QPainter& p) {
+        p.fillPath(g.path, Qt::black);
+        if (g.thickening > 0)
+            p.strokePath(g.path, roundPen(g.thickening));
+    });
 }
 
 QPointF place(const QRectF& box, StrokePoint pt)
@@ -115,12 +129,7 @@ double totalLength(const std::vector<Stroke>& strokes, const QRectF& box)
 
 QImage revealMask(const QPainterPath& written)
 {
-    QImage mask(LetterSize, LetterSize, QImage::Format_ARGB32_Premultiplied);
-    mask.fill(Qt::transparent);
-    QPainter p(&mask);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.strokePath(written, QPen(Qt::black, RevealWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    return mask;
+    return layer([&](QPainter& p) { p.strokePath(written, roundPen(RevealWidth)); });
 }
 
 } // namespace
