@@ -21,8 +21,8 @@ std::string recordingPath(std::string_view stem)
 
 std::string syllableRecording(std::string_view consonant, std::string_view vowel)
 {
-    return recordingPath((consonant == "q" ? std::string() : std::string(consonant))
-        + std::string(vowel));
+    return recordingPath(
+        (consonant == "q" ? std::string() : std::string(consonant)) + std::string(vowel));
 }
 
 } // namespace lesson::content

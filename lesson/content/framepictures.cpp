@@ -4,6 +4,7 @@
 
 namespace lesson::content {
 
+// clang-format off
 const std::array<FramePicture, 160> FramePictures = {{
     {"Image2", "Images\\a.bmp", false},
     {"Image3", "Images\\ae.bmp", false},
@@ -166,5 +167,6 @@ const std::array<FramePicture, 160> FramePictures = {{
     {"BitBtn130", "Images\\speaker.bmp", true},
     {"BitBtn131", "Images\\speaker.bmp", true},
 }};
+// clang-format on
 
 } // namespace lesson::content

@@ -11,7 +11,8 @@
 namespace lesson::content {
 
 // A letter of the lesson: its file stem and its byte in the jamo code.
-struct Letter {
+struct Letter
+{
     const char* stem;
     char code;
 };
@@ -25,7 +26,8 @@ const Letter* findLetter(std::string_view stem);
 
 // "mi" -> {"m", "i"}, "qeo" -> {"q", "eo"}; nothing when the stem is not a
 // consonant stem followed by a vowel stem.
-struct SyllableStems {
+struct SyllableStems
+{
     std::string consonant;
     std::string vowel;
 };
@@ -36,14 +38,16 @@ std::string syllableCode(std::string_view consonant, std::string_view vowel);
 
 // A description button: clicking it animates the letter's stroke order in its
 // page's demonstration picture.
-struct Demonstration {
+struct Demonstration
+{
     const char* button;
     const char* caption;
     const char* stem;
     const char* letterPicture; // the small picture beside the button
 };
 
-struct DemonstrationPage {
+struct DemonstrationPage
+{
     const char* page;
     const char* picture; // the demonstration picture that receives the frames
     bool playsRecording; // the vowel page plays "Sounds\\" + stem + ".wav" after the frames

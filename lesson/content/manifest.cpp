@@ -37,14 +37,15 @@ bool isPicture(AssetKind kind)
 
 namespace {
 
-class ManifestBuilder {
+class ManifestBuilder
+{
 public:
     void add(Asset asset)
     {
         const auto [it, inserted] = m_assets.try_emplace(asset.path, asset);
         if (!inserted && (it->second.kind != asset.kind || it->second.hangul != asset.hangul))
-            throw std::logic_error(asset.path + " is given both " + it->second.hangul + " and "
-                + asset.hangul);
+            throw std::logic_error(
+                asset.path + " is given both " + it->second.hangul + " and " + asset.hangul);
     }
 
     void addSpeech(const std::string& path, std::string_view coded)
@@ -67,7 +68,8 @@ public:
         }
         const std::string stem = stemOf(path, "Images\\", ".bmp");
         if (const Letter* letter = findLetter(stem)) {
-            add({ p, AssetKind::LetterPicture, stem, 0, hangul::decodeJamo(std::string(1, letter->code)) });
+            add({ p, AssetKind::LetterPicture, stem, 0,
+                hangul::decodeJamo(std::string(1, letter->code)) });
             return;
         }
         const auto syllable = splitSyllableStem(stem);
@@ -81,7 +83,8 @@ public:
     void addSyllableRecording(std::string_view path)
     {
         const std::string stem = stemOf(path, "Sounds\\", ".wav");
-        const auto syllable = findLetter(stem) ? SyllableStems { "q", stem } : splitSyllableStem(stem);
+        const auto syllable
+            = findLetter(stem) ? SyllableStems { "q", stem } : splitSyllableStem(stem);
         if (!syllable)
             throw std::logic_error("no syllable recording: " + std::string(path));
         addSpeech(std::string(path), syllableCode(syllable->consonant, syllable->vowel));
@@ -115,7 +118,8 @@ std::vector<Asset> buildManifest()
         b.addPicture(picturePath(letter.stem));
         const std::string jamo = hangul::decodeJamo(std::string(1, letter.code));
         for (int n = 1; n <= StrokeFrameCount; ++n)
-            b.add({ strokeFramePath(letter.stem, n), AssetKind::StrokeFrame, letter.stem, n, jamo });
+            b.add(
+                { strokeFramePath(letter.stem, n), AssetKind::StrokeFrame, letter.stem, n, jamo });
     };
     std::for_each(VowelLetters.begin(), VowelLetters.end(), addLetter);
     std::for_each(ConsonantLetters.begin(), ConsonantLetters.end(), addLetter);
@@ -175,8 +179,8 @@ const std::vector<Asset>& assetManifest()
 const Asset* findAsset(std::string_view path)
 {
     const auto& m = assetManifest();
-    const auto it = std::lower_bound(m.begin(), m.end(), path,
-        [](const Asset& a, std::string_view p) { return a.path < p; });
+    const auto it = std::lower_bound(
+        m.begin(), m.end(), path, [](const Asset& a, std::string_view p) { return a.path < p; });
     return it != m.end() && it->path == path ? &*it : nullptr;
 }
 

@@ -19,7 +19,8 @@ enum class AssetKind {
     WrongAnswerSound,
 };
 
-struct Asset {
+struct Asset
+{
     std::string path; // as the tables write it
     AssetKind kind;
     std::string stem; // of letters, frames and syllables: "a", "mi"

@@ -4,6 +4,7 @@
 
 namespace lesson::content {
 
+// clang-format off
 const std::array<NameEntry, 18> Names = {{
     {"Button147", "青森", "PaintBox17", 2, "\xA7\xB0\xA7\xB8\xA2\xB8\xA1\xC4"},
     {"Button148", "奈良", "PaintBox17", 42, "\x7B\xB0\xA1\xB0"},
@@ -24,5 +25,6 @@ const std::array<NameEntry, 18> Names = {{
     {"Button163", "鳥井", "PaintBox19", 162, "\x7D\xB8\xA1\xC4\xA7\xC4"},
     {"Button164", "堀内", "PaintBox19", 202, "\xAE\xB8\xA1\xC4\xA7\xBD\xAA\xC4"},
 }};
+// clang-format on
 
 } // namespace lesson::content

@@ -8,7 +8,8 @@ namespace lesson::content {
 
 // 練習１－10: a button captioned with a Japanese name draws the name in
 // Hangul at (2, drawY) of the paint box beside it. No recordings.
-struct NameEntry {
+struct NameEntry
+{
     const char* button;
     const char* caption;
     const char* paintBox;

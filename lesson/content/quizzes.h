@@ -9,7 +9,8 @@ namespace lesson::content {
 
 // Question k of the vowel quiz on 母音の聞き分け plays `recording`; the answer
 // button under `picture` is the right one.
-struct VowelQuizQuestion {
+struct VowelQuizQuestion
+{
     const char* recording;
     const char* answerButton;
     const char* picture;
@@ -20,7 +21,8 @@ extern const std::array<VowelQuizQuestion, 8> VowelQuiz;
 // A syllable quiz: question k is the syllable of row k / 8 (a consonant) and
 // column k % 8 (VowelLetters). Its answer is the k-th button counted from
 // firstAnswerButton ("BitBtn" + number), whose glyph is the syllable's picture.
-struct SyllableQuiz {
+struct SyllableQuiz
+{
     const char* page;
     const char* questionButton;
     std::array<const char*, 4> rows; // consonant stems; unused rows are null

@@ -8,7 +8,8 @@ namespace lesson::content {
 
 // 練習１－１１: rows of two or three words that sound alike. The row's
 // speaker button plays the words' recordings from left to right.
-struct SimilarWord {
+struct SimilarWord
+{
     const char* coded;
     const char* label; // the meaning label beside the word
     const char* meaning;
@@ -16,7 +17,8 @@ struct SimilarWord {
     const char* recording;
 };
 
-struct SimilarRow {
+struct SimilarRow
+{
     const char* button;
     std::array<SimilarWord, 3> words; // a row of two leaves the third empty (coded null)
 

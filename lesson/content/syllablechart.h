@@ -9,14 +9,16 @@ namespace lesson::content {
 
 // 反切表（前半） and 反切表（後半）: fourteen consonant rows of eight vowel
 // columns. Cell (row, column) is the row's lead byte and the column byte.
-struct ChartColumn {
+struct ChartColumn
+{
     int drawX;
     char code;
     const char* stem;
 };
 extern const std::array<ChartColumn, 8> ChartColumns;
 
-struct ChartRow {
+struct ChartRow
+{
     const char* button;
     const char* paintBox;
     int drawY;

@@ -4,6 +4,7 @@
 
 namespace lesson::content {
 
+// clang-format off
 const std::array<VocabularyCard, 56> VocabularyCards = {{
     {"\xA7\xB0\xA7\xC4", "子供", "Sounds\\qai.wav"}, // 0
     {"\xA7\xB8\xA7\xC4", "きゅうり", "Sounds\\qoi.wav"}, // 1
@@ -62,5 +63,6 @@ const std::array<VocabularyCard, 56> VocabularyCards = {{
     {"\xA5\xB0\xA7\xC4", "間", "Sounds\\sai.wav"}, // 54
     {"\xA5\xB1\xA1\xB8", "新たに", "Sounds\\saero.wav"}, // 55
 }};
+// clang-format on
 
 } // namespace lesson::content

@@ -8,7 +8,8 @@ namespace lesson::content {
 
 // 練習１－１３: card k is drawn in Hangul by 出題, its meaning is shown by 意味
 // and its recording played by the speaker button.
-struct VocabularyCard {
+struct VocabularyCard
+{
     const char* coded;
     const char* meaning;
     const char* recording;

@@ -29,6 +29,8 @@ std::string wordCaption(const WordEntry& entry)
 
 namespace {
 
+// One row per word, as the page shows them.
+// clang-format off
 // 母音だけでできた単語 left: PaintBox11
 const WordEntry PaintBox11Words[] = {
     {"SpeedButton1", 8, 89, "1I+10A", "子供", GlossFont::Window, "Sounds\\qai.wav", "\xA7\xB0\xA7\xC4"},
@@ -183,40 +185,41 @@ const WordEntry PaintBox14Words[] = {
     {"SpeedButton111", 232, 137, "8I+2A", "数えるが", GlossFont::Window, "Sounds\\hearina.wav", "\xAE\xB5\xA7\xB0\xA1\xC4\x7B\xB0"},
     {"SpeedButton112", 264, 121, "8I", "細野", GlossFont::Window, "Sounds\\hosono.wav", "\xAE\xB8\xA5\xB8\x7B\xB8"},
 };
+// clang-format on
 
 const WordColumn VowelWordColumns[] = {
-    {"PaintBox11", 32, 8, 49, 225, PaintBox11Words},
-    {"PaintBox12", 272, 8, 49, 185, PaintBox12Words},
+    { "PaintBox11", 32, 8, 49, 225, PaintBox11Words },
+    { "PaintBox12", 272, 8, 49, 185, PaintBox12Words },
 };
 const WordColumn Exercise4Columns[] = {
-    {"PaintBox8", 8, 8, 49, 225, PaintBox8Words},
-    {"PaintBox9", 176, 8, 41, 225, PaintBox9Words},
-    {"PaintBox10", 352, 8, 49, 225, PaintBox10Words},
+    { "PaintBox8", 8, 8, 49, 225, PaintBox8Words },
+    { "PaintBox9", 176, 8, 41, 225, PaintBox9Words },
+    { "PaintBox10", 352, 8, 49, 225, PaintBox10Words },
 };
 const WordColumn Exercise5Columns[] = {
-    {"PaintBox5", 8, 8, 65, 241, PaintBox5Words},
-    {"PaintBox6", 184, 8, 49, 241, PaintBox6Words},
-    {"PaintBox7", 344, 8, 65, 217, PaintBox7Words},
+    { "PaintBox5", 8, 8, 65, 241, PaintBox5Words },
+    { "PaintBox6", 184, 8, 49, 241, PaintBox6Words },
+    { "PaintBox7", 344, 8, 65, 217, PaintBox7Words },
 };
 const WordColumn Exercise6Columns[] = {
-    {"PaintBox2", 8, 8, 57, 281, PaintBox2Words},
-    {"PaintBox3", 184, 8, 73, 281, PaintBox3Words},
-    {"PaintBox4", 368, 8, 41, 281, PaintBox4Words},
+    { "PaintBox2", 8, 8, 57, 281, PaintBox2Words },
+    { "PaintBox3", 184, 8, 73, 281, PaintBox3Words },
+    { "PaintBox4", 368, 8, 41, 281, PaintBox4Words },
 };
 const WordColumn Exercise78Columns[] = {
-    {"PaintBox1", 8, 8, 49, 281, PaintBox1Words},
-    {"PaintBox13", 184, 8, 73, 281, PaintBox13Words},
-    {"PaintBox14", 360, 8, 73, 281, PaintBox14Words},
+    { "PaintBox1", 8, 8, 49, 281, PaintBox1Words },
+    { "PaintBox13", 184, 8, 73, 281, PaintBox13Words },
+    { "PaintBox14", 360, 8, 73, 281, PaintBox14Words },
 };
 
 } // namespace
 
-const std::array<WordPage, 5> WordPages = {{
-    {"TabSheet4", 4, 41, 40, 25, VowelWordColumns},
-    {"TabSheet5", 4, 41, 40, 25, Exercise4Columns},
-    {"TabSheet7", 2, 24, 24, 20, Exercise5Columns},
-    {"TabSheet9", 4, 32, 32, 25, Exercise6Columns},
-    {"TabSheet11", 4, 32, 32, 25, Exercise78Columns},
-}};
+const std::array<WordPage, 5> WordPages = { {
+    { "TabSheet4", 4, 41, 40, 25, VowelWordColumns },
+    { "TabSheet5", 4, 41, 40, 25, Exercise4Columns },
+    { "TabSheet7", 2, 24, 24, 20, Exercise5Columns },
+    { "TabSheet9", 4, 32, 32, 25, Exercise6Columns },
+    { "TabSheet11", 4, 32, 32, 25, Exercise78Columns },
+} };
 
 } // namespace lesson::content

@@ -19,7 +19,8 @@ enum class GlossFont {
 
 // One word of a word page: a flat button captioned with blanks and the gloss,
 // over the word drawn in Hangul.
-struct WordEntry {
+struct WordEntry
+{
     const char* button;
     int top;
     int width;
@@ -36,7 +37,8 @@ struct WordEntry {
 // "5I+1A+1I" and "囲んで" -> five U+3000, one space, one U+3000, "囲んで".
 std::string wordCaption(const WordEntry& entry);
 
-struct WordColumn {
+struct WordColumn
+{
     const char* paintBox;
     int left, top, width, height;
     std::span<const WordEntry> entries;
@@ -44,7 +46,8 @@ struct WordColumn {
 
 // Word k (from 0) of a column is drawn at (2, firstLine + k * step) of the
 // paint box; its button's top is 8 + k * pitch.
-struct WordPage {
+struct WordPage
+{
     const char* page;
     int firstLine;
     int step;

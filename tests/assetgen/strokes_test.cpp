@@ -17,8 +17,8 @@ namespace {
 
 std::vector<Letter> lessonLetters()
 {
-    std::vector<Letter> letters(lesson::content::VowelLetters.begin(),
-        lesson::content::VowelLetters.end());
+    std::vector<Letter> letters(
+        lesson::content::VowelLetters.begin(), lesson::content::VowelLetters.end());
     letters.insert(letters.end(), lesson::content::ConsonantLetters.begin(),
         lesson::content::ConsonantLetters.end());
     return letters;
@@ -29,7 +29,8 @@ QString jamoOf(const Letter& letter)
     return QString::fromStdString(hangul::decodeJamo(std::string(1, letter.code)));
 }
 
-class LetterStrokeTest : public ::testing::TestWithParam<Letter> {
+class LetterStrokeTest : public ::testing::TestWithParam<Letter>
+{
 protected:
     static const PictureMaker& maker()
     {
@@ -94,7 +95,8 @@ TEST_P(LetterStrokeTest, FramesGrowUntilTheWholeLetter)
     EXPECT_EQ(previous, maker().letter(GetParam().stem, jamoOf(GetParam())));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lesson, LetterStrokeTest, ::testing::ValuesIn(lessonLetters()), letterName);
+INSTANTIATE_TEST_SUITE_P(
+    Lesson, LetterStrokeTest, ::testing::ValuesIn(lessonLetters()), letterName);
 
 int main(int argc, char** argv)
 {

@@ -81,8 +81,8 @@ std::uint32_t le(const std::string& s, std::size_t at, int bytes)
 // Every asset path the content tables can open.
 std::set<std::string> tablePaths()
 {
-    std::set<std::string> paths = { BlankPicture, SpeakerPicture, RightAnswerSound,
-        WrongAnswerSound };
+    std::set<std::string> paths
+        = { BlankPicture, SpeakerPicture, RightAnswerSound, WrongAnswerSound };
     for (const FramePicture& f : FramePictures)
         paths.insert(f.path);
     for (const DemonstrationPage& page : DemonstrationPages)
@@ -169,7 +169,8 @@ TEST(AssetManifest, HoldsEveryPathWrittenInTheSources)
 
 TEST(AssetManifest, RecordingsSpeakTheirSyllableOrWord)
 {
-    const struct {
+    const struct
+    {
         const char* path;
         const char* hangul;
     } cases[] = {

@@ -40,7 +40,8 @@ std::vector<std::pair<std::string, std::string>> allCodedWords()
 
 TEST(ContentTables, CodedWordsDecodeToTheHangulTheyStandFor)
 {
-    const struct {
+    const struct
+    {
         std::string coded;
         const char* hangul;
     } cases[] = {

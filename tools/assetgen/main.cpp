@@ -165,7 +165,8 @@ int main(int argc, char** argv)
                 std::printf("%-3s %s %.3f\n", a.stem.c_str(), a.hangul.c_str(),
                     maker.strokeCoverage(a.stem, QString::fromStdString(a.hangul), &uncovered));
                 if (argc == 4)
-                    uncovered.save(QString::fromLocal8Bit(argv[3]) + "/" + QString::fromStdString(a.stem) + ".png");
+                    uncovered.save(QString::fromLocal8Bit(argv[3]) + "/"
+                        + QString::fromStdString(a.stem) + ".png");
             }
             return 0;
         }

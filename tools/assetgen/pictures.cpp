@@ -33,7 +33,8 @@ bool isVowel(const QString& jamo)
     return c >= 0x314F && c <= 0x3163;
 }
 
-struct Glyph {
+struct Glyph
+{
     QPainterPath path; // centred in the picture
     QRectF box; // its bounding box, which the strokes are relative to
     double thickening;
@@ -64,8 +65,7 @@ QPen roundPen(double width)
 }
 
 // A transparent letter-sized image with `draw` called on an antialiasing painter.
-template <typename Draw>
-QImage layer(Draw draw)
+template <typename Draw> QImage layer(Draw draw)
 {
     QImage image(LetterSize, LetterSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -92,8 +92,8 @@ QPointF place(const QRectF& box, StrokePoint pt)
 
 // The centre lines of the strokes in picture pixels, cut after `length`
 // pixels of writing; `tip` receives where the pen stands.
-QPainterPath writtenPath(const std::vector<Stroke>& strokes, const QRectF& box, double length,
-    QPointF* tip)
+QPainterPath writtenPath(
+    const std::vector<Stroke>& strokes, const QRectF& box, double length, QPointF* tip)
 {
     QPainterPath path;
     double left = length;
@@ -143,7 +143,8 @@ PictureMaker::PictureMaker(const QString& fontFile)
     m_family = families.front();
 }
 
-QImage PictureMaker::letterFrame(std::string_view stem, const QString& jamo, int n, int frames) const
+QImage PictureMaker::letterFrame(
+    std::string_view stem, const QString& jamo, int n, int frames) const
 {
     const Glyph g = letterGlyph(m_family, jamo);
     QImage ink = glyphImage(g);

@@ -20,7 +20,8 @@ inline constexpr int LetterSize = 105;
 inline constexpr int SyllableSize = 96;
 
 // Draws the lesson's pictures from a Korean font file. Needs a QGuiApplication.
-class PictureMaker {
+class PictureMaker
+{
 public:
     // Throws std::runtime_error when the font cannot be loaded.
     explicit PictureMaker(const QString& fontFile);

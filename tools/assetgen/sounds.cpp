@@ -32,8 +32,8 @@ void put32(std::ofstream& out, std::uint32_t v)
 
 // A plucked tone: a few harmonics under an exponential decay, with a short
 // attack so that it starts without a click.
-void addTone(std::vector<double>& out, double start, double frequency, double length,
-    double decay, double level)
+void addTone(std::vector<double>& out, double start, double frequency, double length, double decay,
+    double level)
 {
     const std::size_t first = std::size_t(start * SampleRate);
     const std::size_t count = std::size_t(length * SampleRate);
@@ -91,7 +91,8 @@ std::vector<double> readWav(const std::string& file)
         const std::string id = data.substr(at, 4);
         const std::uint32_t size = le(data, at + 4, 4);
         if (id == "fmt ")
-            pcm16mono = le(data, at + 8, 2) == 1 && le(data, at + 10, 2) == 1 && le(data, at + 22, 2) == 16;
+            pcm16mono = le(data, at + 8, 2) == 1 && le(data, at + 10, 2) == 1
+                && le(data, at + 22, 2) == 16;
         if (id == "data") {
             if (!pcm16mono)
                 break;
@@ -176,9 +177,8 @@ std::vector<std::string> speak(const std::vector<SpeechJob>& jobs, unsigned work
             const std::string partial = job.file + ".part.wav";
             // silence 1 ... trims the start; reversing around it trims the end.
             const std::string command = "espeak-ng -v ko -s " + std::to_string(job.wordsPerMinute)
-                + " --stdout " + quoted(job.text)
-                + " 2>/dev/null | sox -q -t wav - -r " + std::to_string(SampleRate)
-                + " -c 1 -b 16 -e signed-integer " + quoted(partial)
+                + " --stdout " + quoted(job.text) + " 2>/dev/null | sox -q -t wav - -r "
+                + std::to_string(SampleRate) + " -c 1 -b 16 -e signed-integer " + quoted(partial)
                 + " silence 1 0.005 0.5% reverse silence 1 0.005 0.5% reverse pad 0 0.03";
             bool ok = std::system(command.c_str()) == 0;
             if (ok) {

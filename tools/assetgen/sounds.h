@@ -29,7 +29,8 @@ std::vector<double> rightAnswerChime();
 // A short low dissonant chord: the wrong answer.
 std::vector<double> wrongAnswerChord();
 
-struct SpeechJob {
+struct SpeechJob
+{
     std::string text; // UTF-8 Hangul
     std::string file;
     int wordsPerMinute;

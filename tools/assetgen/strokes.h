@@ -9,7 +9,8 @@ namespace assetgen {
 
 // A point of a stroke's centre line, as a fraction of the letter's bounding
 // box: x from its left edge, y from its top.
-struct StrokePoint {
+struct StrokePoint
+{
     double x;
     double y;
 };
@@ -18,7 +19,8 @@ struct StrokePoint {
 // to the last.
 using Stroke = std::vector<StrokePoint>;
 
-struct LetterStrokes {
+struct LetterStrokes
+{
     const char* stem;
     std::vector<Stroke> strokes; // in writing order
 };
