@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "hangul/jamounicode.h"
+#include "lesson/content/assetnames.h"
 #include "lesson/content/framepictures.h"
+#include "lesson/content/letters.h"
 #include "lesson/content/namesexercise.h"
 #include "lesson/content/quizzes.h"
 #include "lesson/content/similarwords.h"
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -118,4 +121,26 @@ TEST(ContentTables, FramePicturesLoadInTheirOrder)
     EXPECT_STREQ(FramePictures[19].path, "Images\\mi.bmp");
     EXPECT_STREQ(FramePictures[159].control, "BitBtn131");
     EXPECT_STREQ(FramePictures[159].path, "Images\\speaker.bmp");
+}
+
+// The pictures loaded at creation are the ones the pages' own tables name for
+// the same controls.
+TEST(ContentTables, FramePicturesAgreeWithThePages)
+{
+    std::map<std::string, std::string> loaded;
+    for (const FramePicture& f : FramePictures)
+        loaded[f.control] = f.path;
+    auto expectLoaded = [&](const std::string& control, const std::string& path) {
+        EXPECT_EQ(loaded[control], path) << control;
+    };
+    for (const DemonstrationPage& page : DemonstrationPages)
+        for (const Demonstration& d : page.buttons)
+            expectLoaded(d.letterPicture, picturePath(d.stem));
+    for (const VowelQuizQuestion& q : VowelQuiz)
+        expectLoaded(q.picture, q.picturePath);
+    for (const SyllableQuiz& quiz : SyllableQuizzes)
+        for (int k = 0; k < quiz.questionCount(); ++k)
+            expectLoaded(quiz.answerButton(k), quiz.answerPicture(k));
+    for (const ChartRow& row : ChartRows)
+        expectLoaded(row.button, row.picture);
 }
