@@ -83,8 +83,9 @@ public:
     void addSyllableRecording(std::string_view path)
     {
         const std::string stem = stemOf(path, "Sounds\\", ".wav");
-        const auto syllable
-            = findLetter(stem) ? SyllableStems { "q", stem } : splitSyllableStem(stem);
+        const bool vowelAlone = std::any_of(VowelLetters.begin(), VowelLetters.end(),
+            [&](const Letter& v) { return stem == v.stem; });
+        const auto syllable = vowelAlone ? SyllableStems { "q", stem } : splitSyllableStem(stem);
         if (!syllable)
             throw std::logic_error("no syllable recording: " + std::string(path));
         addSpeech(std::string(path), syllableCode(syllable->consonant, syllable->vowel));
