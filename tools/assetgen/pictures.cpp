@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#include "tools/assetgen/pictures.h"
+
+#include "tools/assetgen/strokes.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace assetgen {
+
+namespace {
+
+// Compatibility jamo are small in the em square; consonants are drawn larger
+// than vowels so that both fill the picture. The vowels' thin strokes are
+// thickened to match the consonants'.
+constexpr int VowelPixelSize = 80;
+constexpr int ConsonantPixelSize = 150;
+constexpr double VowelThickening = 4.5;
+// The pen that uncovers the glyph: wide enough to cover a stroke of the
+// glyph from its centre line, narrow enough not to uncover its neighbours.
+constexpr double RevealWidth = 13.0;
+constexpr double TipRadius = 5.0;
+
+bool isVowel(const QString& jamo)
+{
+    const char16_t c = jamo.isEmpty() ? 0 : jamo.at(0).unicode();
+    return c >= 0x314F && c <= 0x3163;
+}
+
+struct Glyph
+{
+    QPainterPath path; // centred in the picture
+    QRectF box; // its bounding box, which the strokes are relative to
+    double thickening;
+};
+
+Glyph letterGlyph(const QString& family, const QString& jamo)
+{
+    QFont font(family);
+    const bool vowel = isVowel(jamo);
+    font.setPixelSize(vowel ? VowelPixelSize : ConsonantPixelSize);
+    QPainterPath path;
+    path.addText(0, 0, font, jamo);
+    const QRectF b = path.boundingRect();
+    path.translate(LetterSize / 2.0 - b.center().x(), LetterSize / 2.0 - b.center().y());
+    return { path, path.boundingRect(), vowel ? VowelThickening : 0.0 };
+}
+
+QImage pageImage(int size)
+{
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(PageColour);
+    return image;
+}
+
+QPen roundPen(double width)
+{
+    return QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// A transparent letter-sized image with `draw` called on an antialiasing painter.
+template <typename Draw> QImage layer(Draw draw)
+{
+    QImage image(LetterSize, LetterSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p);
+    return image;
+}
+
+// The glyph in black on a transparent image.
+QImage glyphImage(const Glyph& g)
+{
+    return layer([&](QPainter& p) {
+        p.fillPath(g.path, Qt::black);
+        if (g.thickening > 0)
+            p.strokePath(g.path, roundPen(g.thickening));
+    });
+}
+
+QPointF place(const QRectF& box, StrokePoint pt)
+{
+    return { box.left() + pt.x * box.width(), box.top() + pt.y * box.height() };
+}
+
+// The centre lines of the strokes in picture pixels, cut after `length`
+// pixels of writing; `tip` receives where the pen stands.
+QPainterPath writtenPath(
+    const std::vector<Stroke>& strokes, const QRectF& box, double length, QPointF* tip)
+{
+    QPainterPath path;
+    double left = length;
+    for (const Stroke& stroke : strokes) {
+        if (left <= 0)
+            break;
+        QPointF from = place(box, stroke.front());
+        path.moveTo(from);
+        *tip = from;
+        for (std::size_t i = 1; i < stroke.size() && left > 0; ++i) {
+            const QPointF to = place(box, stroke[i]);
+            const double d = std::hypot(to.x() - from.x(), to.y() - from.y());
+            const QPointF end = d <= left ? to : from + (to - from) * (left / d);
+            path.lineTo(end);
+            *tip = end;
+            left -= d;
+            from = to;
+        }
+    }
+    return path;
+}
+
+double totalLength(const std::vector<Stroke>& strokes, const QRectF& box)
+{
+    double total = 0;
+    for (const Stroke& stroke : strokes)
+        for (std::size_t i = 1; i < stroke.size(); ++i) {
+            const QPointF d = place(box, stroke[i]) - place(box, stroke[i - 1]);
+            total += std::hypot(d.x(), d.y());
+        }
+    return total;
+}
+
+QImage revealMask(const QPainterPath& written)
+{
+    return layer([&](QPainter& p) { p.strokePath(written, roundPen(RevealWidth)); });
+}
+
+} // namespace
+
+PictureMaker::PictureMaker(const QString& fontFile)
+{
+    const int id = QFontDatabase::addApplicationFont(fontFile);
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (id < 0 || families.isEmpty())
+        throw std::runtime_error("cannot load the font " + fontFile.toStdString());
+    m_family = families.front();
+}
+
+QImage PictureMaker::letterFrame(
+    std::string_view stem, const QString& jamo, int n, int frames) const
+{
+    const Glyph g = letterGlyph(m_family, jamo);
+    QImage ink = glyphImage(g);
+    QImage image = pageImage(LetterSize);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (n >= frames) {
+        p.drawImage(0, 0, ink);
+        return image;
+    }
+    const std::vector<Stroke>& strokes = strokesOf(stem);
+    QPointF tip;
+    const QPainterPath written
+        = writtenPath(strokes, g.box, totalLength(strokes, g.box) * n / frames, &tip);
+    {
+        QPainter inkPainter(&ink);
+        inkPainter.setRenderHint(QPainter::Antialiasing);
+        inkPainter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        inkPainter.drawImage(0, 0, revealMask(written));
+        // The tip only recolours ink, so that every pixel of a frame is still
+        // ink in the next one.
+        inkPainter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        inkPainter.setPen(Qt::NoPen);
+        inkPainter.setBrush(QColor(0xD0, 0x00, 0x00));
+        inkPainter.drawEllipse(tip, TipRadius, TipRadius);
+    }
+    p.drawImage(0, 0, ink);
+    return image;
+}
+
+QImage PictureMaker::letter(std::string_view stem, const QString& jamo) const
+{
+    return letterFrame(stem, jamo, 1, 1);
+}
+
+double PictureMaker::strokeCoverage(
+    std::string_view stem, const QString& jamo, QImage* uncovered) const
+{
+    const Glyph g = letterGlyph(m_family, jamo);
+    const std::vector<Stroke>& strokes = strokesOf(stem);
+    QPointF tip;
+    const QImage mask = revealMask(writtenPath(strokes, g.box, totalLength(strokes, g.box), &tip));
+    const QImage ink = glyphImage(g);
+    if (uncovered)
+        *uncovered = pageImage(LetterSize);
+    double inked = 0, covered = 0;
+    for (int y = 0; y < LetterSize; ++y)
+        for (int x = 0; x < LetterSize; ++x) {
+            const double a = qAlpha(ink.pixel(x, y)) / 255.0;
+            const double m = qAlpha(mask.pixel(x, y)) / 255.0;
+            inked += a;
+            covered += a * m;
+            if (uncovered && a > 0.5)
+                uncovered->setPixelColor(x, y, m > 0.5 ? Qt::black : Qt::red);
+        }
+    return inked > 0 ? covered / inked : 0;
+}
+
+QImage PictureMaker::syllable(const QString& hangul) const
+{
+    QFont font(m_family);
+    font.setPixelSize(SyllableSize * 13 / 16);
+    QPainterPath path;
+    path.addText(0, 0, font, hangul);
+    // Centre the glyph's ink, not its advance box: the syllable's shape
+    // varies (이 is tall and narrow, 으 low and wide).
+    const QRectF b = path.boundingRect();
+    path.translate(SyllableSize / 2.0 - b.center().x(), SyllableSize / 2.0 - b.center().y());
+    QImage image = pageImage(SyllableSize);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(path, Qt::black);
+    return image;
+}
+
+QImage PictureMaker::blank()
+{
+    return pageImage(LetterSize);
+}
+
+QImage PictureMaker::speaker()
+{
+    constexpr int Size = 32;
+    QImage image = pageImage(Size);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x20, 0x20, 0x20));
+    // The box and the cone of a loudspeaker facing right.
+    p.drawRect(QRectF(4, 12, 6, 8));
+    const QPointF cone[] = { { 10, 12 }, { 17, 5 }, { 17, 27 }, { 10, 20 } };
+    p.drawPolygon(cone, 4);
+    // Two sound waves.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x00, 0x00, 0x80), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(14, 10, 8, 12), -50 * 16, 100 * 16);
+    p.drawArc(QRectF(14, 5, 14, 22), -50 * 16, 100 * 16);
+    return image;
+}
+
+} // namespace assetgen
