@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#include "app/startup.h"
+
+#include "app/aboutbox.h"
+#include "app/helpwindow.h"
+#include "app/mainwindow.h"
+#include "app/vocabulary.h"
+#include "fontview/fonts.h"
+#include "toolkit/errorbox.h"
+#include "toolkit/layout.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace app {
+
+TMain* Main = nullptr;
+THelp* Help = nullptr;
+fontview::TFonts* Fonts = nullptr;
+QWidget* Lesson1 = nullptr;
+TAboutBox* AboutBox = nullptr;
+
+void InitApplication()
+{
+    QApplication::setApplicationName(QString::fromLatin1(toolkit::ApplicationTitle));
+    QApplication::setApplicationDisplayName(QString::fromLatin1(toolkit::ApplicationTitle));
+    // The program ends when the main window closes (TMain::closeEvent), not
+    // when some last window happens to close.
+    QApplication::setQuitOnLastWindowClosed(false);
+    toolkit::installFontSubstitutions();
+    QApplication::setFont(toolkit::formFont());
+}
+
+void CreateWindows()
+{
+    Main = new TMain();
+    Help = new THelp();
+
+    Fonts = new fontview::TFonts();
+    Main->addChildWindow(Fonts, fontview::TFonts::DesignSize);
+    QObject::connect(Fonts, &fontview::TFonts::quitRequested, Main, &TMain::Exit1Click);
+
+    // ---- Lesson1 --------------------------------------------------------
+    // The lesson issue creates the lesson window here, after Fonts so that it
+    // is the active child window, visible and maximised:
+    //     auto* lesson = new lesson::TLesson1();
+    //     Lesson1 = lesson;
+    //     Main->addChildWindow(lesson, <its design size>, /*maximised=*/true);
+    // and wires its context menu's "使い方" and "終了" to Main->showHelp()
+    // and Main->quit().
+    // ---------------------------------------------------------------------
+
+    AboutBox = new TAboutBox();
+}
+
+void DestroyWindows()
+{
+    delete AboutBox;
+    AboutBox = nullptr;
+    // Child windows go with the main window.
+    Lesson1 = nullptr;
+    Fonts = nullptr;
+    delete Help;
+    Help = nullptr;
+    delete Main;
+    Main = nullptr;
+    FreeVocabulary();
+}
+
+QString EnterRunFolder(const QString& executableDir)
+{
+    if (QDir(QStringLiteral("Data")).exists())
+        return QDir::currentPath();
+    QStringList candidates { executableDir };
+#ifdef HANMIRE_INSTALLED_RUN_DIR
+    candidates << QStringLiteral(HANMIRE_INSTALLED_RUN_DIR);
+#endif
+    for (const QString& folder : candidates) {
+        if (QFileInfo(folder + QStringLiteral("/Data")).isDir()) {
+            QDir::setCurrent(folder);
+            break;
+        }
+    }
+    return QDir::currentPath();
+}
+
+int RunProgram(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    InitApplication();
+    EnterRunFolder(QCoreApplication::applicationDirPath());
+    CreateWindows();
+    Main->show();
+    const int code = QApplication::exec();
+    DestroyWindows();
+    return code;
+}
+
+} // namespace app
