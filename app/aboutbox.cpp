@@ -52,7 +52,8 @@ TAboutBox::TAboutBox(QWidget* parent)
     Copyright = toolkit::makeLabel(Panel1,
         LabelSpec { "Copyright", { 40, 104, 189, 16 }, creditLine(), 16, true, hangul::clNavy });
 
-    OKButton = toolkit::makeButton(this, { "OKButton", { 111, 180, 75, 25 }, QStringLiteral("OK") });
+    OKButton
+        = toolkit::makeButton(this, { "OKButton", { 111, 180, 75, 25 }, QStringLiteral("OK") });
     OKButton->setDefault(true);
     OKButton->setAutoDefault(true);
     connect(OKButton, &QPushButton::clicked, this, toolkit::guarded([this] { OKButtonClick(); }));

@@ -36,8 +36,8 @@ TCover::TCover(QWidget* parent)
     Image1->setPixmap(QPixmap::fromImage(makeTitlePicture()));
     // Word-wrapped in a narrow box: one character a line, read top to bottom.
     Label3 = toolkit::makeLabel(this,
-        LabelSpec { "Label3", { 256, 152, 34, 132 }, creditVertical(), 32, true, toolkit::clOlive,
-            true });
+        LabelSpec {
+            "Label3", { 256, 152, 34, 132 }, creditVertical(), 32, true, toolkit::clOlive, true });
     Label4 = toolkit::makeLabel(this,
         LabelSpec { "Label4", { 48, 352, 195, 13 },
             QStringLiteral("準備中．　少しお待ち下さい．．．"), 13, true, hangul::clWhite });

@@ -59,9 +59,11 @@ void drawCover(QPainter& p, bool withTitle)
     // 한글, large, with a soft shadow.
     p.setFont(hangulFont(150, true));
     p.setPen(QColor(0, 0, 0, 90));
-    p.drawText(QRect(8, 158, 480, 200), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("한글"));
+    p.drawText(
+        QRect(8, 158, 480, 200), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("한글"));
     p.setPen(cream);
-    p.drawText(QRect(0, 150, 480, 200), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("한글"));
+    p.drawText(
+        QRect(0, 150, 480, 200), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("한글"));
 
     p.setFont(toolkit::formFont(40, true));
     p.setPen(gold);
@@ -71,8 +73,8 @@ void drawCover(QPainter& p, bool withTitle)
     if (withTitle) {
         p.setFont(hangulFont(44, true));
         p.setPen(cream);
-        p.drawText(QRect(24, 30, 300, 70), Qt::AlignLeft | Qt::AlignVCenter,
-            QStringLiteral("Hanmire"));
+        p.drawText(
+            QRect(24, 30, 300, 70), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Hanmire"));
         p.setFont(toolkit::formFont(22, false));
         p.drawText(QRect(24, 580, 432, 40), Qt::AlignRight | Qt::AlignVCenter,
             QStringLiteral("第１課　母音と子音"));

@@ -22,7 +22,8 @@
 
 namespace app {
 
-TMain::TMain(QWidget* parent) : QMainWindow(parent)
+TMain::TMain(QWidget* parent)
+    : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Hanmire"));

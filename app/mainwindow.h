@@ -17,7 +17,8 @@ namespace app {
 // The main window (the original TMain, unit Title): the multiple-document
 // parent holding the lesson and font display windows, with the main menu.
 // Constructing it runs FormCreate, the start-up sequence.
-class TMain : public QMainWindow {
+class TMain : public QMainWindow
+{
     Q_OBJECT
 public:
     explicit TMain(QWidget* parent = nullptr);

@@ -3,6 +3,7 @@
 #include "app/startup.h"
 
 #include "app/aboutbox.h"
+#include "app/coverart.h"
 #include "app/helpwindow.h"
 #include "app/mainwindow.h"
 #include "app/vocabulary.h"
@@ -13,6 +14,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
+#include <QPixmap>
 
 namespace app {
 
@@ -31,6 +34,7 @@ void InitApplication()
     QApplication::setQuitOnLastWindowClosed(false);
     toolkit::installFontSubstitutions();
     QApplication::setFont(toolkit::formFont());
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(makeTitlePicture())));
 }
 
 void CreateWindows()

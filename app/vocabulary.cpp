@@ -18,7 +18,8 @@ std::array<std::string, NounSlots> NounTextC;
 
 namespace {
 
-struct VerbSlot {
+struct VerbSlot
+{
     std::string textA;
     std::int32_t number = 0;
     std::string textB;

@@ -35,7 +35,8 @@ std::string ChartRow(int initial, int firstVowel, int lastVowel)
     return row;
 }
 
-TFonts::TFonts(QWidget* parent) : QWidget(parent)
+TFonts::TFonts(QWidget* parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("Fonts"));
     setWindowTitle(QStringLiteral("ハングルフォントの表示"));
@@ -44,19 +45,22 @@ TFonts::TFonts(QWidget* parent) : QWidget(parent)
 
     // Declared in the original's order: Button1, Button2, Label1, PaintBox1,
     // Button3, Button4.
-    Button1 = toolkit::makeButton(this, { "Button1", { 8, 48, 75, 25 }, QString::fromUtf8(Charts[0].caption) });
+    Button1 = toolkit::makeButton(
+        this, { "Button1", { 8, 48, 75, 25 }, QString::fromUtf8(Charts[0].caption) });
     Button2 = toolkit::makeButton(this, { "Button2", { 8, 256, 75, 25 }, QStringLiteral("終了") });
     Label1 = toolkit::makeLabel(this,
-        { "Label1", { 128, 8, 264, 16 }, QStringLiteral("＜ハングルのフォントを表示します＞"), 16, true,
-            toolkit::clYellow });
+        { "Label1", { 128, 8, 264, 16 }, QStringLiteral("＜ハングルのフォントを表示します＞"), 16,
+            true, toolkit::clYellow });
     PaintBox1 = new toolkit::PaintBox(this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setGeometry(120, 48, 393, 289);
     // Until the first chart the box shows the window's navy, as the original's
     // transparent paint box did.
     PaintBox1->setBackgroundColour(hangul::clNavy);
-    Button3 = toolkit::makeButton(this, { "Button3", { 8, 88, 75, 25 }, QString::fromUtf8(Charts[1].caption) });
-    Button4 = toolkit::makeButton(this, { "Button4", { 8, 128, 75, 25 }, QString::fromUtf8(Charts[2].caption) });
+    Button3 = toolkit::makeButton(
+        this, { "Button3", { 8, 88, 75, 25 }, QString::fromUtf8(Charts[1].caption) });
+    Button4 = toolkit::makeButton(
+        this, { "Button4", { 8, 128, 75, 25 }, QString::fromUtf8(Charts[2].caption) });
 
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Button3);
@@ -136,7 +140,8 @@ void TFonts::chartButtonClick(int chart)
     }
     const Chart& c = Charts[chart];
     for (int initial = first; initial <= last; ++initial) {
-        hangul::DrawHangulText(*PaintBox1, ChartRow(initial, c.firstVowel, c.lastVowel), hangul::clWhite);
+        hangul::DrawHangulText(
+            *PaintBox1, ChartRow(initial, c.firstVowel, c.lastVowel), hangul::clWhite);
         if (initial != last)
             hangul::NextLine(0, RowStep);
     }

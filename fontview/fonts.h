@@ -18,7 +18,8 @@ namespace fontview {
 
 // One chart of the font display window: the syllables of every initial with
 // the vowels firstVowel..lastVowel.
-struct Chart {
+struct Chart
+{
     const char* caption; // the chart button's own caption
     int firstVowel;
     int lastVowel;
@@ -42,7 +43,8 @@ std::string ChartRow(int initial, int firstVowel, int lastVowel);
 
 // The font display window (the original TFonts, unit ShowFonts): a child
 // window of the main window showing the syllable charts white on navy.
-class TFonts : public QWidget {
+class TFonts : public QWidget
+{
     Q_OBJECT
 public:
     explicit TFonts(QWidget* parent = nullptr);

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -35,7 +36,8 @@ QColor toQColor(hangul::Colour colour)
 
 hangul::Colour fromQColor(const QColor& colour)
 {
-    return static_cast<hangul::Colour>(colour.red()) | (static_cast<hangul::Colour>(colour.green()) << 8)
+    return static_cast<hangul::Colour>(colour.red())
+        | (static_cast<hangul::Colour>(colour.green()) << 8)
         | (static_cast<hangul::Colour>(colour.blue()) << 16);
 }
 
@@ -55,6 +57,14 @@ QLabel* makeLabel(QWidget* parent, const LabelSpec& spec)
     label->setFont(formFont(spec.fontPixels, spec.bold));
     label->setWordWrap(spec.wordWrap);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The platform's labels size themselves to their text (AutoSize); the
+    // table's width is the original font's. A substituted font may be wider:
+    // grow rather than clip.
+    if (!spec.wordWrap) {
+        const int needed = QFontMetrics(label->font()).horizontalAdvance(spec.caption) + 2;
+        if (needed > spec.geometry.width())
+            label->resize(needed, spec.geometry.height());
+    }
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, toQColor(spec.colour));
     label->setPalette(palette);
@@ -77,7 +87,8 @@ namespace {
 
 // Turns a child window's close into a minimise, remembering whether it was
 // maximised so that showMdiChild() can put it back the way it was.
-class MinimiseOnClose : public QObject {
+class MinimiseOnClose : public QObject
+{
 public:
     using QObject::QObject;
 

@@ -42,7 +42,8 @@ void setBackground(QWidget* widget, hangul::Colour colour);
 
 // One row of a window's layout table: a control with its spec name (also its
 // Qt object name), client geometry, caption and font.
-struct LabelSpec {
+struct LabelSpec
+{
     const char* name;
     QRect geometry;
     QString caption;
@@ -51,9 +52,12 @@ struct LabelSpec {
     hangul::Colour colour = hangul::clBlack;
     bool wordWrap = false;
 };
+// A label that is not word-wrapped grows to its text when the substituted
+// font needs more width than the design gives (the platform's AutoSize).
 QLabel* makeLabel(QWidget* parent, const LabelSpec& spec);
 
-struct ButtonSpec {
+struct ButtonSpec
+{
     const char* name;
     QRect geometry;
     QString caption;

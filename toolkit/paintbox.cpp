@@ -12,7 +12,8 @@
 
 namespace toolkit {
 
-PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
+PaintBox::PaintBox(QWidget* parent)
+    : QWidget(parent)
 {
     // The canvas covers the whole control: nothing behind it needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -21,7 +21,8 @@ namespace toolkit {
 //
 // Canvas state follows the platform's canvas: a brush (fill, and the background
 // of text), a pen (outlines), a font ("ＭＳ Ｐゴシック", 8 points, black at start).
-class PaintBox : public QWidget, public hangul::Surface {
+class PaintBox : public QWidget, public hangul::Surface
+{
     Q_OBJECT
 public:
     explicit PaintBox(QWidget* parent = nullptr);

@@ -81,7 +81,8 @@ TEST_F(StartupFixture, TitleWindowContent)
     EXPECT_FALSE(cover->Label3->text().isEmpty());
 }
 
-struct FailureCase {
+struct FailureCase
+{
     const char* name;
     const char* file; // the start-up file to spoil
     QByteArray bytes; // its new content, or "<remove>"
@@ -96,8 +97,9 @@ void PrintTo(const FailureCase& c, std::ostream* out)
     *out << c.name;
 }
 
-
-class StartupFailure : public StartupFixture, public ::testing::WithParamInterface<FailureCase> { };
+class StartupFailure : public StartupFixture, public ::testing::WithParamInterface<FailureCase>
+{
+};
 
 TEST_P(StartupFailure, OneErrorBoxTheRestSkippedAndTheTitleWindowReleased)
 {
@@ -127,21 +129,20 @@ TEST_P(StartupFailure, OneErrorBoxTheRestSkippedAndTheTitleWindowReleased)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StartupFailure,
-    ::testing::Values(
-        FailureCase { "FontMissing", "HnglFont.txt", "<remove>", QStringLiteral("ファイルが見つかりません."),
-            false, false },
+    ::testing::Values(FailureCase { "FontMissing", "HnglFont.txt", "<remove>",
+                          QStringLiteral("ファイルが見つかりません."), false, false },
         FailureCase { "FontShort", "HnglFont.txt", "title\r\nhead\r\n00\r\n",
             QStringLiteral("'$' は数値ではありません."), false, false },
         FailureCase { "FontMalformed", "HnglFont.txt", "title\r\nhead\r\n0g\r\n",
             QStringLiteral("'$0g' は数値ではありません."), false, false },
-        FailureCase { "VerbsMissing", "Verbs.txt", "<remove>", QStringLiteral("ファイルが見つかりません."),
-            false, false },
+        FailureCase { "VerbsMissing", "Verbs.txt", "<remove>",
+            QStringLiteral("ファイルが見つかりません."), false, false },
         FailureCase { "VerbsMalformed", "Verbs.txt", "1\r\na\r\n1x\r\nb\r\n",
             QStringLiteral("入力値が数値ではありません."), true, false },
-        FailureCase { "VerbsNegativeCount", "Verbs.txt", "-5\r\n", QStringLiteral("範囲チェックエラー."), true,
-            false },
-        FailureCase { "NounsMissing", "N4Noun.txt", "<remove>", QStringLiteral("ファイルが見つかりません."),
-            true, false },
+        FailureCase { "VerbsNegativeCount", "Verbs.txt", "-5\r\n",
+            QStringLiteral("範囲チェックエラー."), true, false },
+        FailureCase { "NounsMissing", "N4Noun.txt", "<remove>",
+            QStringLiteral("ファイルが見つかりません."), true, false },
         FailureCase { "NounsMalformed", "N4Noun.txt", "a\r\nzz\r\nb\r\nc\r\n",
             QStringLiteral("入力値が数値ではありません."), true, true }),
     [](const auto& info) { return std::string(info.param.name); });
@@ -151,7 +152,8 @@ TEST_F(StartupFixture, RunFolderIsEnteredOnlyWithoutDataHere)
     QTemporaryDir elsewhere;
     ASSERT_TRUE(elsewhere.isValid());
     // Data/ here: stay.
-    EXPECT_EQ(QDir(EnterRunFolder(elsewhere.path())).canonicalPath(), QDir(run.path()).canonicalPath());
+    EXPECT_EQ(
+        QDir(EnterRunFolder(elsewhere.path())).canonicalPath(), QDir(run.path()).canonicalPath());
     // No Data/ here: move to the run folder beside the executable.
     QDir::setCurrent(elsewhere.path());
     EXPECT_EQ(QDir(EnterRunFolder(run.path())).canonicalPath(), QDir(run.path()).canonicalPath());

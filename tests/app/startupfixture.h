@@ -17,7 +17,8 @@
 // Runs the program's start-up in a test-controlled current directory (a copy
 // of the shipped Data/ files, which a case may remove or spoil) with the
 // standard error box intercepted.
-class StartupFixture : public ::testing::Test {
+class StartupFixture : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -25,12 +26,14 @@ protected:
         previous = QDir::currentPath();
         QDir(run.path()).mkdir(QStringLiteral("Data"));
         for (const char* name : { "HnglFont.txt", "Verbs.txt", "N4Noun.txt" }) {
-            ASSERT_TRUE(QFile::copy(QStringLiteral(HANMIRE_SOURCE_DATA_DIR "/") + QString::fromLatin1(name),
-                dataFile(name)))
+            ASSERT_TRUE(
+                QFile::copy(QStringLiteral(HANMIRE_SOURCE_DATA_DIR "/") + QString::fromLatin1(name),
+                    dataFile(name)))
                 << name;
         }
         QDir::setCurrent(run.path());
-        previousPresenter = toolkit::setErrorBoxPresenter([this](const QString& text) { errors << text; });
+        previousPresenter
+            = toolkit::setErrorBoxPresenter([this](const QString& text) { errors << text; });
         app::InitApplication();
         app::FreeVocabulary();
         hangul::ClearHangulFont();

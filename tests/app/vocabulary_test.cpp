@@ -19,7 +19,8 @@ namespace {
 using namespace app;
 
 // Runs each case in a fresh current directory holding Data/.
-class VocabularyFiles : public ::testing::Test {
+class VocabularyFiles : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -41,8 +42,7 @@ protected:
         file.write(bytes.data(), static_cast<qint64>(bytes.size()));
     }
     // The message of the error LoadVerbs/LoadNouns raises, or nothing.
-    template <typename Load>
-    std::optional<std::string> errorOf(Load load)
+    template <typename Load> std::optional<std::string> errorOf(Load load)
     {
         try {
             load();
@@ -56,7 +56,8 @@ protected:
     QString previous;
 };
 
-struct VerbCase {
+struct VerbCase
+{
     const char* name;
     std::string file; // nullptr-like: "<missing>" means no file
     std::optional<std::string> error;
@@ -65,11 +66,8 @@ struct VerbCase {
     // Expected records 1, 2 (text A, number, text B).
     std::string a1 = {};
 
-// Test names show the case name, not the bytes of the case.
-void PrintTo(const VerbCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+    // Test names show the case name, not the bytes of the case.
+    void PrintTo(const VerbCase& c, std::ostream* out) { *out << c.name; }
 
     std::int32_t n1 = 0;
     std::string b1 = {};
@@ -78,7 +76,9 @@ void PrintTo(const VerbCase& c, std::ostream* out)
     std::string b2 = {};
 };
 
-class VerbCases : public VocabularyFiles, public ::testing::WithParamInterface<VerbCase> { };
+class VerbCases : public VocabularyFiles, public ::testing::WithParamInterface<VerbCase>
+{
+};
 
 TEST_P(VerbCases, LoadVerbs)
 {
@@ -110,28 +110,33 @@ const std::string Range = "範囲チェックエラー";
 
 INSTANTIATE_TEST_SUITE_P(Table, VerbCases,
     ::testing::Values(
-        VerbCase { "TwoRecords", "2\r\n\x8d\x73\x82\xad\r\n1\r\n_\xb0}\xb0\r\nb\r\n2\r\nc\r\n", {}, 2, 3,
-            "\x8d\x73\x82\xad", 1, "_\xb0}\xb0", "b", 2, "c" },
+        VerbCase { "TwoRecords", "2\r\n\x8d\x73\x82\xad\r\n1\r\n_\xb0}\xb0\r\nb\r\n2\r\nc\r\n", {},
+            2, 3, "\x8d\x73\x82\xad", 1, "_\xb0}\xb0", "b", 2, "c" },
         VerbCase { "Missing", "<missing>", NotFound, 0, 1 },
-        VerbCase { "DigitsThenLetters", "2\r\nx\r\n12ab\r\ny\r\n", NotNumeric, 2, 3, "x", 0, "", "", 0, "" },
-        VerbCase { "SecondRecordFaulty", "2\r\na\r\n1\r\nb\r\nc\r\nzz\r\nd\r\n", NotNumeric, 2, 3, "a", 1,
-            "b", "c", 0, "" },
+        VerbCase { "DigitsThenLetters", "2\r\nx\r\n12ab\r\ny\r\n", NotNumeric, 2, 3, "x", 0, "", "",
+            0, "" },
+        VerbCase { "SecondRecordFaulty", "2\r\na\r\n1\r\nb\r\nc\r\nzz\r\nd\r\n", NotNumeric, 2, 3,
+            "a", 1, "b", "c", 0, "" },
         VerbCase { "CountBelowMinusOne", "-2\r\na\r\n1\r\nb\r\n", Range, -2, 0 },
         VerbCase { "CountMinusOne", "-1\r\na\r\n1\r\nb\r\n", {}, -1, 0 },
         VerbCase { "EmptyFile", "", {}, 0, 1 },
         VerbCase { "ShortFile", "3\r\na\r\n5\r\n", {}, 3, 4, "a", 5, "", "", 0, "" },
         VerbCase { "LineFeedsOnly", "2\na\n1\nb\nc\n2\nd\n", {}, 2, 3, "", 0, "", "", 0, "" },
-        VerbCase { "BlankNumberLineTakesTheNextLine", "1\r\na\r\n\r\n7 seven\r\nrest\r\n", {}, 1, 2, "a", 7,
-            "rest" },
-        VerbCase { "BlankNumberLineBeforeAWord", "1\r\na\r\n\r\nword\r\n", NotNumeric, 1, 2, "a", 0, "" },
-        VerbCase { "NumberWithSpacesAndWords", "1\r\na\r\n   7   and more words\r\nb\r\n", {}, 1, 2, "a", 7,
-            "b" },
+        VerbCase { "BlankNumberLineTakesTheNextLine", "1\r\na\r\n\r\n7 seven\r\nrest\r\n", {}, 1, 2,
+            "a", 7, "rest" },
+        VerbCase {
+            "BlankNumberLineBeforeAWord", "1\r\na\r\n\r\nword\r\n", NotNumeric, 1, 2, "a", 0, "" },
+        VerbCase { "NumberWithSpacesAndWords", "1\r\na\r\n   7   and more words\r\nb\r\n", {}, 1, 2,
+            "a", 7, "b" },
         VerbCase { "TextOfSpacesOnly", "1\r\n   \r\n1\r\n \r\n", {}, 1, 2, "   ", 1, " " },
-        VerbCase { "HexadecimalNumbers", "$2\r\na\r\n0x1F\r\nb\r\nc\r\nx10\r\nd\r\n", {}, 2, 3, "a", 31, "b",
-            "c", 16, "d" },
-        VerbCase { "ExtraLinesIgnored", "1\r\na\r\n1\r\nb\r\nmore\r\n9\r\n", {}, 1, 2, "a", 1, "b" },
-        VerbCase { "EndOfTextByte", "2\r\na\r\n1\r\nb\r\n\x1a" "c\r\n2\r\nd\r\n", {}, 2, 3, "a", 1, "b", "", 0,
-            "" },
+        VerbCase { "HexadecimalNumbers", "$2\r\na\r\n0x1F\r\nb\r\nc\r\nx10\r\nd\r\n", {}, 2, 3, "a",
+            31, "b", "c", 16, "d" },
+        VerbCase {
+            "ExtraLinesIgnored", "1\r\na\r\n1\r\nb\r\nmore\r\n9\r\n", {}, 1, 2, "a", 1, "b" },
+        VerbCase { "EndOfTextByte",
+            "2\r\na\r\n1\r\nb\r\n\x1a"
+            "c\r\n2\r\nd\r\n",
+            {}, 2, 3, "a", 1, "b", "", 0, "" },
         VerbCase { "CrAloneEndsALine", "1\ra\r4\rb\r", {}, 1, 2, "a", 4, "b" }),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -25,7 +25,8 @@ namespace {
 
 using namespace app;
 
-class Windows : public StartupFixture {
+class Windows : public StartupFixture
+{
 protected:
     void SetUp() override
     {
@@ -37,10 +38,12 @@ protected:
         QTest::qWait(10);
     }
 
-    QMdiSubWindow* fontsFrame() const { return qobject_cast<QMdiSubWindow*>(Fonts->parentWidget()); }
+    QMdiSubWindow* fontsFrame() const
+    {
+        return qobject_cast<QMdiSubWindow*>(Fonts->parentWidget());
+    }
 
-    template <typename T>
-    static int instancesOf()
+    template <typename T> static int instancesOf()
     {
         int n = 0;
         for (QWidget* w : QApplication::allWidgets())
@@ -73,7 +76,9 @@ TEST_F(Windows, MainWindowSettingsAndMenus)
     QStringList menu;
     for (QAction* a : Main->Menu1->actions())
         menu << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + u'=' + a->text());
-    EXPECT_EQ(menu, (QStringList { QStringLiteral("N1=第１課"), QStringLiteral("-"), QStringLiteral("Exit1=終了") }));
+    EXPECT_EQ(menu,
+        (QStringList {
+            QStringLiteral("N1=第１課"), QStringLiteral("-"), QStringLiteral("Exit1=終了") }));
     QStringList help;
     for (QAction* a : Main->HelpH1->actions())
         help << a->objectName() + u'=' + a->text();
@@ -119,8 +124,10 @@ TEST_F(Windows, HelpMemoHoldsFortyOneLinesReadOnly)
     const QStringList lines = Help->Memo1->toPlainText().split(u'\n');
     ASSERT_EQ(lines.size(), 41);
     EXPECT_EQ(lines[0], QStringLiteral("   　　　　　　　　　==== Hanmireソフトマニュアル ===="));
-    EXPECT_EQ(lines[18], QStringLiteral("　他の課に移動するには，Indexメニューをクリックするか，ポップアップ・メ"));
-    EXPECT_EQ(lines[20], QStringLiteral("　終了するには，indexメニューまたはポップアップメニューで終了を選択し"));
+    EXPECT_EQ(lines[18],
+        QStringLiteral("　他の課に移動するには，Indexメニューをクリックするか，ポップアップ・メ"));
+    EXPECT_EQ(lines[20],
+        QStringLiteral("　終了するには，indexメニューまたはポップアップメニューで終了を選択し"));
     EXPECT_EQ(lines[27], QStringLiteral("４．配布条件・免責事項などについて"));
     for (int i = 28; i < 39; ++i)
         EXPECT_FALSE(lines[i].isEmpty()) << "line " << i + 1;
@@ -253,7 +260,8 @@ TEST_F(Windows, QuitDuringAWaitTakesEffectWhenTheHandlerReturns)
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_EQ(steps,
-        (QStringList { QStringLiteral("wait"), QStringLiteral("quit noted"), QStringLiteral("handler done") }));
+        (QStringList { QStringLiteral("wait"), QStringLiteral("quit noted"),
+            QStringLiteral("handler done") }));
     EXPECT_EQ(Fonts->pageCounter(0), 1);
 }
 

@@ -25,7 +25,8 @@ using fontview::TFonts;
 // its own, so each syllable's pixels differ (the shipped font may be blank).
 
 template <std::size_t Entries, std::size_t Rows>
-void fillSet(std::array<std::array<hangul::GlyphRow, Rows>, Entries>& set, std::mt19937& random, int mask)
+void fillSet(
+    std::array<std::array<hangul::GlyphRow, Rows>, Entries>& set, std::mt19937& random, int mask)
 {
     for (std::size_t e = 1; e < Entries; ++e)
         for (std::size_t r = 0; r < Rows; ++r)
@@ -53,7 +54,8 @@ hangul::PixelGrid expectedPage(const fontview::Chart& chart, int first, int last
     hangul::DrawX = 0;
     hangul::DrawY = 0;
     for (int i = first; i <= last; ++i) {
-        hangul::DrawHangulText(grid, ChartRow(i, chart.firstVowel, chart.lastVowel), hangul::clWhite);
+        hangul::DrawHangulText(
+            grid, ChartRow(i, chart.firstVowel, chart.lastVowel), hangul::clWhite);
         if (i != last)
             hangul::NextLine(0, 30);
     }
@@ -79,7 +81,8 @@ int expectCanvasIs(const toolkit::PaintBox& box, const hangul::PixelGrid& grid)
     return white;
 }
 
-class FontsTest : public ::testing::Test {
+class FontsTest : public ::testing::Test
+{
 protected:
     static void SetUpTestSuite() { fillFileSets(); }
     void SetUp() override { fonts.show(); }
@@ -99,7 +102,8 @@ TEST(ChartRow, RowLengthsAre26And14And20Bytes)
         EXPECT_EQ(ChartRow(i, 15, 21).size(), 20u);
         EXPECT_EQ(ChartRow(i, 1, 9)[0], hangul::InitialCodes[i - 1]);
     }
-    EXPECT_EQ(ChartRow(19, 15, 21).substr(0, 3), "\xAE\xB9 "); // Hieuh with the first compound vowel
+    EXPECT_EQ(
+        ChartRow(19, 15, 21).substr(0, 3), "\xAE\xB9 "); // Hieuh with the first compound vowel
 }
 
 TEST_F(FontsTest, WindowAndControlsAreAsDesigned)
@@ -107,7 +111,8 @@ TEST_F(FontsTest, WindowAndControlsAreAsDesigned)
     EXPECT_EQ(fonts.objectName(), QStringLiteral("Fonts"));
     EXPECT_EQ(fonts.windowTitle(), QStringLiteral("ハングルフォントの表示"));
     EXPECT_EQ(fonts.palette().color(QPalette::Window), QColor(0, 0, 0x80));
-    const struct {
+    const struct
+    {
         const char* name;
         QRect geometry;
         const char* caption;

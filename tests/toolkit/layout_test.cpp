@@ -42,8 +42,8 @@ TEST(LayoutTable, LabelsAndButtonsCarryTheirSpecNamesGeometryAndFont)
     QWidget window;
     QLabel* label = toolkit::makeLabel(&window,
         { "Label1", { 32, 24, 257, 37 }, QStringLiteral("Hanmire"), 37, true, toolkit::clYellow });
-    QPushButton* button
-        = toolkit::makeButton(&window, { "Button1", { 8, 48, 75, 25 }, QStringLiteral("縦長母音字") });
+    QPushButton* button = toolkit::makeButton(
+        &window, { "Button1", { 8, 48, 75, 25 }, QStringLiteral("縦長母音字") });
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label1")), label);
     EXPECT_EQ(label->geometry(), QRect(32, 24, 257, 37));
     EXPECT_EQ(label->font().pixelSize(), 37);
@@ -54,7 +54,8 @@ TEST(LayoutTable, LabelsAndButtonsCarryTheirSpecNamesGeometryAndFont)
     EXPECT_EQ(button->geometry(), QRect(8, 48, 75, 25));
 }
 
-class MdiChildTest : public ::testing::Test {
+class MdiChildTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

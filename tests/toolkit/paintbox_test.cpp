@@ -18,7 +18,8 @@ using hangul::clNavy;
 using hangul::clRed;
 using hangul::clWhite;
 
-class PaintBoxTest : public ::testing::Test {
+class PaintBoxTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -136,7 +137,8 @@ TEST_F(PaintBoxTest, PaintHandlerDrawsIntoTheCanvasOnRepaint)
     EXPECT_EQ(box.pixelColour(1, 1), clRed);
 }
 
-struct ShiftJisCase {
+struct ShiftJisCase
+{
     const char* name;
     std::string bytes;
     QString text;
@@ -148,8 +150,9 @@ void PrintTo(const ShiftJisCase& c, std::ostream* out)
     *out << c.name;
 }
 
-
-class ShiftJisTest : public ::testing::TestWithParam<ShiftJisCase> { };
+class ShiftJisTest : public ::testing::TestWithParam<ShiftJisCase>
+{
+};
 
 TEST_P(ShiftJisTest, Decodes)
 {
