@@ -76,6 +76,8 @@ QMdiSubWindow* TMain::addChildWindow(QWidget* window, QSize designSize, bool max
         sub->showMaximized();
     else
         sub->show();
+    // The child created last is the active one.
+    MdiArea->setActiveSubWindow(sub);
     return sub;
 }
 

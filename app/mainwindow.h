@@ -27,7 +27,8 @@ public:
     static constexpr QRect DesignBounds { 200, 26, 559, 414 };
 
     // Adds a child window to the client area (the font display window, the
-    // lesson window), visible; maximised when asked.
+    // lesson window), visible, maximised when asked, and makes it the active
+    // child. Its close box then minimises it inside the main window.
     QMdiSubWindow* addChildWindow(QWidget* window, QSize designSize, bool maximised = false);
 
     // The title window while it exists (null once released and destroyed).

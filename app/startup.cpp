@@ -97,7 +97,8 @@ int RunProgram(int argc, char** argv)
     EnterRunFolder(QCoreApplication::applicationDirPath());
     CreateWindows();
     Main->show();
-    const int code = QApplication::exec();
+    // A quit asked for before the loop ran (during start-up) still ends the program.
+    const int code = Main->quitRequested() ? 0 : QApplication::exec();
     DestroyWindows();
     return code;
 }

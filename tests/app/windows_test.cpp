@@ -172,6 +172,9 @@ TEST_F(Windows, LessonCommandBringsTheLessonWindowToTheFront)
 {
     QWidget* lesson = addLessonStandIn();
     auto* frame = qobject_cast<QMdiSubWindow*>(lesson->parentWidget());
+    // Created last, maximised: the active child window.
+    EXPECT_EQ(Main->MdiArea->activeSubWindow(), frame);
+    EXPECT_TRUE(frame->isMaximized());
     Main->N8->trigger();
     EXPECT_EQ(Main->MdiArea->activeSubWindow(), fontsFrame());
     Main->N1->trigger();
