@@ -87,17 +87,22 @@ void TMain::FormCreate()
     m_cover->show();
     toolkit::updateNow(m_cover);
     try {
+        startupStep("InitHangulFont");
         hangul::InitHangulFont();
+        startupStep("LoadVerbs");
         LoadVerbs();
+        startupStep("LoadNouns");
         LoadNouns();
     } catch (...) {
         // Mended fault: the original skipped the release too and left the
         // title window above every window for the whole run. Take it off the
         // screen before the error box (which it would hide) and release it.
         m_cover->hide();
+        startupStep("ReleaseCover");
         releaseCover();
         throw;
     }
+    startupStep("ReleaseCover");
     releaseCover();
 }
 

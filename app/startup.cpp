@@ -17,6 +17,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <utility>
+
 namespace app {
 
 TMain* Main = nullptr;
@@ -24,6 +26,27 @@ THelp* Help = nullptr;
 fontview::TFonts* Fonts = nullptr;
 QWidget* Lesson1 = nullptr;
 TAboutBox* AboutBox = nullptr;
+
+namespace {
+
+StartupObserver& observer()
+{
+    static StartupObserver instance;
+    return instance;
+}
+
+} // namespace
+
+StartupObserver setStartupObserver(StartupObserver replacement)
+{
+    return std::exchange(observer(), std::move(replacement));
+}
+
+void startupStep(const char* step)
+{
+    if (observer())
+        observer()(step);
+}
 
 void InitApplication()
 {
@@ -40,12 +63,15 @@ void InitApplication()
 void CreateWindows()
 {
     Main = new TMain();
+    startupStep("Help");
     Help = new THelp();
 
+    startupStep("Fonts");
     Fonts = new fontview::TFonts();
     Main->addChildWindow(Fonts, fontview::TFonts::DesignSize);
     QObject::connect(Fonts, &fontview::TFonts::quitRequested, Main, &TMain::Exit1Click);
 
+    startupStep("Lesson1");
     // ---- Lesson1 --------------------------------------------------------
     // The lesson issue creates the lesson window here, after Fonts so that it
     // is the active child window, visible and maximised:
@@ -56,6 +82,7 @@ void CreateWindows()
     // and Main->quit().
     // ---------------------------------------------------------------------
 
+    startupStep("AboutBox");
     AboutBox = new TAboutBox();
 }
 

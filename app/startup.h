@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace fontview {
@@ -25,6 +27,14 @@ extern fontview::TFonts* Fonts;
 // exists it stays null and "第１課" does nothing.
 extern QWidget* Lesson1;
 extern TAboutBox* AboutBox;
+
+// Watches the start-up (tests): called with the name of each step just before
+// it runs: "InitHangulFont", "LoadVerbs", "LoadNouns", "ReleaseCover" inside
+// the main window's creation handler, then "Help", "Fonts", "Lesson1",
+// "AboutBox" as the windows are created. Returns the previous observer.
+using StartupObserver = std::function<void(const char* step)>;
+StartupObserver setStartupObserver(StartupObserver observer);
+void startupStep(const char* step);
 
 // The application set-up before any window: the application title
 // "Tolvane112" and the substitution of "ＭＳ Ｐゴシック". Needs the

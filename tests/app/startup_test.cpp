@@ -65,6 +65,28 @@ TEST_F(StartupFixture, TitleWindowStaysThroughStartUpAndGoesWhenTheLoopRuns)
     EXPECT_TRUE(errors.isEmpty());
 }
 
+// Each step in the order of the program entry, and whether the title window
+// was on screen when it began.
+TEST_F(StartupFixture, StepsRunInOrderWithTheTitleWindowOnScreen)
+{
+    QStringList steps;
+    auto previousObserver = setStartupObserver([&](const char* step) {
+        // Main is not assigned yet inside its creation handler: look for the
+        // title window among the top-level windows.
+        bool coverShown = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            coverShown = coverShown || (qobject_cast<TCover*>(w) && w->isVisible());
+        steps << QString::fromLatin1(step) + (coverShown ? QStringLiteral("+title") : QString());
+    });
+    CreateWindows();
+    setStartupObserver(previousObserver);
+    EXPECT_EQ(steps,
+        (QStringList { QStringLiteral("InitHangulFont+title"), QStringLiteral("LoadVerbs+title"),
+            QStringLiteral("LoadNouns+title"), QStringLiteral("ReleaseCover+title"),
+            QStringLiteral("Help+title"), QStringLiteral("Fonts+title"),
+            QStringLiteral("Lesson1+title"), QStringLiteral("AboutBox+title") }));
+}
+
 TEST_F(StartupFixture, TitleWindowContent)
 {
     CreateWindows();
