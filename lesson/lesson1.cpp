@@ -4,6 +4,7 @@
 
 #include "lesson/content/framepictures.h"
 #include "toolkit/handler.h"
+#include "toolkit/layout.h"
 #include "toolkit/mediaplayer.h"
 #include "toolkit/picture.h"
 #include "toolkit/picturebutton.h"
@@ -97,6 +98,8 @@ TLesson1::TLesson1(QMdiArea* area)
     resize(537, 380);
     toolkit::runHandler([this] { FormCreate(); });
     showMaximized();
+    // Created last of the child windows, it is the active one.
+    area->setActiveSubWindow(this);
 }
 
 TLesson1::~TLesson1()
@@ -220,7 +223,7 @@ void TLesson1::closeEvent(QCloseEvent* event)
 {
     // The close box only minimises: the window lives until the program ends.
     event->ignore();
-    showMinimized();
+    toolkit::minimiseMdiChild(this);
 }
 
 } // namespace lesson

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#include "app/aboutbox.h"
+
+#include "app/coverart.h"
+#include "toolkit/handler.h"
+#include "toolkit/layout.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+namespace app {
+
+using toolkit::LabelSpec;
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent,
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+            | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+    setFixedSize(298, 213);
+    setFont(toolkit::formFont());
+    setModal(true);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(8, 8, 281, 161);
+    // Outer bevel lowered, inner bevel raised.
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setLineWidth(1);
+    Panel1->setMidLineWidth(1);
+
+    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setGeometry(8, 8, 65, 81);
+    ProgramIcon->setScaledContents(true);
+    ProgramIcon->setPixmap(QPixmap::fromImage(makeCoverPicture()));
+
+    ProductName = toolkit::makeLabel(Panel1,
+        LabelSpec { "ProductName", { 88, 24, 151, 21 }, QStringLiteral("Hanmire"), 21, true,
+            hangul::clNavy });
+    Version = toolkit::makeLabel(Panel1,
+        LabelSpec { "Version", { 112, 56, 95, 16 }, QStringLiteral("Version 1.12"), 16, true,
+            hangul::clNavy });
+    Copyright = toolkit::makeLabel(Panel1,
+        LabelSpec { "Copyright", { 40, 104, 189, 16 }, creditLine(), 16, true, hangul::clNavy });
+
+    OKButton
+        = toolkit::makeButton(this, { "OKButton", { 111, 180, 75, 25 }, QStringLiteral("OK") });
+    OKButton->setDefault(true);
+    OKButton->setAutoDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, toolkit::guarded([this] { OKButtonClick(); }));
+
+    setTabOrder(Panel1, OKButton);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+}
+
+void TAboutBox::OKButtonClick()
+{
+    accept();
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* event)
+{
+    // QDialog would reject on Esc; the original box had no cancel button.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace app

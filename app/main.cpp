@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#include "app/startup.h"
+
+int main(int argc, char** argv)
+{
+    return app::RunProgram(argc, argv);
+}

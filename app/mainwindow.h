@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#pragma once
+
+#include "app/cover.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace app {
+
+// The main window (the original TMain, unit Title): the multiple-document
+// parent holding the lesson and font display windows, with the main menu.
+// Constructing it runs FormCreate, the start-up sequence.
+class TMain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TMain(QWidget* parent = nullptr);
+
+    // The design bounds of the main window (outer size).
+    static constexpr QRect DesignBounds { 200, 26, 559, 414 };
+
+    // Adds a child window to the client area (the font display window, the
+    // lesson window), visible, maximised when asked, and makes it the active
+    // child. Its close box then minimises it inside the main window.
+    QMdiSubWindow* addChildWindow(QWidget* window, QSize designSize, bool maximised = false);
+
+    // The title window while it exists (null once released and destroyed).
+    TCover* cover() const { return m_cover; }
+
+    // True once the main window was closed: the program ends when control
+    // next returns to the main message loop.
+    bool quitRequested() const { return m_quitRequested; }
+
+    QMdiArea* MdiArea;
+    QMenuBar* MainMenu1;
+    QMenu* Menu1;
+    QAction* N1;
+    QAction* N2;
+    QAction* Exit1;
+    QMenu* HelpH1;
+    QAction* Tutorial1;
+    QAction* N8;
+    QAction* mnuAbout;
+
+public slots:
+    // The menu commands. The lesson window's context menu uses the same two
+    // for its "使い方" and "終了": showHelp() and quit() are their other names.
+    void N1Click();
+    void Exit1Click();
+    void Tutorial1Click();
+    void N8Click();
+    void mnuAboutClick();
+    void showHelp() { Tutorial1Click(); }
+    void quit() { Exit1Click(); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void releaseCover();
+
+    QPointer<TCover> m_cover;
+    bool m_quitRequested = false;
+};
+
+} // namespace app

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#include "app/startup.h"
+
+#include "app/aboutbox.h"
+#include "app/coverart.h"
+#include "app/helpwindow.h"
+#include "app/mainwindow.h"
+#include "app/vocabulary.h"
+#include "fontview/fonts.h"
+#include "toolkit/errorbox.h"
+#include "toolkit/layout.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QPixmap>
+
+#include <utility>
+
+namespace app {
+
+TMain* Main = nullptr;
+THelp* Help = nullptr;
+fontview::TFonts* Fonts = nullptr;
+TAboutBox* AboutBox = nullptr;
+
+namespace {
+
+StartupObserver& observer()
+{
+    static StartupObserver instance;
+    return instance;
+}
+
+} // namespace
+
+StartupObserver setStartupObserver(StartupObserver replacement)
+{
+    return std::exchange(observer(), std::move(replacement));
+}
+
+void startupStep(const char* step)
+{
+    if (observer())
+        observer()(step);
+}
+
+void InitApplication()
+{
+    QApplication::setApplicationName(QString::fromLatin1(toolkit::ApplicationTitle));
+    QApplication::setApplicationDisplayName(QString::fromLatin1(toolkit::ApplicationTitle));
+    // The program ends when the main window closes (TMain::closeEvent), not
+    // when some last window happens to close.
+    QApplication::setQuitOnLastWindowClosed(false);
+    toolkit::installFontSubstitutions();
+    QApplication::setFont(toolkit::formFont());
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(makeTitlePicture())));
+}
+
+void CreateWindows()
+{
+    Main = new TMain();
+    startupStep("Help");
+    Help = new THelp();
+
+    startupStep("Fonts");
+    Fonts = new fontview::TFonts();
+    Main->addChildWindow(Fonts, fontview::TFonts::DesignSize);
+    QObject::connect(Fonts, &fontview::TFonts::quitRequested, Main, &TMain::Exit1Click);
+
+    startupStep("Lesson1");
+    // Created after Fonts, so that it is the active child window; it opens
+    // visible and maximised and sets lesson::Lesson1.
+    auto* lesson = new lesson::TLesson1(Main->MdiArea);
+    QObject::connect(lesson, &lesson::TLesson1::helpRequested, Main, &TMain::showHelp);
+    QObject::connect(lesson, &lesson::TLesson1::quitRequested, Main, &TMain::quit);
+
+    startupStep("AboutBox");
+    AboutBox = new TAboutBox();
+}
+
+void DestroyWindows()
+{
+    delete AboutBox;
+    AboutBox = nullptr;
+    // Child windows go with the main window (the lesson window clears its
+    // own reference).
+    Fonts = nullptr;
+    delete Help;
+    Help = nullptr;
+    delete Main;
+    Main = nullptr;
+    FreeVocabulary();
+}
+
+QString EnterRunFolder(const QString& executableDir)
+{
+    if (QDir(QStringLiteral("Data")).exists())
+        return QDir::currentPath();
+    QStringList candidates { executableDir };
+#ifdef HANMIRE_INSTALLED_RUN_DIR
+    candidates << QStringLiteral(HANMIRE_INSTALLED_RUN_DIR);
+#endif
+    for (const QString& folder : candidates) {
+        if (QFileInfo(folder + QStringLiteral("/Data")).isDir()) {
+            QDir::setCurrent(folder);
+            break;
+        }
+    }
+    return QDir::currentPath();
+}
+
+int RunProgram(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    InitApplication();
+    EnterRunFolder(QCoreApplication::applicationDirPath());
+    CreateWindows();
+    Main->show();
+    // A quit asked for before the loop ran (during start-up) still ends the program.
+    const int code = Main->quitRequested() ? 0 : QApplication::exec();
+    DestroyWindows();
+    return code;
+}
+
+} // namespace app

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+//
+// screenprobe: watches an X screen while the real program starts, for the
+// end-to-end test. It reports when the title window and the main window first
+// show, checks that the title window is gone afterwards and that the font
+// display window is drawn, and saves a screenshot.
+//
+//   screenprobe --since-ns NS --out FILE.png [--timeout MS] [--settle MS]
+//
+// NS is the launch time of the program (CLOCK_REALTIME nanoseconds), so the
+// times printed are measured from the launch. Without a window manager the
+// windows stand exactly where the program puts them: the main window's
+// client area at (200, 26) 559 x 414, the title window centred, 320 x 387.
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+qint64 nowNs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return static_cast<qint64>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+bool isNavy(QRgb c)
+{
+    return qRed(c) == 0 && qGreen(c) == 0 && qBlue(c) == 0x80;
+}
+
+bool isSilver(QRgb c)
+{
+    return (c & 0xFFFFFF) == 0xC0C0C0;
+}
+
+bool isBlack(QRgb c)
+{
+    return (c & 0xFFFFFF) == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    qint64 since = nowNs();
+    QString out = QStringLiteral("screenshot.png");
+    int timeoutMs = 20000;
+    int settleMs = 1500;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == QLatin1String("--since-ns"))
+            since = args[i + 1].toLongLong();
+        else if (args[i] == QLatin1String("--out"))
+            out = args[i + 1];
+        else if (args[i] == QLatin1String("--timeout"))
+            timeoutMs = args[i + 1].toInt();
+        else if (args[i] == QLatin1String("--settle"))
+            settleMs = args[i + 1].toInt();
+    }
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        std::fprintf(stderr, "screenprobe: no screen\n");
+        return 2;
+    }
+    const QRect geometry = screen->geometry();
+    const QPoint titleCentre = geometry.center();
+    const QRect title(titleCentre - QPoint(160, 193), QSize(320, 387));
+    // A point of the title window's navy margin, and one of it outside the
+    // main window (below it), where only the root shows once it is gone.
+    const QPoint titleMargin = title.topLeft() + QPoint(6, 6);
+    const QPoint titleBelowMain(title.left() + 6, 440 + 20);
+    // The main window's menu bar.
+    const QPoint menuBar(204, 30);
+
+    qint64 titleSeen = -1;
+    qint64 mainSeen = -1;
+    while ((nowNs() - since) / 1000000 < timeoutMs) {
+        const QImage shot = screen->grabWindow(0).toImage();
+        const qint64 ms = (nowNs() - since) / 1000000;
+        if (titleSeen < 0 && isNavy(shot.pixel(titleMargin)))
+            titleSeen = ms;
+        if (!isBlack(shot.pixel(menuBar))) {
+            mainSeen = ms;
+            break;
+        }
+        QThread::msleep(20);
+    }
+    if (mainSeen < 0) {
+        std::fprintf(stderr, "screenprobe: the main window did not show within %d ms\n", timeoutMs);
+        screen->grabWindow(0).save(out);
+        return 1;
+    }
+    QThread::msleep(static_cast<unsigned long>(settleMs));
+    const QImage shot = screen->grabWindow(0).toImage();
+    shot.save(out);
+
+    int silver = 0;
+    int other = 0;
+    for (int y = 26; y < 26 + 414; ++y) {
+        for (int x = 200; x < 200 + 559; ++x) {
+            const QRgb c = shot.pixel(x, y);
+            silver += isSilver(c);
+            other += !isSilver(c) && !isBlack(c);
+        }
+    }
+    const bool titleGone = isBlack(shot.pixel(titleBelowMain));
+    if (titleSeen >= 0)
+        std::printf("title window first seen: %lld ms after launch\n", titleSeen);
+    else
+        std::printf(
+            "title window: gone before the first look (start-up was quicker than the probe)\n");
+    std::printf("main window first seen: %lld ms after launch\n", mainSeen);
+    std::printf("title window gone after settling: %s\n", titleGone ? "yes" : "no");
+    std::printf("main window area: %d silver pixels (lesson window), %d other drawn pixels\n",
+        silver, other);
+    std::printf("screenshot: %s (%dx%d)\n", qPrintable(out), shot.width(), shot.height());
+
+    // The title window is released, and the lesson window (silver pages) is
+    // open, maximised, inside the drawn main window. Whether the probe caught
+    // the title window depends on how quickly each process starts, so it is
+    // only reported.
+    const bool ok = titleGone && silver > 50000 && other > 20000;
+    return ok ? 0 : 1;
+}

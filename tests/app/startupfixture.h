@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#pragma once
+
+#include "app/startup.h"
+#include "app/vocabulary.h"
+#include "fixtures.h"
+#include "hangul/glyphfont.h"
+#include "lesson/content/framepictures.h"
+#include "toolkit/errorbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// Runs the program's start-up in a test-controlled current directory (a copy
+// of the shipped Data/ files, which a case may remove or spoil) with the
+// standard error box intercepted.
+class StartupFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(run.isValid());
+        previous = QDir::currentPath();
+        QDir(run.path()).mkdir(QStringLiteral("Data"));
+        for (const char* name : { "HnglFont.txt", "Verbs.txt", "N4Noun.txt" }) {
+            ASSERT_TRUE(
+                QFile::copy(QStringLiteral(HANMIRE_SOURCE_DATA_DIR "/") + QString::fromLatin1(name),
+                    dataFile(name)))
+                << name;
+        }
+        // The lesson window loads its pictures while it is created.
+        for (const auto& picture : lesson::content::FramePictures)
+            testsupport::writeBmp(run.filePath(QString::fromLatin1(picture.path).replace(u'\\', u'/')));
+        QDir::setCurrent(run.path());
+        previousPresenter
+            = toolkit::setErrorBoxPresenter([this](const QString& text) { errors << text; });
+        app::InitApplication();
+        app::FreeVocabulary();
+        hangul::ClearHangulFont();
+    }
+
+    void TearDown() override
+    {
+        app::DestroyWindows();
+        toolkit::setErrorBoxPresenter(previousPresenter);
+        QDir::setCurrent(previous);
+    }
+
+    QString dataFile(const char* name) const
+    {
+        return run.filePath(QStringLiteral("Data/") + QString::fromLatin1(name));
+    }
+
+    void writeData(const char* name, const QByteArray& bytes)
+    {
+        QFile file(dataFile(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    QTemporaryDir run;
+    QString previous;
+    toolkit::ErrorBoxPresenter previousPresenter;
+    QStringList errors;
+};

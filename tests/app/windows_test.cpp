@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#include "startupfixture.h"
+
+#include "app/aboutbox.h"
+#include "app/helpwindow.h"
+#include "app/mainwindow.h"
+#include "fontview/fonts.h"
+#include "toolkit/layout.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using namespace app;
+
+class Windows : public StartupFixture
+{
+protected:
+    void SetUp() override
+    {
+        StartupFixture::SetUp();
+        CreateWindows();
+        ASSERT_TRUE(errors.isEmpty());
+        Main->show();
+        QApplication::setActiveWindow(Main);
+        QTest::qWait(10);
+    }
+
+    QMdiSubWindow* fontsFrame() const
+    {
+        return qobject_cast<QMdiSubWindow*>(Fonts->parentWidget());
+    }
+
+    template <typename T> static int instancesOf()
+    {
+        int n = 0;
+        for (QWidget* w : QApplication::allWidgets())
+            n += qobject_cast<T*>(w) != nullptr;
+        return n;
+    }
+
+};
+
+TEST_F(Windows, MainWindowSettingsAndMenus)
+{
+    EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("Tolvane112"));
+    EXPECT_EQ(Main->objectName(), QStringLiteral("Main"));
+    EXPECT_EQ(Main->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+    EXPECT_EQ(Main->font().pixelSize(), 12);
+    const QList<QAction*> top = Main->menuBar()->actions();
+    ASSERT_EQ(top.size(), 2);
+    EXPECT_EQ(top[0]->text(), QStringLiteral("Menu"));
+    EXPECT_EQ(top[1]->text(), QStringLiteral("Help(&H)"));
+
+    QStringList menu;
+    for (QAction* a : Main->Menu1->actions())
+        menu << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + u'=' + a->text());
+    EXPECT_EQ(menu,
+        (QStringList {
+            QStringLiteral("N1=第１課"), QStringLiteral("-"), QStringLiteral("Exit1=終了") }));
+    QStringList help;
+    for (QAction* a : Main->HelpH1->actions())
+        help << a->objectName() + u'=' + a->text();
+    EXPECT_EQ(help,
+        (QStringList { QStringLiteral("Tutorial1=使い方"), QStringLiteral("N8=フォントの表示"),
+            QStringLiteral("mnuAbout=バージョン情報") }));
+    EXPECT_EQ(Main->Tutorial1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+    EXPECT_EQ(Main->Tutorial1->shortcut()[0].toCombined(), 0x04000000 | Qt::Key_H);
+}
+
+TEST_F(Windows, UsageShowsTheOneHelpWindowAgainAndAgain)
+{
+    Main->Tutorial1->trigger();
+    EXPECT_TRUE(Help->isVisible());
+    Help->Memo1->moveCursor(QTextCursor::End);
+    const int position = Help->Memo1->textCursor().position();
+    Help->close();
+    EXPECT_FALSE(Help->isVisible());
+    Main->Tutorial1->trigger();
+    Main->Tutorial1->trigger();
+    EXPECT_TRUE(Help->isVisible());
+    EXPECT_EQ(instancesOf<THelp>(), 1);
+    // The memo is where the learner left it.
+    EXPECT_EQ(Help->Memo1->textCursor().position(), position);
+}
+
+TEST_F(Windows, CtrlHOpensHelpWhicheverChildIsActive)
+{
+    for (QWidget* child : { static_cast<QWidget*>(Fonts), static_cast<QWidget*>(Lesson1) }) {
+        Help->hide();
+        toolkit::showMdiChild(child);
+        Fonts->Button1->setFocus();
+        QTest::keyClick(child == Fonts ? static_cast<QWidget*>(Fonts->Button1) : child, Qt::Key_H,
+            Qt::ControlModifier);
+        EXPECT_TRUE(Help->isVisible()) << child->objectName().toStdString();
+    }
+    EXPECT_EQ(instancesOf<THelp>(), 1);
+}
+
+TEST_F(Windows, HelpMemoHoldsFortyOneLinesReadOnly)
+{
+    const QStringList lines = Help->Memo1->toPlainText().split(u'\n');
+    ASSERT_EQ(lines.size(), 41);
+    EXPECT_EQ(lines[0], QStringLiteral("   　　　　　　　　　==== Hanmireソフトマニュアル ===="));
+    EXPECT_EQ(lines[18],
+        QStringLiteral("　他の課に移動するには，Indexメニューをクリックするか，ポップアップ・メ"));
+    EXPECT_EQ(lines[20],
+        QStringLiteral("　終了するには，indexメニューまたはポップアップメニューで終了を選択し"));
+    EXPECT_EQ(lines[27], QStringLiteral("４．配布条件・免責事項などについて"));
+    for (int i = 28; i < 39; ++i)
+        EXPECT_FALSE(lines[i].isEmpty()) << "line " << i + 1;
+    EXPECT_TRUE(lines[37].startsWith(QStringLiteral("　　　　")));
+    EXPECT_TRUE(lines[38].startsWith(QStringLiteral("　　　　")));
+    EXPECT_TRUE(lines[39].isEmpty());
+    EXPECT_TRUE(lines[40].isEmpty());
+
+    EXPECT_EQ(Help->windowTitle(), QStringLiteral("Help"));
+    EXPECT_EQ(Help->size(), QSize(416, 323));
+    EXPECT_EQ(Help->Memo1->geometry(), QRect(16, 16, 393, 289));
+    EXPECT_TRUE(Help->Memo1->isReadOnly());
+    Main->Tutorial1->trigger();
+    const QString before = Help->Memo1->toPlainText();
+    QTest::keyClicks(Help->Memo1, QStringLiteral("abc"));
+    QTest::keyClick(Help->Memo1, Qt::Key_Delete);
+    EXPECT_EQ(Help->Memo1->toPlainText(), before);
+    Help->Memo1->selectAll();
+    EXPECT_FALSE(Help->Memo1->textCursor().selectedText().isEmpty());
+}
+
+TEST_F(Windows, FontDisplayCommandBringsBackTheOneWindow)
+{
+    // The maximised lesson window covers it: the learner brings it to the
+    // front first, then uses its close box.
+    Main->N8->trigger();
+    fontsFrame()->close();
+    EXPECT_TRUE(fontsFrame()->isMinimized());
+    Main->N8->trigger();
+    EXPECT_FALSE(fontsFrame()->isMinimized());
+    EXPECT_EQ(Main->MdiArea->activeSubWindow(), fontsFrame());
+    Main->N8->trigger();
+    EXPECT_EQ(Main->MdiArea->subWindowList().size(), 2);
+    EXPECT_EQ(instancesOf<fontview::TFonts>(), 1);
+}
+
+TEST_F(Windows, LessonCommandBringsTheLessonWindowToTheFront)
+{
+    QMdiSubWindow* frame = Lesson1;
+    // Created last, maximised: the active child window.
+    EXPECT_EQ(Main->MdiArea->activeSubWindow(), frame);
+    EXPECT_TRUE(frame->isMaximized());
+    Main->N8->trigger();
+    EXPECT_EQ(Main->MdiArea->activeSubWindow(), fontsFrame());
+    Main->N1->trigger();
+    EXPECT_EQ(Main->MdiArea->activeSubWindow(), frame);
+    frame->close();
+    EXPECT_TRUE(frame->isMinimized());
+    Main->N1->trigger();
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_EQ(Main->MdiArea->subWindowList().size(), 2);
+}
+
+TEST_F(Windows, AboutBoxIsModalAndClosedByEnterNotByEsc)
+{
+    bool wasModal = false, stayedAfterEsc = false;
+    QTimer::singleShot(0, [&] {
+        wasModal = QApplication::activeModalWidget() == AboutBox;
+        QTest::keyClick(AboutBox, Qt::Key_Escape);
+        stayedAfterEsc = AboutBox->isVisible();
+        QTest::keyClick(AboutBox, Qt::Key_Return);
+    });
+    Main->mnuAbout->trigger();
+    EXPECT_TRUE(wasModal);
+    EXPECT_TRUE(stayedAfterEsc);
+    EXPECT_FALSE(AboutBox->isVisible());
+    EXPECT_EQ(instancesOf<TAboutBox>(), 1);
+}
+
+TEST_F(Windows, AboutBoxClosesWithItsCloseBoxAndOk)
+{
+    QTimer::singleShot(0, [&] { AboutBox->close(); });
+    Main->mnuAbout->trigger();
+    EXPECT_FALSE(AboutBox->isVisible());
+    QTimer::singleShot(0, [&] { AboutBox->OKButton->click(); });
+    Main->mnuAbout->trigger();
+    EXPECT_FALSE(AboutBox->isVisible());
+}
+
+TEST_F(Windows, AboutBoxContent)
+{
+    EXPECT_EQ(AboutBox->windowTitle(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+    EXPECT_EQ(AboutBox->size(), QSize(298, 213));
+    EXPECT_EQ(AboutBox->ProductName->text(), QStringLiteral("Hanmire"));
+    EXPECT_EQ(AboutBox->Version->text(), QStringLiteral("Version 1.12"));
+    EXPECT_FALSE(AboutBox->Copyright->text().isEmpty());
+    EXPECT_EQ(AboutBox->ProgramIcon->pixmap().size(), QSize(480, 640));
+    EXPECT_EQ(AboutBox->ProgramIcon->geometry(), QRect(8, 8, 65, 81));
+    EXPECT_TRUE(AboutBox->OKButton->isDefault());
+    EXPECT_EQ(AboutBox->OKButton->geometry(), QRect(111, 180, 75, 25));
+}
+
+TEST_F(Windows, QuitEndsTheMessageLoop)
+{
+    QTimer::singleShot(0, Main->Exit1, &QAction::trigger);
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); }); // safety net
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(Main->quitRequested());
+    EXPECT_FALSE(Main->isVisible());
+}
+
+TEST_F(Windows, FontWindowQuitButtonEndsTheProgram)
+{
+    QTimer::singleShot(0, Fonts->Button2, &QPushButton::click);
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(Main->quitRequested());
+    EXPECT_TRUE(Fonts->isVisibleTo(Main)); // it does not close by itself
+}
+
+TEST_F(Windows, LessonContextMenuShowsHelpAndEndsTheProgram)
+{
+    Help->hide();
+    Lesson1->Tutorial1->trigger();
+    EXPECT_TRUE(Help->isVisible());
+    EXPECT_EQ(instancesOf<THelp>(), 1);
+
+    QTimer::singleShot(0, Lesson1->Exit1, &QAction::trigger);
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(Main->quitRequested());
+}
+
+// A quit asked for inside a wait (a handler pumping messages, as WaitMs does)
+// takes effect only when that handler has returned to the main loop, and no
+// window is destroyed meanwhile.
+TEST_F(Windows, QuitDuringAWaitTakesEffectWhenTheHandlerReturns)
+{
+    QStringList steps;
+    QTimer::singleShot(0, [&] {
+        steps << QStringLiteral("wait");
+        QTimer::singleShot(10, Main->Exit1, &QAction::trigger);
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 100)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        steps << (Main->quitRequested() ? QStringLiteral("quit noted") : QStringLiteral("no quit"));
+        Fonts->Button1->click(); // the handler still uses a window
+        steps << QStringLiteral("handler done");
+    });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(steps,
+        (QStringList { QStringLiteral("wait"), QStringLiteral("quit noted"),
+            QStringLiteral("handler done") }));
+    EXPECT_EQ(Fonts->pageCounter(0), 1);
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#pragma once
+
+#include "hangul/surface.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+namespace toolkit {
+
+// The platform's paint box: a control whose canvas is a retained image at the
+// control's logical size. What a handler draws stays until the program itself
+// erases it; a window passing over the box no longer wipes the learner's chart
+// (the original toolkit threw canvas drawings away on every repaint).
+//
+// The image is shown with nearest-neighbour scaling, so it stays crisp at any
+// device pixel ratio: one canvas pixel becomes a block of screen pixels.
+//
+// Canvas state follows the platform's canvas: a brush (fill, and the background
+// of text), a pen (outlines), a font ("ＭＳ Ｐゴシック", 8 points, black at start).
+class PaintBox : public QWidget, public hangul::Surface
+{
+    Q_OBJECT
+public:
+    explicit PaintBox(QWidget* parent = nullptr);
+
+    // The canvas, at the control's logical size. Resizing keeps the pixels
+    // that still fit; new pixels take the brush colour.
+    const QImage& image() const { return m_image; }
+
+    // The colour of one canvas pixel, as a 24-bit blue-green-red value.
+    hangul::Colour pixelColour(int x, int y) const;
+
+    // Fills the whole canvas with a colour (the brush colour is left as it is).
+    void clear(hangul::Colour colour);
+
+    // The colour of canvas pixels that nothing has drawn yet (white at start):
+    // the whole canvas when set before the first drawing, and the pixels that
+    // a later enlargement adds.
+    void setBackgroundColour(hangul::Colour colour);
+
+    // The canvas font's colour, used by TextOut.
+    void setFontColour(hangul::Colour colour) { m_fontColour = colour; }
+
+    // A paint handler, for pages whose boxes redraw their words on every
+    // repaint: it runs before the canvas is shown and draws into the canvas.
+    void setPaintHandler(std::function<void()> handler) { m_paintHandler = std::move(handler); }
+
+    // hangul::Surface
+    void SetPixel(int x, int y, hangul::Colour colour) override;
+    void SetFontSize(int points) override { m_fontPoints = points; }
+    // The bytes are Shift-JIS (code page 932) and decoded for display; the text
+    // cell is first filled with the brush, then the text is written in the
+    // font colour.
+    void TextOut(int x, int y, std::string_view text) override;
+    void SetBrushColour(hangul::Colour colour) override { m_brush = colour; }
+    void SetPenColour(hangul::Colour colour) override { m_pen = colour; }
+    void Polygon(std::span<const hangul::Point> corners) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void changed();
+
+    QImage m_image;
+    hangul::Colour m_brush = hangul::clWhite;
+    hangul::Colour m_pen = hangul::clBlack;
+    hangul::Colour m_fontColour = hangul::clBlack;
+    hangul::Colour m_background = hangul::clWhite;
+    bool m_drawn = false;
+    int m_fontPoints = 8;
+    std::function<void()> m_paintHandler;
+    bool m_inPaint = false;
+};
+
+} // namespace toolkit
