@@ -20,8 +20,7 @@ using toolkit::LabelSpec;
 
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent,
-        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-            | Qt::MSWindowsFixedSizeDialogHint)
+        Qt::Dialog | toolkit::FixedFrameHints)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));

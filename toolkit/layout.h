@@ -70,6 +70,11 @@ QPushButton* makeButton(QWidget* parent, const ButtonSpec& spec);
 // window, frame included.
 QMdiSubWindow* addMdiChild(QMdiArea* area, QWidget* window, QSize outer);
 
+// The frame of a fixed-size window with a close box and no resizing (the
+// help window, the about box).
+inline constexpr Qt::WindowFlags FixedFrameHints = Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
 // What a child window's close box does: remembers whether it was maximised
 // (for showMdiChild) and minimises it inside its parent.
 void minimiseMdiChild(QMdiSubWindow* sub);
