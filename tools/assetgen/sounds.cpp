@@ -2,13 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "tools/assetgen/sounds.h"
 
+#include "platform/wavfile.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <mutex>
 #include <numbers>
 #include <stdexcept>
@@ -67,14 +68,6 @@ std::string quoted(const std::string& s)
     return q + "'";
 }
 
-std::uint32_t le(const std::string& s, std::size_t at, int bytes)
-{
-    std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        v = v << 8 | std::uint8_t(s.at(at + std::size_t(i)));
-    return v;
-}
-
 constexpr double SpeechRms = 0.14;
 constexpr double PeakCeiling = 0.89; // -1 dBFS
 
@@ -82,28 +75,14 @@ constexpr double PeakCeiling = 0.89; // -1 dBFS
 
 std::vector<double> readWav(const std::string& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    const std::string data { std::istreambuf_iterator<char>(in), {} };
-    if (data.size() < 12 || data.compare(0, 4, "RIFF") != 0 || data.compare(8, 4, "WAVE") != 0)
-        throw std::runtime_error(file + " is no WAV file");
-    bool pcm16mono = false;
-    for (std::size_t at = 12; at + 8 <= data.size();) {
-        const std::string id = data.substr(at, 4);
-        const std::uint32_t size = le(data, at + 4, 4);
-        if (id == "fmt ")
-            pcm16mono = le(data, at + 8, 2) == 1 && le(data, at + 10, 2) == 1
-                && le(data, at + 22, 2) == 16;
-        if (id == "data") {
-            if (!pcm16mono)
-                break;
-            std::vector<double> samples;
-            for (std::size_t i = at + 8; i + 1 < at + 8 + size && i + 1 < data.size(); i += 2)
-                samples.push_back(std::int16_t(le(data, i, 2)) / 32768.0);
-            return samples;
-        }
-        at += 8 + size + (size & 1);
-    }
-    throw std::runtime_error(file + " is not mono 16-bit PCM");
+    const platform::WavSound sound = platform::readWavFile(file);
+    if (sound.channels != 1 || sound.type != platform::WavSound::SampleType::Int16)
+        throw std::runtime_error(file + " is not mono 16-bit PCM");
+    std::vector<double> samples(sound.frameCount());
+    const auto* pcm = reinterpret_cast<const std::int16_t*>(sound.samples.data());
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = pcm[i] / 32768.0;
+    return samples;
 }
 
 void levelLoudness(std::vector<double>& samples)

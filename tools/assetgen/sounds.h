@@ -15,8 +15,8 @@ inline constexpr int SampleRate = 22050;
 // std::runtime_error when the file cannot be written.
 void writeWav(const std::string& file, const std::vector<double>& samples);
 
-// Reads a mono 16-bit PCM WAV file as samples from -1 to 1; throws
-// std::runtime_error on any other file.
+// Reads a mono 16-bit PCM WAV file as samples from -1 to 1 through the
+// program's own decoder; throws on any other file.
 std::vector<double> readWav(const std::string& file);
 
 // Scales samples to the loudness (RMS) of speech recordings, but never past
