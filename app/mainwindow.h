@@ -50,15 +50,13 @@ public:
     QAction* mnuAbout;
 
 public slots:
-    // The menu commands. The lesson window's context menu uses the same two
-    // for its "使い方" and "終了": showHelp() and quit() are their other names.
+    // The menu commands. The lesson window's context menu and the font
+    // display window's "終了" use Tutorial1Click and Exit1Click too.
     void N1Click();
     void Exit1Click();
     void Tutorial1Click();
     void N8Click();
     void mnuAboutClick();
-    void showHelp() { Tutorial1Click(); }
-    void quit() { Exit1Click(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

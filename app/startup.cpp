@@ -74,8 +74,8 @@ void CreateWindows()
     // Created after Fonts, so that it is the active child window; it opens
     // visible and maximised and sets lesson::Lesson1.
     auto* lesson = new lesson::TLesson1(Main->MdiArea);
-    QObject::connect(lesson, &lesson::TLesson1::helpRequested, Main, &TMain::showHelp);
-    QObject::connect(lesson, &lesson::TLesson1::quitRequested, Main, &TMain::quit);
+    QObject::connect(lesson, &lesson::TLesson1::helpRequested, Main, &TMain::Tutorial1Click);
+    QObject::connect(lesson, &lesson::TLesson1::quitRequested, Main, &TMain::Exit1Click);
 
     startupStep("AboutBox");
     AboutBox = new TAboutBox();
