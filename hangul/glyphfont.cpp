@@ -29,13 +29,16 @@ std::array<int, 9> CompoundToStroke {};
 
 namespace {
 
-// Reads one section: for each glyph 1..last a heading line (skipped) and one
-// row line per row, each converted as "$" + line. Rows are stored as they
+// Reads section Section (0-5) of FontFileSections: for each glyph a heading line (skipped) and
+// one row line per row, each converted as "$" + line. Rows are stored as they
 // are read, so a failure leaves the rows before it in place.
-template <typename Set>
-void readSection(platform::TextFile& file, Set& set, int last)
+template <std::size_t Section, typename Set>
+void readSection(platform::TextFile& file, Set& set)
 {
-    for (int index = 1; index <= last; ++index) {
+    constexpr FontFileSection layout = FontFileSections[Section];
+    static_assert(layout.glyphs < std::tuple_size_v<Set>, "the section has more glyphs than its set");
+    static_assert(layout.rows == std::tuple_size_v<typename Set::value_type>, "row counts differ");
+    for (int index = 1; index <= layout.glyphs; ++index) {
         file.skipLine();
         for (auto& row : set[index])
             row = platform::toInteger("$" + file.readLine());
@@ -55,17 +58,17 @@ void InitHangulFont(const char* fontFilePath)
 
     platform::TextFile file(platform::resolveAssetPath(fontFilePath));
     file.skipLine(); // title
-    readSection(file, InitialLv, 19);
+    readSection<0>(file, InitialLv);
     file.skipLine();
-    readSection(file, VowelLv, 9);
+    readSection<1>(file, VowelLv);
     file.skipLine();
-    readSection(file, InitialWv, 19);
+    readSection<2>(file, InitialWv);
     file.skipLine();
-    readSection(file, VowelWv, 5);
+    readSection<3>(file, VowelWv);
     file.skipLine();
-    readSection(file, InitialCv, 19);
+    readSection<4>(file, InitialCv);
     file.skipLine();
-    readSection(file, CompoundStroke, 3);
+    readSection<5>(file, CompoundStroke);
 
     FinalGlyphs = builtin::FinalGlyphs;
     InitialLvF = builtin::InitialLvF;

@@ -41,6 +41,16 @@ extern GlyphSet<20, 5> HalfFinalGlyphs; // half, left or right: the halves of do
 extern std::array<int, 9> CompoundToLv; // the vertical vowel drawn as the right part
 extern std::array<int, 9> CompoundToStroke; // the stroke part drawn lower left
 
+// The six sections of the font file, in file order: how many glyphs each
+// holds (from index 1) and how many row lines each glyph has. They fill
+// InitialLv, VowelLv, InitialWv, VowelWv, InitialCv and CompoundStroke.
+struct FontFileSection {
+    int glyphs;
+    int rows;
+};
+inline constexpr std::array<FontFileSection, 6> FontFileSections { {
+    { 19, 16 }, { 9, 16 }, { 19, 8 }, { 5, 9 }, { 19, 10 }, { 3, 8 } } };
+
 // Relative path of the font file, as the program's tables write it.
 inline constexpr const char* FontFilePath = "Data\\HnglFont.txt";
 

@@ -71,10 +71,9 @@ std::string parseHex(const std::string& text)
 // 1-based line numbers of every row line in file order.
 std::vector<int> rowLineNumbers()
 {
-    const int sections[][2] = { { 19, 16 }, { 9, 16 }, { 19, 8 }, { 5, 9 }, { 19, 10 }, { 3, 8 } };
     std::vector<int> lines;
     int line = 1; // title
-    for (const auto& [glyphs, rows] : sections) {
+    for (const auto& [glyphs, rows] : FontFileSections) {
         if (line > 1)
             ++line; // section title
         for (int g = 0; g < glyphs; ++g) {
