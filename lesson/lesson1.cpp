@@ -3,6 +3,13 @@
 #include "lesson/lesson1.h"
 
 #include "lesson/content/framepictures.h"
+#include "lesson/pages/cards.h"
+#include "lesson/pages/chart.h"
+#include "lesson/pages/demonstration.h"
+#include "lesson/pages/names.h"
+#include "lesson/pages/quiz.h"
+#include "lesson/pages/similarrows.h"
+#include "lesson/pages/wordpage.h"
 #include "toolkit/handler.h"
 #include "toolkit/layout.h"
 #include "toolkit/mediaplayer.h"
@@ -92,6 +99,7 @@ TLesson1::TLesson1(QMdiArea* area)
     createControls();
     createPictures();
     bindPictures();
+    createPages();
     Lesson1 = this;
 
     area->addSubWindow(this);
@@ -196,6 +204,19 @@ void TLesson1::bindPictures()
     HANMIRE_LESSON1_PICTURE_BUTTONS(HANMIRE_BIND_PICTURE_BUTTON)
 #undef HANMIRE_BIND_PICTURE
 #undef HANMIRE_BIND_PICTURE_BUTTON
+}
+
+void TLesson1::createPages()
+{
+    // Each family owns its controls and handlers; the quizzes come after the
+    // demonstrations, whose pages they share and whose buttons they order.
+    new pages::DemonstrationPages(*this);
+    new pages::QuizPages(*this);
+    new pages::WordPages(*this);
+    new pages::ChartPages(*this);
+    new pages::NamesPage(*this);
+    new pages::SimilarRowsPage(*this);
+    new pages::CardsPage(*this);
 }
 
 void TLesson1::FormCreate()

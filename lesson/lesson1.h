@@ -110,6 +110,7 @@ private:
     void createControls();
     void createPictures();
     void bindPictures();
+    void createPages();
 };
 
 // The one lesson window, from its creation to its destruction.

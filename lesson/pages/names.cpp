@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#include "lesson/pages/names.h"
+
+#include "lesson/lesson1.h"
+#include "lesson/pages/pagekit.h"
+
+namespace lesson::pages {
+
+NamesPage::NamesPage(TLesson1& window)
+    : QObject(&window)
+{
+    setObjectName(QStringLiteral("NamesPage"));
+}
+
+} // namespace lesson::pages

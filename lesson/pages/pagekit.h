@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#pragma once
+
+#include "hangul/surface.h"
+#include "toolkit/handler.h"
+
+#include <QAbstractButton>
+#include <QRect>
+#include <QString>
+
+#include <initializer_list>
+#include <string_view>
+
+namespace toolkit {
+class PaintBox;
+}
+
+namespace lesson {
+class TLesson1;
+}
+
+// What every family of lesson pages shares: finding its tab sheet, wiring a
+// control to its named handler, paint boxes that show and announce what is
+// drawn on them, and the keyboard order of a page.
+namespace lesson::pages {
+
+// The tab sheet of the lesson window with the given object name ("TabSheet3").
+QWidget* sheet(TLesson1& window, const char* name);
+
+// Runs handler on every click of button, through the handler guard: an error
+// it raises ends the handler in the standard error box.
+template <typename Handler>
+void onClick(QAbstractButton* button, Handler handler)
+{
+    QObject::connect(button, &QAbstractButton::clicked, button, toolkit::guarded(std::move(handler)));
+}
+
+// A paint box on a page, on the page's silver until something is drawn.
+toolkit::PaintBox* makePaintBox(QWidget* page, const char* name, const QRect& geometry);
+
+// The jamo-coded text as Unicode Hangul for screen readers ("\xA7\xB0\xA7\xC4"
+// -> "아이"); bytes that Unicode cannot write are left out.
+QString hangulText(std::string_view coded);
+
+// What a paint box shows, as text: its accessible name, so that a screen reader
+// reads the words drawn there ("아이 子供").
+void setShownText(toolkit::PaintBox& box, const QString& text);
+
+// Draws coded at the drawing cursor and puts the paint box on screen at once,
+// one synchronous repaint for the whole string: a cell must be seen while the
+// handler goes on (a chart cell is green while its recording starts).
+void drawCodedNow(toolkit::PaintBox& box, std::string_view coded, hangul::Colour colour);
+
+// Sets the keyboard order of the given controls, in the order listed.
+void setTabChain(std::initializer_list<QWidget*> controls);
+template <typename Range>
+void setTabChain(const Range& controls)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+} // namespace lesson::pages
