@@ -4,6 +4,8 @@
 
 #include "hangul/composer.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace hangul {
@@ -16,11 +18,23 @@ namespace {
 constexpr int CellWidth = 16;
 constexpr int TextFontSize = 12;
 
-int indexIn(std::string_view table, unsigned char b)
+// Byte to 1-based index in a code table, 0 where the byte is not in it; the
+// first occurrence wins, so "x" is final 5. Built at compile time: the
+// lookups run three times a syllable.
+using IndexTable = std::array<std::uint8_t, 256>;
+
+constexpr IndexTable indexTable(std::string_view codes)
 {
-    const auto at = table.find(static_cast<char>(b));
-    return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
+    IndexTable table {};
+    for (std::size_t at = codes.size(); at-- > 0;)
+        table[static_cast<unsigned char>(codes[at])] = static_cast<std::uint8_t>(at + 1);
+    return table;
 }
+
+constexpr IndexTable InitialIndices = indexTable(InitialCodes);
+constexpr IndexTable VowelIndices = indexTable(VowelCodes);
+constexpr IndexTable FinalIndices = indexTable(FinalCodes);
+static_assert(FinalIndices['x'] == 5);
 
 void advance() { DrawX += CellWidth; }
 
@@ -51,9 +65,9 @@ void drawSingleByte(Surface& surface, unsigned char b, Colour colour)
 
 } // namespace
 
-int InitialIndex(unsigned char b) { return indexIn(InitialCodes, b); }
-int VowelIndex(unsigned char b) { return indexIn(VowelCodes, b); }
-int FinalIndex(unsigned char b) { return indexIn(FinalCodes, b); }
+int InitialIndex(unsigned char b) { return InitialIndices[b]; }
+int VowelIndex(unsigned char b) { return VowelIndices[b]; }
+int FinalIndex(unsigned char b) { return FinalIndices[b]; }
 
 void DrawHangulText(Surface& paintBox, std::string_view s, Colour colour)
 {

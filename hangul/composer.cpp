@@ -16,10 +16,24 @@ GlyphRow join(GlyphRow left, GlyphRow right)
         static_cast<std::uint32_t>(left) * 256u + static_cast<std::uint32_t>(right));
 }
 
+// PlotGlyphRow, kept inline here: it runs sixteen times a syllable.
+inline void plotRow(Surface& surface, GlyphRow rowValue, int x, int y, Colour colour)
+{
+    // The running remainder (column k set when remainder / 2^(15-k) == 1,
+    // then remainder := remainder mod 2^(15-k)) comes down to plain bits: a
+    // negative value never divides to 1; a value of 10000 or more divides to
+    // 2 or more at column 0 and leaves its low 15 bits for columns 1-15.
+    if (rowValue <= 0)
+        return;
+    const auto bits = static_cast<std::uint32_t>(rowValue) & (rowValue > 0xFFFF ? 0x7FFFu : 0xFFFFu);
+    if (bits != 0)
+        surface.PlotRow(x, y, static_cast<std::uint16_t>(bits), colour);
+}
+
 // Plots cell row r (1-16) of the syllable at the cursor.
 void plotCellRow(Surface& surface, int r, GlyphRow value, Colour colour)
 {
-    PlotGlyphRow(surface, value, DrawX, DrawY + r - 1, colour);
+    plotRow(surface, value, DrawX, DrawY + r - 1, colour);
 }
 
 int compoundNumber(int v) { return v - 14; }
@@ -89,22 +103,13 @@ const std::array<FinalPair, 31> DoubleFinalPairs { {
 
 void PlotGlyphRow(Surface& surface, GlyphRow rowValue, int x, int y, Colour colour)
 {
-    // The running remainder (column k set when remainder / 2^(15-k) == 1,
-    // then remainder := remainder mod 2^(15-k)) comes down to plain bits: a
-    // negative value never divides to 1; a value of 10000 or more divides to
-    // 2 or more at column 0 and leaves its low 15 bits for columns 1-15.
-    if (rowValue < 0)
-        return;
-    const auto bits = static_cast<std::uint32_t>(rowValue) & (rowValue > 0xFFFF ? 0x7FFFu : 0xFFFFu);
-    for (int k = 0; k <= 15; ++k)
-        if (bits & (0x8000u >> k))
-            surface.SetPixel(x + k, y, colour);
+    plotRow(surface, rowValue, x, y, colour);
 }
 
 void DrawConsonant(Surface& surface, int i, Colour colour)
 {
     for (int r = 1; r <= 16; ++r)
-        PlotGlyphRow(surface, ConsonantGlyphs[i][r - 1], DrawX, DrawY + r, colour);
+        plotRow(surface, ConsonantGlyphs[i][r - 1], DrawX, DrawY + r, colour);
 }
 
 void DrawSyllable(Surface& surface, int i, int v, Colour colour)

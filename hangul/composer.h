@@ -13,6 +13,7 @@ namespace hangul {
 // with a running remainder: column k is set when remainder / 2^(15-k) == 1.
 // So 0-FFFF draws exactly its set bits, a value of 10000 or more never draws
 // column 0 (1C000 draws column 1 only), and a negative value draws nothing.
+// The columns to set go to the surface in one Surface::PlotRow call.
 void PlotGlyphRow(Surface& surface, GlyphRow rowValue, int x, int y, Colour colour);
 
 // The composers below draw one 16 x 16 cell at the drawing cursor (DrawX,

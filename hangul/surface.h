@@ -35,6 +35,17 @@ public:
 
     virtual void SetPixel(int x, int y, Colour colour) = 0;
 
+    // Plots one 16-pixel row: bit 15 at x, bit 0 at x + 15. Set bits take the
+    // colour, clear bits leave the surface as it is. A surface that can write
+    // a run of pixels at once overrides it; by default each set bit is one
+    // SetPixel call, left to right.
+    virtual void PlotRow(int x, int y, std::uint16_t bits, Colour colour)
+    {
+        for (int k = 0; k <= 15; ++k)
+            if (bits & (0x8000u >> k))
+                SetPixel(x + k, y, colour);
+    }
+
     // Size of the text font in points; it stays set for later TextOut calls.
     virtual void SetFontSize(int points) = 0;
 

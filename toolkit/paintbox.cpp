@@ -10,7 +10,31 @@
 #include <QPolygon>
 #include <QResizeEvent>
 
+#include <bit>
+#include <cstring>
+
 namespace toolkit {
+namespace {
+
+// The canvas pixel of a blue-green-red colour, as toQColor(colour).rgb().
+QRgb toRgb(hangul::Colour colour)
+{
+    return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+// Four pixels at once, with the GNU vector extension (GCC and Clang), which
+// becomes SSE2 on x86-64 and plain code where there is no vector unit.
+using Lanes = std::uint32_t __attribute__((vector_size(16)));
+
+// The bits of a 16-pixel row for columns 0-3, 4-7, 8-11 and 12-15.
+constexpr Lanes ColumnBits[4] = {
+    { 0x8000, 0x4000, 0x2000, 0x1000 },
+    { 0x0800, 0x0400, 0x0200, 0x0100 },
+    { 0x0080, 0x0040, 0x0020, 0x0010 },
+    { 0x0008, 0x0004, 0x0002, 0x0001 },
+};
+
+} // namespace
 
 PaintBox::PaintBox(QWidget* parent)
     : QWidget(parent)
@@ -25,7 +49,7 @@ void PaintBox::setBackgroundColour(hangul::Colour colour)
 {
     m_background = colour;
     if (!m_drawn) {
-        m_image.fill(toQColor(colour));
+        editImage().fill(toQColor(colour));
         update();
     }
 }
@@ -39,22 +63,61 @@ hangul::Colour PaintBox::pixelColour(int x, int y) const
 
 void PaintBox::clear(hangul::Colour colour)
 {
-    m_image.fill(toQColor(colour));
+    editImage().fill(toQColor(colour));
     changed();
+}
+
+void PaintBox::takePixels()
+{
+    m_pixels.first = reinterpret_cast<QRgb*>(m_image.bits());
+    m_pixels.stride = m_image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    m_pixels.width = m_image.width();
+    m_pixels.height = m_image.height();
 }
 
 void PaintBox::SetPixel(int x, int y, hangul::Colour colour)
 {
-    if (!m_image.valid(x, y))
+    const Pixels& canvas = pixels();
+    if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height)
         return;
-    m_image.setPixel(x, y, toQColor(colour).rgb());
+    canvas.first[y * canvas.stride + x] = toRgb(colour);
+    changed();
+}
+
+void PaintBox::PlotRow(int x, int y, std::uint16_t bits, hangul::Colour colour)
+{
+    const Pixels& canvas = pixels();
+    if (y < 0 || y >= canvas.height)
+        return;
+    QRgb* line = canvas.first + y * canvas.stride;
+    const QRgb rgb = toRgb(colour);
+    if (x >= 0 && x <= canvas.width - 16) {
+        // The whole row lies inside: four blends of four pixels each, with
+        // no branch per bit. A clear bit writes back the pixel that was there.
+        const Lanes colours = Lanes {} + rgb;
+        const Lanes row = Lanes {} + bits;
+        for (int quad = 0; quad < 4; ++quad) {
+            const auto set = static_cast<Lanes>((row & ColumnBits[quad]) != 0);
+            Lanes now;
+            std::memcpy(&now, line + x + 4 * quad, sizeof now);
+            now = (now & ~set) | (colours & set);
+            std::memcpy(line + x + 4 * quad, &now, sizeof now);
+        }
+    } else {
+        for (unsigned rest = bits; rest != 0;) {
+            const int k = std::countl_zero(static_cast<std::uint16_t>(rest));
+            rest &= ~(0x8000u >> k);
+            if (x + k >= 0 && x + k < canvas.width)
+                line[x + k] = rgb;
+        }
+    }
     changed();
 }
 
 void PaintBox::TextOut(int x, int y, std::string_view text)
 {
     const QString shown = fromShiftJis(text);
-    QPainter painter(&m_image);
+    QPainter painter(&editImage());
     QFont font = formFont();
     font.setPointSize(m_fontPoints > 0 ? m_fontPoints : 8);
     painter.setFont(font);
@@ -73,7 +136,7 @@ void PaintBox::Polygon(std::span<const hangul::Point> corners)
     QPolygon polygon;
     for (const hangul::Point& p : corners)
         polygon << QPoint(p.x, p.y);
-    QPainter painter(&m_image);
+    QPainter painter(&editImage());
     // Aliased, like the platform's canvas: the corners (0, 0) and (w, h) of a
     // box cover it exactly, with no soft edge.
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -83,15 +146,16 @@ void PaintBox::Polygon(std::span<const hangul::Point> corners)
     changed();
 }
 
-void PaintBox::changed()
+void PaintBox::askRepaint()
 {
-    m_drawn = true;
-    if (!m_inPaint)
-        update();
+    m_repaintAsked = true;
+    update();
 }
 
 void PaintBox::paintEvent(QPaintEvent*)
 {
+    // Whatever changes from here on needs a repaint of its own.
+    m_repaintAsked = false;
     if (m_paintHandler) {
         m_inPaint = true;
         m_paintHandler();
@@ -101,7 +165,7 @@ void PaintBox::paintEvent(QPaintEvent*)
     // Nearest neighbour: at a device pixel ratio of 2 each canvas pixel is a
     // 2 x 2 block, never a blurred one.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(rect(), m_image);
+    painter.drawImage(rect(), editImage());
 }
 
 void PaintBox::resizeEvent(QResizeEvent* event)
@@ -114,7 +178,7 @@ void PaintBox::resizeEvent(QResizeEvent* event)
     QPainter painter(&grown);
     painter.drawImage(0, 0, m_image);
     painter.end();
-    m_image = grown;
+    editImage() = grown;
 }
 
 } // namespace toolkit

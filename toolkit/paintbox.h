@@ -13,8 +13,10 @@ namespace toolkit {
 
 // The platform's paint box: a control whose canvas is a retained image at the
 // control's logical size. What a handler draws stays until the program itself
-// erases it; a window passing over the box no longer wipes the learner's chart
-// (the original toolkit threw canvas drawings away on every repaint).
+// erases it, so a window passing over the box never wipes the learner's chart.
+// Drawing asks for one repaint, not one per pixel: after the first change the
+// whole box is due for repainting anyway, so later changes before that repaint
+// ask for nothing more.
 //
 // The image is shown with nearest-neighbour scaling, so it stays crisp at any
 // device pixel ratio: one canvas pixel becomes a block of screen pixels.
@@ -29,7 +31,11 @@ public:
 
     // The canvas, at the control's logical size. Resizing keeps the pixels
     // that still fit; new pixels take the brush colour.
-    const QImage& image() const { return m_image; }
+    const QImage& image() const
+    {
+        m_pixels = {}; // the caller may keep a copy, which must not see later drawing
+        return m_image;
+    }
 
     // The colour of one canvas pixel, as a 24-bit blue-green-red value.
     hangul::Colour pixelColour(int x, int y) const;
@@ -51,6 +57,8 @@ public:
 
     // hangul::Surface
     void SetPixel(int x, int y, hangul::Colour colour) override;
+    // Writes the row's set bits straight into the canvas's scan line.
+    void PlotRow(int x, int y, std::uint16_t bits, hangul::Colour colour) override;
     void SetFontSize(int points) override { m_fontPoints = points; }
     // The bytes are Shift-JIS (code page 932) and decoded for display; the text
     // cell is first filled with the brush, then the text is written in the
@@ -65,9 +73,41 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void changed();
+    // Where the pixel writers write: the first pixel and the size, taken from
+    // the image once and dropped whenever anything else may touch or share the
+    // image (image(), a painter, a fill, a resize, a repaint). The next write
+    // then takes them afresh through QImage::bits(), which detaches a shared
+    // image as copy-on-write requires and marks the pixels changed.
+    struct Pixels
+    {
+        QRgb* first = nullptr;
+        qsizetype stride = 0;
+        int width = 0;
+        int height = 0;
+    };
+    const Pixels& pixels()
+    {
+        if (!m_pixels.first)
+            takePixels();
+        return m_pixels;
+    }
+    void takePixels();
+    // The image for drawing other than pixel writes.
+    QImage& editImage()
+    {
+        m_pixels = {};
+        return m_image;
+    }
+    void changed()
+    {
+        m_drawn = true;
+        if (!m_inPaint && !m_repaintAsked)
+            askRepaint();
+    }
+    void askRepaint();
 
     QImage m_image;
+    mutable Pixels m_pixels;
     hangul::Colour m_brush = hangul::clWhite;
     hangul::Colour m_pen = hangul::clBlack;
     hangul::Colour m_fontColour = hangul::clBlack;
@@ -76,6 +116,7 @@ private:
     int m_fontPoints = 8;
     std::function<void()> m_paintHandler;
     bool m_inPaint = false;
+    bool m_repaintAsked = false;
 };
 
 } // namespace toolkit

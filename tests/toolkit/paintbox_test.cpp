@@ -72,7 +72,7 @@ TEST_F(PaintBoxTest, PolygonOverTheWholeBoxClearsEveryPixel)
 
 TEST_F(PaintBoxTest, WhatIsDrawnSurvivesARepaint)
 {
-    // The original toolkit lost canvas drawings on every repaint.
+    // A repaint shows the canvas; it never wipes it.
     box.SetPixel(5, 5, clWhite);
     box.repaint();
     box.hide();
