@@ -29,6 +29,7 @@ test: build
 
 bench: build
 	@$(BUILD)/bench/hangul_bench
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/bench/render_bench
 	@$(BUILD)/bench/waitms_bench
 
 # Rewrites data/HnglFont.txt from the glyph designs in data/glyphs/.

@@ -16,69 +16,84 @@ GlyphRow join(GlyphRow left, GlyphRow right)
         static_cast<std::uint32_t>(left) * 256u + static_cast<std::uint32_t>(right));
 }
 
-// PlotGlyphRow, kept inline here: it runs sixteen times a syllable.
-inline void plotRow(Surface& surface, GlyphRow rowValue, int x, int y, Colour colour)
+// The columns a row value sets, by the running remainder (column k set when
+// remainder / 2^(15-k) == 1, then remainder := remainder mod 2^(15-k)). That
+// comes down to plain bits: a negative value never divides to 1; a value of
+// 10000 or more divides to 2 or more at column 0 and leaves its low 15 bits
+// for columns 1-15.
+std::uint16_t columnsOf(GlyphRow rowValue)
 {
-    // The running remainder (column k set when remainder / 2^(15-k) == 1,
-    // then remainder := remainder mod 2^(15-k)) comes down to plain bits: a
-    // negative value never divides to 1; a value of 10000 or more divides to
-    // 2 or more at column 0 and leaves its low 15 bits for columns 1-15.
     if (rowValue <= 0)
-        return;
-    const auto bits = static_cast<std::uint32_t>(rowValue) & (rowValue > 0xFFFF ? 0x7FFFu : 0xFFFFu);
-    if (bits != 0)
-        surface.PlotRow(x, y, static_cast<std::uint16_t>(bits), colour);
+        return 0;
+    const std::uint32_t mask = rowValue > 0xFFFF ? 0x7FFFu : 0xFFFFu;
+    return static_cast<std::uint16_t>(static_cast<std::uint32_t>(rowValue) & mask);
 }
 
-// Plots cell row r (1-16) of the syllable at the cursor.
-void plotCellRow(Surface& surface, int r, GlyphRow value, Colour colour)
+// The rows of one cell, gathered so that the surface gets the whole cell in
+// one PlotCell call; a row never given stays 0 and sets no pixel.
+class Cell {
+public:
+    explicit Cell(int top) : m_top(top) { }
+    void row(int r, GlyphRow value) { m_rows[r - 1] = columnsOf(value); }
+    void plot(Surface& surface, Colour colour) const
+    {
+        surface.PlotCell(DrawX, m_top, m_rows, colour);
+    }
+
+private:
+    int m_top;
+    CellRows m_rows {};
+};
+
+// Cell row r (1-16) of the syllable at the cursor.
+void plotCellRow(Cell& cell, int r, GlyphRow value)
 {
-    plotRow(surface, value, DrawX, DrawY + r - 1, colour);
+    cell.row(r, value);
 }
 
 int compoundNumber(int v) { return v - 14; }
 
 // The final rows 12-16 of the vertical and compound layouts.
-void plotHalfFinals(Surface& surface, int firstRow, int p, int q, Colour colour)
+void plotHalfFinals(Cell& cell, int firstRow, int p, int q)
 {
     for (int r = firstRow; r <= 16; ++r)
-        plotCellRow(surface, r, join(HalfFinalGlyphs[p][r - 12], HalfFinalGlyphs[q][r - 12]), colour);
+        plotCellRow(cell, r, join(HalfFinalGlyphs[p][r - 12], HalfFinalGlyphs[q][r - 12]));
 }
 
-void plotFinals(Surface& surface, int firstRow, int f, Colour colour)
+void plotFinals(Cell& cell, int firstRow, int f)
 {
     for (int r = firstRow; r <= 16; ++r)
-        plotCellRow(surface, r, FinalGlyphs[f][r - 12], colour);
+        plotCellRow(cell, r, FinalGlyphs[f][r - 12]);
 }
 
 // Rows 1-11 of the layouts with a final, shared by single and double finals.
 // Returns true for the horizontal layout, whose last vowel row 12 the caller
 // merges with the final.
-bool drawUpperWithFinal(Surface& surface, int i, int v, Colour colour)
+bool drawUpperWithFinal(Cell& cell, int i, int v)
 {
     if (v <= 9) {
         for (int r = 1; r <= 10; ++r)
-            plotCellRow(surface, r, join(InitialLvF[i][r - 1], VowelLvF[v][r - 1]), colour);
+            plotCellRow(cell, r, join(InitialLvF[i][r - 1], VowelLvF[v][r - 1]));
     } else if (v <= 14) {
         const int h = v - 9;
         for (int r = 1; r <= 5; ++r)
-            plotCellRow(surface, r, InitialWvF[i][r - 1], colour);
+            plotCellRow(cell, r, InitialWvF[i][r - 1]);
         for (int r = 6; r <= 7; ++r)
-            plotCellRow(surface, r, InitialWvF[i][r - 1] | VowelWvF[h][r - 6], colour);
+            plotCellRow(cell, r, InitialWvF[i][r - 1] | VowelWvF[h][r - 6]);
         for (int r = 8; r <= 11; ++r)
-            plotCellRow(surface, r, VowelWvF[h][r - 6], colour);
+            plotCellRow(cell, r, VowelWvF[h][r - 6]);
     } else {
         const int c = compoundNumber(v);
         const int L = CompoundToLv[c];
         const int S = CompoundToStroke[c];
         for (int r = 1; r <= 5; ++r)
-            plotCellRow(surface, r, join(InitialCvF[i][r - 1], VowelLvF[L][r - 1]), colour);
+            plotCellRow(cell, r, join(InitialCvF[i][r - 1], VowelLvF[L][r - 1]));
         for (int r = 6; r <= 7; ++r)
-            plotCellRow(surface, r,
-                join(InitialCvF[i][r - 1] | CompoundStrokeF[S][r - 6], VowelLvF[L][r - 1]), colour);
+            plotCellRow(cell, r,
+                join(InitialCvF[i][r - 1] | CompoundStrokeF[S][r - 6], VowelLvF[L][r - 1]));
         for (int r = 8; r <= 10; ++r)
-            plotCellRow(surface, r, join(CompoundStrokeF[S][r - 6], VowelLvF[L][r - 1]), colour);
-        plotCellRow(surface, 11, join(CompoundStrokeF[S][5], 0), colour);
+            plotCellRow(cell, r, join(CompoundStrokeF[S][r - 6], VowelLvF[L][r - 1]));
+        plotCellRow(cell, 11, join(CompoundStrokeF[S][5], 0));
         return false;
     }
     return v >= 10;
@@ -103,63 +118,72 @@ const std::array<FinalPair, 31> DoubleFinalPairs { {
 
 void PlotGlyphRow(Surface& surface, GlyphRow rowValue, int x, int y, Colour colour)
 {
-    plotRow(surface, rowValue, x, y, colour);
+    if (const std::uint16_t columns = columnsOf(rowValue))
+        surface.PlotRow(x, y, columns, colour);
 }
 
 void DrawConsonant(Surface& surface, int i, Colour colour)
 {
+    Cell cell(DrawY + 1);
     for (int r = 1; r <= 16; ++r)
-        plotRow(surface, ConsonantGlyphs[i][r - 1], DrawX, DrawY + r, colour);
+        plotCellRow(cell, r, ConsonantGlyphs[i][r - 1]);
+    cell.plot(surface, colour);
 }
 
 void DrawSyllable(Surface& surface, int i, int v, Colour colour)
 {
+    Cell cell(DrawY);
     if (v >= 1 && v <= 9) {
         for (int r = 1; r <= 16; ++r)
-            plotCellRow(surface, r, join(InitialLv[i][r - 1], VowelLv[v][r - 1]), colour);
+            plotCellRow(cell, r, join(InitialLv[i][r - 1], VowelLv[v][r - 1]));
     } else if (v >= 10 && v <= 14) {
         const int h = v - 9;
         for (int r = 1; r <= 6; ++r)
-            plotCellRow(surface, r, InitialWv[i][r - 1], colour);
+            plotCellRow(cell, r, InitialWv[i][r - 1]);
         for (int r = 7; r <= 8; ++r)
-            plotCellRow(surface, r, InitialWv[i][r - 1] | VowelWv[h][r - 7], colour);
+            plotCellRow(cell, r, InitialWv[i][r - 1] | VowelWv[h][r - 7]);
         for (int r = 9; r <= 15; ++r)
-            plotCellRow(surface, r, VowelWv[h][r - 7], colour);
+            plotCellRow(cell, r, VowelWv[h][r - 7]);
     } else if (v >= 15 && v <= 21) {
         const int c = compoundNumber(v);
         const int L = CompoundToLv[c];
         const int S = CompoundToStroke[c];
         for (int r = 1; r <= 8; ++r)
-            plotCellRow(surface, r, join(InitialCv[i][r - 1], VowelLv[L][r - 1]), colour);
+            plotCellRow(cell, r, join(InitialCv[i][r - 1], VowelLv[L][r - 1]));
         for (int r = 9; r <= 10; ++r)
-            plotCellRow(surface, r,
-                join(InitialCv[i][r - 1] | CompoundStroke[S][r - 9], VowelLv[L][r - 1]), colour);
+            plotCellRow(cell, r,
+                join(InitialCv[i][r - 1] | CompoundStroke[S][r - 9], VowelLv[L][r - 1]));
         for (int r = 11; r <= 16; ++r)
-            plotCellRow(surface, r, join(CompoundStroke[S][r - 9], VowelLv[L][r - 1]), colour);
+            plotCellRow(cell, r, join(CompoundStroke[S][r - 9], VowelLv[L][r - 1]));
     }
+    cell.plot(surface, colour);
 }
 
 void DrawSyllableFinal(Surface& surface, int i, int v, int f, Colour colour)
 {
-    if (drawUpperWithFinal(surface, i, v, colour)) {
-        plotCellRow(surface, 12, VowelWvF[v - 9][6] | FinalGlyphs[f][0], colour);
-        plotFinals(surface, 13, f, colour);
+    Cell cell(DrawY);
+    if (drawUpperWithFinal(cell, i, v)) {
+        plotCellRow(cell, 12, VowelWvF[v - 9][6] | FinalGlyphs[f][0]);
+        plotFinals(cell, 13, f);
     } else {
-        plotFinals(surface, 12, f, colour);
+        plotFinals(cell, 12, f);
     }
+    cell.plot(surface, colour);
 }
 
 void DrawSyllableDoubleFinal(Surface& surface, int i, int v, int p, int q, Colour colour)
 {
-    if (drawUpperWithFinal(surface, i, v, colour)) {
+    Cell cell(DrawY);
+    if (drawUpperWithFinal(cell, i, v)) {
         const auto lastVowelRow = static_cast<std::uint32_t>(VowelWvF[v - 9][6]);
         const auto high = static_cast<GlyphRow>(lastVowelRow >> 8 & 0xFF);
         const auto low = static_cast<GlyphRow>(lastVowelRow & 0xFF);
-        plotCellRow(surface, 12, join(HalfFinalGlyphs[p][0] | high, HalfFinalGlyphs[q][0] | low), colour);
-        plotHalfFinals(surface, 13, p, q, colour);
+        plotCellRow(cell, 12, join(HalfFinalGlyphs[p][0] | high, HalfFinalGlyphs[q][0] | low));
+        plotHalfFinals(cell, 13, p, q);
     } else {
-        plotHalfFinals(surface, 12, p, q, colour);
+        plotHalfFinals(cell, 12, p, q);
     }
+    cell.plot(surface, colour);
 }
 
 } // namespace hangul

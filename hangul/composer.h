@@ -17,7 +17,8 @@ namespace hangul {
 void PlotGlyphRow(Surface& surface, GlyphRow rowValue, int x, int y, Colour colour);
 
 // The composers below draw one 16 x 16 cell at the drawing cursor (DrawX,
-// DrawY), leave the cursor alone and only ever set pixels.
+// DrawY), leave the cursor alone and only ever set pixels. Each gathers the
+// columns of its rows and hands the whole cell to Surface::PlotCell at once.
 //
 // Indices: initial i 0-20 (0 and 20 draw nothing); vowel v 1-9 vertical,
 // 10-14 horizontal, 15-21 compound, 22 blank, 0 none; final f 1-19.

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -19,6 +20,9 @@ inline constexpr Colour clWhite = 0xFFFFFF;
 inline constexpr Colour clNavy = 0x800000;
 inline constexpr Colour clSilver = 0xC0C0C0;
 inline constexpr Colour clYellow = 0x00FFFF;
+
+// The columns of the 16 rows of a 16 x 16 cell, bit 15 the leftmost.
+using CellRows = std::array<std::uint16_t, 16>;
 
 struct Point {
     int x = 0;
@@ -44,6 +48,16 @@ public:
         for (int k = 0; k <= 15; ++k)
             if (bits & (0x8000u >> k))
                 SetPixel(x + k, y, colour);
+    }
+
+    // Plots the 16 rows of a cell, rows[0] at y: PlotRow for each row that
+    // sets a pixel, top to bottom. Overridden where a whole cell at once is
+    // cheaper than sixteen calls.
+    virtual void PlotCell(int x, int y, const CellRows& rows, Colour colour)
+    {
+        for (int r = 0; r < 16; ++r)
+            if (rows[r] != 0)
+                PlotRow(x, y + r, rows[r], colour);
     }
 
     // Size of the text font in points; it stays set for later TextOut calls.

@@ -34,6 +34,21 @@ constexpr Lanes ColumnBits[4] = {
     { 0x0008, 0x0004, 0x0002, 0x0001 },
 };
 
+// Sets the pixels of the row's set bits, four at a time, with no branch per
+// bit; a clear bit writes back the pixel that was there.
+inline void blendRow(QRgb* at, std::uint16_t bits, QRgb rgb)
+{
+    const Lanes colours = Lanes {} + rgb;
+    const Lanes row = Lanes {} + bits;
+    for (int quad = 0; quad < 4; ++quad) {
+        const auto set = static_cast<Lanes>((row & ColumnBits[quad]) != 0);
+        Lanes now;
+        std::memcpy(&now, at + 4 * quad, sizeof now);
+        now = (now & ~set) | (colours & set);
+        std::memcpy(at + 4 * quad, &now, sizeof now);
+    }
+}
+
 } // namespace
 
 PaintBox::PaintBox(QWidget* parent)
@@ -87,31 +102,46 @@ void PaintBox::SetPixel(int x, int y, hangul::Colour colour)
 void PaintBox::PlotRow(int x, int y, std::uint16_t bits, hangul::Colour colour)
 {
     const Pixels& canvas = pixels();
-    if (y < 0 || y >= canvas.height)
+    if (bits == 0 || y < 0 || y >= canvas.height)
         return;
     QRgb* line = canvas.first + y * canvas.stride;
     const QRgb rgb = toRgb(colour);
     if (x >= 0 && x <= canvas.width - 16) {
-        // The whole row lies inside: four blends of four pixels each, with
-        // no branch per bit. A clear bit writes back the pixel that was there.
-        const Lanes colours = Lanes {} + rgb;
-        const Lanes row = Lanes {} + bits;
-        for (int quad = 0; quad < 4; ++quad) {
-            const auto set = static_cast<Lanes>((row & ColumnBits[quad]) != 0);
-            Lanes now;
-            std::memcpy(&now, line + x + 4 * quad, sizeof now);
-            now = (now & ~set) | (colours & set);
-            std::memcpy(line + x + 4 * quad, &now, sizeof now);
-        }
+        blendRow(line + x, bits, rgb);
     } else {
+        bool inside = false;
         for (unsigned rest = bits; rest != 0;) {
             const int k = std::countl_zero(static_cast<std::uint16_t>(rest));
             rest &= ~(0x8000u >> k);
-            if (x + k >= 0 && x + k < canvas.width)
+            if (x + k >= 0 && x + k < canvas.width) {
                 line[x + k] = rgb;
+                inside = true;
+            }
         }
+        if (!inside)
+            return;
     }
     changed();
+}
+
+void PaintBox::PlotCell(int x, int y, const hangul::CellRows& rows, hangul::Colour colour)
+{
+    const Pixels& canvas = pixels();
+    if (x < 0 || y < 0 || x > canvas.width - 16 || y > canvas.height - 16) {
+        Surface::PlotCell(x, y, rows, colour); // row by row, each clipped
+        return;
+    }
+    const QRgb rgb = toRgb(colour);
+    QRgb* at = canvas.first + y * canvas.stride + x;
+    unsigned any = 0;
+    for (const std::uint16_t bits : rows) {
+        if (bits != 0)
+            blendRow(at, bits, rgb);
+        any |= bits;
+        at += canvas.stride;
+    }
+    if (any != 0)
+        changed();
 }
 
 void PaintBox::TextOut(int x, int y, std::string_view text)

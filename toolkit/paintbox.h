@@ -57,8 +57,9 @@ public:
 
     // hangul::Surface
     void SetPixel(int x, int y, hangul::Colour colour) override;
-    // Writes the row's set bits straight into the canvas's scan line.
+    // Write the set bits straight into the canvas's scan lines.
     void PlotRow(int x, int y, std::uint16_t bits, hangul::Colour colour) override;
+    void PlotCell(int x, int y, const hangul::CellRows& rows, hangul::Colour colour) override;
     void SetFontSize(int points) override { m_fontPoints = points; }
     // The bytes are Shift-JIS (code page 932) and decoded for display; the text
     // cell is first filled with the brush, then the text is written in the

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 //
-// The paint box writes whole glyph rows into its canvas; these tests hold that
-// path to the pixel-by-pixel one and to the canvas's copy and repaint rules.
+// The paint box writes whole glyph cells and rows into its canvas; these tests
+// hold that path to the pixel-by-pixel one and to the canvas's copy and
+// repaint rules.
 #include "hangul/codedtext.h"
 #include "hangul/glyphfont.h"
 #include "toolkit/layout.h"
@@ -114,9 +115,10 @@ protected:
     void TearDown() override { ClearHangulFont(); }
 };
 
-// Lines of the sheet of all syllables shift by 0-16 pixels and the box is cut
-// short, so the first and last cells of the lines meet every edge of the
-// canvas at every offset: wholly inside, one pixel over, far over.
+// The sheet of all syllables is sheared, each line 0-16 pixels to the right
+// and each column 0-16 pixels down, over a box cut short: cells overlap their
+// neighbours and meet every edge of the canvas at every offset (wholly
+// inside, one pixel over, far over).
 TEST_P(RowPathTest, DrawsEverySyllableInEveryColourAsPixelByPixelDoes)
 {
     GetParam().load();
@@ -125,7 +127,7 @@ TEST_P(RowPathTest, DrawsEverySyllableInEveryColourAsPixelByPixelDoes)
     const int lines = static_cast<int>(cells.size() + PerLine - 1) / PerLine;
     toolkit::PaintBox rows;
     toolkit::PaintBox pixels;
-    const QSize size(PerLine * 16 - 6, lines * 16 - 5);
+    const QSize size(PerLine * 16 - 6, lines * 16 - 6);
     for (toolkit::PaintBox* box : { &rows, &pixels }) {
         box->resize(size);
         box->setBackgroundColour(0x010203);
@@ -139,8 +141,9 @@ TEST_P(RowPathTest, DrawsEverySyllableInEveryColourAsPixelByPixelDoes)
             { static_cast<Surface*>(&rows), static_cast<Surface*>(&reference) }) {
             for (std::size_t k = 0; k < cells.size(); ++k) {
                 const int line = static_cast<int>(k / PerLine);
-                DrawX = static_cast<int>(k % PerLine) * 16 - 8 + line % 17;
-                DrawY = line * 16 - 7;
+                const int column = static_cast<int>(k % PerLine);
+                DrawX = column * 16 - 8 + line % 17;
+                DrawY = line * 16 - 8 + column % 17;
                 DrawHangulText(*surface, cells[k], colour);
             }
         }
