@@ -7,8 +7,12 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# The clang build with AddressSanitizer, UndefinedBehaviorSanitizer and the
+# libFuzzer targets; FUZZ_SECONDS is how long `make fuzz` runs each target.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 300
 
-.PHONY: all deps configure build run test bench font clean
+.PHONY: all deps configure build run test bench font package fuzz-configure fuzz sanitize clean
 
 all: build
 
@@ -36,5 +40,29 @@ bench: build
 font: build
 	@cp $(BUILD)/generated/HnglFont.txt data/HnglFont.txt && echo "data/HnglFont.txt updated"
 
+# The Debian package of the program, in $(BUILD)/ (installs under /usr).
+package: configure
+	@bash tools/install-deps.sh --package
+	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+	@cd $(BUILD) && cpack -G DEB >/dev/null && ls -l $(CURDIR)/$(BUILD)/hanmire_*.deb
+
+fuzz-configure:
+	@bash tools/install-deps.sh --sanitizers
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DHANMIRE_FUZZ=ON \
+		-DHANMIRE_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
+
+# Runs every fuzz target for FUZZ_SECONDS, one after the other, seeded from the
+# shipped files and the generated run folder.
+fuzz: fuzz-configure
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets assets run_data
+	@bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# The whole test suite built and run with the sanitizers.
+sanitize: fuzz-configure
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@cd $(FUZZ_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) $(FUZZ_BUILD)

@@ -47,7 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     try {
         decodeJamo(coded);
-    } catch (const ConversionError&) {
-    }
+    } catch (const ConversionError&) { }
     return 0;
 }

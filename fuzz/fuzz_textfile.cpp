@@ -19,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 file.readInteger();
             else
                 platform::toInteger("$" + file.readLine());
-        } catch (const platform::Error&) {
-        }
+        } catch (const platform::Error&) { }
     }
     return 0;
 }

@@ -4,6 +4,9 @@
 #
 # Installs the Debian packages Hanmire needs to build, test and run.
 # Idempotent and quiet: prints nothing and touches nothing when all is present.
+#   --sanitizers   also clang with its sanitizer and libFuzzer run-times
+#                  (make fuzz, make sanitize)
+#   --package      also what CPack's Debian packages need (make package)
 set -euo pipefail
 
 packages=(
@@ -15,6 +18,10 @@ packages=(
     espeak-ng sox
     xvfb xauth pulseaudio pulseaudio-utils
 )
+case "${1:-}" in
+--sanitizers) packages+=(clang libclang-rt-14-dev llvm) ;;
+--package) packages+=(dpkg-dev) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
