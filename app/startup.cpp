@@ -99,13 +99,16 @@ QString EnterRunFolder(const QString& executableDir)
 {
     if (QDir(QStringLiteral("Data")).exists())
         return QDir::currentPath();
-    QStringList candidates { executableDir };
+    // Beside the executable (the build's run folder), then where the package
+    // tree puts it relative to bin/ (so an unpacked or moved tree works), then
+    // the folder it was installed to.
+    QStringList candidates { executableDir, executableDir + QStringLiteral("/../share/hanmire") };
 #ifdef HANMIRE_INSTALLED_RUN_DIR
     candidates << QStringLiteral(HANMIRE_INSTALLED_RUN_DIR);
 #endif
     for (const QString& folder : candidates) {
         if (QFileInfo(folder + QStringLiteral("/Data")).isDir()) {
-            QDir::setCurrent(folder);
+            QDir::setCurrent(QDir::cleanPath(folder));
             break;
         }
     }

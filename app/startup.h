@@ -55,8 +55,8 @@ void DestroyWindows();
 
 // The current-directory rule: when the current directory has no Data/
 // folder, moves to the run folder (the first of the candidates that has one:
-// the folder of the executable, then the installed data folder). Returns the
-// current directory afterwards.
+// the folder of the executable, ../share/hanmire from it, then the installed
+// data folder). Returns the current directory afterwards.
 QString EnterRunFolder(const QString& executableDir);
 
 // The whole program: InitApplication, EnterRunFolder, CreateWindows, show the

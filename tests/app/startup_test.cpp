@@ -189,4 +189,17 @@ TEST_F(StartupFixture, RunFolderIsEnteredOnlyWithoutDataHere)
     EXPECT_EQ(QDir::current().canonicalPath(), QDir(run.path()).canonicalPath());
 }
 
+TEST_F(StartupFixture, PackageTreeIsFoundFromTheExecutableWhereverItIsPut)
+{
+    // An unpacked or moved package: <root>/bin/hanmire and <root>/share/hanmire/Data.
+    QTemporaryDir root;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(root.isValid() && elsewhere.isValid());
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("bin")));
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("share/hanmire/Data")));
+    QDir::setCurrent(elsewhere.path());
+    EXPECT_EQ(EnterRunFolder(root.filePath(QStringLiteral("bin"))),
+        QDir(root.filePath(QStringLiteral("share/hanmire"))).canonicalPath());
+}
+
 } // namespace
