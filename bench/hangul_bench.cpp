@@ -22,7 +22,7 @@ const std::string Line = "\xAE\xB0\xC8_\xC2\xCC\xA7\xB0\xA7\xC4\xA3\xBD\xA2\xB8}
                          "\xAB\xC1\xAC\xBB\xC5\xAD\xC0\xD4";
 constexpr int Cells = 20;
 
-class ImageSurface : public Surface {
+class ImageSurface : public PixelOnlySurface {
 public:
     explicit ImageSurface(QImage& image) : m_image(image) { }
     void SetPixel(int x, int y, Colour colour) override
@@ -31,11 +31,6 @@ public:
             reinterpret_cast<QRgb*>(m_image.scanLine(y))[x]
                 = qRgb(colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF);
     }
-    void SetFontSize(int) override { }
-    void TextOut(int, int, std::string_view) override { }
-    void SetBrushColour(Colour) override { }
-    void SetPenColour(Colour) override { }
-    void Polygon(std::span<const Point>) override { }
 
 private:
     QImage& m_image;

@@ -10,7 +10,8 @@
 //              NanumGothic 16 px, no antialiasing, one painter per word, on
 //              a QImage of the same size
 //   floor      a loop that only writes the same pixels into such an image
-// The closing table gives the ratios, all from this one run.
+// The closing table gives the ratios, all from this one run (medians of five
+// repetitions).
 #include "hangul/codedtext.h"
 #include "hangul/glyphfont.h"
 #include "hangul/jamounicode.h"
@@ -54,7 +55,7 @@ struct Workload
 
 // Records where the renderer puts pixels, to count cells and to give the
 // floor loop the very same pixels.
-class PixelRecorder : public Surface
+class PixelRecorder : public PixelOnlySurface
 {
 public:
     explicit PixelRecorder(QSize size)
@@ -67,29 +68,19 @@ public:
         if (x >= 0 && y >= 0 && x < m_size.width() && y < m_size.height())
             offsets.push_back(static_cast<std::size_t>(y) * m_size.width() + x);
     }
-    void SetFontSize(int) override { }
-    void TextOut(int, int, std::string_view) override { }
-    void SetBrushColour(Colour) override { }
-    void SetPenColour(Colour) override { }
-    void Polygon(std::span<const Point>) override { }
 
 private:
     QSize m_size;
 };
 
 // Offers only SetPixel, so the renderer plots every pixel through it.
-class PerPixel : public Surface
+class PerPixel : public PixelOnlySurface
 {
 public:
     explicit PerPixel(Surface& target)
         : m_target(target)
     { }
     void SetPixel(int x, int y, Colour colour) override { m_target.SetPixel(x, y, colour); }
-    void SetFontSize(int) override { }
-    void TextOut(int, int, std::string_view) override { }
-    void SetBrushColour(Colour) override { }
-    void SetPenColour(Colour) override { }
-    void Polygon(std::span<const Point>) override { }
 
 private:
     Surface& m_target;
@@ -220,7 +211,9 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             const auto counter = run.counters.find("syllables");
-            if (run.run_type != Run::RT_Iteration || counter == run.counters.end())
+            // The median of the repetitions: the machine may be shared.
+            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median"
+                || counter == run.counters.end())
                 continue;
             const double ns = run.GetAdjustedCPUTime()
                 * (1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit));
@@ -228,8 +221,6 @@ public:
         }
     }
 };
-
-constexpr const char* Variants[] = { "paintbox", "perpixel", "drawtext", "floor" };
 
 void printTable(const std::map<std::string, double>& ns, const std::vector<Workload>& loads)
 {
@@ -257,17 +248,19 @@ int main(int argc, char** argv)
     InitHangulFont(HANMIRE_SOURCE_DIR "/data/HnglFont.txt");
 
     const std::vector<Workload> loads { cardWords(), chartCells() };
-    for (const Workload& load : loads) {
-        const std::string prefix = std::string(load.name) + "/";
-        benchmark::RegisterBenchmark((prefix + Variants[0]).c_str(),
-            [&load](benchmark::State& s) { intoPaintBox(s, load, true); });
-        benchmark::RegisterBenchmark((prefix + Variants[1]).c_str(),
-            [&load](benchmark::State& s) { intoPaintBox(s, load, false); });
-        benchmark::RegisterBenchmark((prefix + Variants[2]).c_str(),
-            [&load](benchmark::State& s) { withDrawText(s, load); });
-        benchmark::RegisterBenchmark(
-            (prefix + Variants[3]).c_str(), [&load](benchmark::State& s) { floorLoop(s, load); });
-    }
+    using Variant = void (*)(benchmark::State&, const Workload&);
+    const std::pair<const char*, Variant> variants[] = {
+        { "paintbox", [](benchmark::State& s, const Workload& w) { intoPaintBox(s, w, true); } },
+        { "perpixel", [](benchmark::State& s, const Workload& w) { intoPaintBox(s, w, false); } },
+        { "drawtext", withDrawText },
+        { "floor", floorLoop },
+    };
+    for (const Workload& load : loads)
+        for (const auto& [name, run] : variants)
+            benchmark::RegisterBenchmark((std::string(load.name) + "/" + name).c_str(),
+                [&load, run = run](benchmark::State& s) { run(s, load); })
+                ->Repetitions(5)
+                ->ReportAggregatesOnly(true);
 
     benchmark::Initialize(&argc, argv);
     TableReporter reporter;

@@ -75,4 +75,15 @@ public:
     virtual void Polygon(std::span<const Point> corners) = 0;
 };
 
+// A surface that takes pixels alone and ignores text and figures: the base of
+// pixel recorders and adapters in tools, tests and benchmarks.
+class PixelOnlySurface : public Surface {
+public:
+    void SetFontSize(int) override { }
+    void TextOut(int, int, std::string_view) override { }
+    void SetBrushColour(Colour) override { }
+    void SetPenColour(Colour) override { }
+    void Polygon(std::span<const Point>) override { }
+};
+
 } // namespace hangul

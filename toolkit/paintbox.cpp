@@ -41,7 +41,7 @@ inline void blendRow(QRgb* at, std::uint16_t bits, QRgb rgb)
     const Lanes colours = Lanes {} + rgb;
     const Lanes row = Lanes {} + bits;
     for (int quad = 0; quad < 4; ++quad) {
-        const auto set = static_cast<Lanes>((row & ColumnBits[quad]) != 0);
+        const auto set = static_cast<Lanes>((row & ColumnBits[quad]) == ColumnBits[quad]);
         Lanes now;
         std::memcpy(&now, at + 4 * quad, sizeof now);
         now = (now & ~set) | (colours & set);

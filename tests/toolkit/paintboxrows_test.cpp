@@ -25,18 +25,13 @@ namespace {
 using namespace hangul;
 
 // Offers SetPixel alone, so the renderer falls back to one call a pixel.
-class PixelByPixel : public Surface
+class PixelByPixel : public PixelOnlySurface
 {
 public:
     explicit PixelByPixel(toolkit::PaintBox& box)
         : m_box(box)
     { }
     void SetPixel(int x, int y, Colour colour) override { m_box.SetPixel(x, y, colour); }
-    void SetFontSize(int) override { }
-    void TextOut(int, int, std::string_view) override { }
-    void SetBrushColour(Colour) override { }
-    void SetPenColour(Colour) override { }
-    void Polygon(std::span<const Point>) override { }
 
 private:
     toolkit::PaintBox& m_box;
