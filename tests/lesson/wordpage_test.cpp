@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#include "pagetestkit.h"
+
+#include "hangul/codedtext.h"
+#include "hangul/glyphfont.h"
+#include "hangul/pixelgrid.h"
+#include "lesson/content/wordpages.h"
+#include "toolkit/paintbox.h"
+
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+using lesson::content::findAsset;
+using lesson::content::WordColumn;
+
+class WordPageTest : public PagesTest
+{
+protected:
+    void SetUp() override
+    {
+        PagesTest::SetUp();
+        hangul::InitHangulFont(HANMIRE_SOURCE_DATA_DIR "/HnglFont.txt");
+    }
+    void TearDown() override
+    {
+        PagesTest::TearDown();
+        hangul::ClearHangulFont();
+    }
+
+    QToolButton* word(const std::string& name)
+    {
+        return lesson->findChild<QToolButton*>(QString::fromStdString(name));
+    }
+};
+
+const WordColumn& columnNamed(const std::string& paintBox)
+{
+    for (const auto& page : lesson::content::WordPages)
+        for (const WordColumn& column : page.columns)
+            if (paintBox == column.paintBox)
+                return column;
+    throw std::invalid_argument(paintBox);
+}
+
+struct ColumnRow
+{
+    std::string name; // the paint box
+    const char* page;
+    QRect geometry;
+    int firstLine;
+    int step;
+    friend void PrintTo(const ColumnRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class Column : public WordPageTest, public ::testing::WithParamInterface<ColumnRow>
+{
+protected:
+    // Where the box differs from the renderer's own drawing of the column's
+    // words in black at (2, firstLine + k * step) on silver, as "x,y" list.
+    std::vector<std::string> differences(const toolkit::PaintBox& box, const ColumnRow& row)
+    {
+        const WordColumn& column = columnNamed(row.name);
+        hangul::PixelGrid expected(box.width(), box.height());
+        for (std::size_t k = 0; k < column.entries.size(); ++k) {
+            hangul::DrawX = 2;
+            hangul::DrawY = row.firstLine + int(k) * row.step;
+            hangul::DrawHangulText(expected, column.entries[k].coded, hangul::clBlack);
+        }
+        std::vector<std::string> wrong;
+        for (int y = 0; y < box.height(); ++y) {
+            for (int x = 0; x < box.width(); ++x) {
+                const hangul::Colour want
+                    = expected.isSet(x, y) ? hangul::clBlack : hangul::clSilver;
+                if (box.pixelColour(x, y) != want)
+                    wrong.push_back(std::to_string(x) + "," + std::to_string(y));
+            }
+        }
+        return wrong;
+    }
+};
+
+// Each column shows its words as the renderer draws them, one line apart from
+// the column's first line, and again so after the page was covered while other
+// drawing moved the shared cursor.
+TEST_P(Column, ShowsItsWordsAsTheRendererDrawsThem)
+{
+    const ColumnRow& row = GetParam();
+    openLesson();
+    auto* box = lesson->findChild<toolkit::PaintBox*>(QString::fromStdString(row.name));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->parentWidget()->objectName(), QLatin1String(row.page));
+    EXPECT_EQ(box->geometry(), row.geometry);
+
+    showPage(row.page);
+    const std::vector<std::string> first = differences(*box, row);
+    EXPECT_TRUE(first.empty()) << first.size() << " pixels differ, first at " << first.front();
+
+    lesson->PageControl1->setCurrentIndex(0);
+    hangul::DrawX = 5;
+    hangul::DrawY = 3;
+    showPage(row.page);
+    const std::vector<std::string> again = differences(*box, row);
+    EXPECT_TRUE(again.empty()) << again.size() << " pixels differ, first at " << again.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, Column,
+    ::testing::Values(ColumnRow { "PaintBox11", "TabSheet4", { 32, 8, 49, 225 }, 4, 41 },
+        ColumnRow { "PaintBox12", "TabSheet4", { 272, 8, 49, 185 }, 4, 41 },
+        ColumnRow { "PaintBox8", "TabSheet5", { 8, 8, 49, 225 }, 4, 41 },
+        ColumnRow { "PaintBox9", "TabSheet5", { 176, 8, 41, 225 }, 4, 41 },
+        ColumnRow { "PaintBox10", "TabSheet5", { 352, 8, 49, 225 }, 4, 41 },
+        ColumnRow { "PaintBox5", "TabSheet7", { 8, 8, 65, 241 }, 2, 24 },
+        ColumnRow { "PaintBox6", "TabSheet7", { 184, 8, 49, 241 }, 2, 24 },
+        ColumnRow { "PaintBox7", "TabSheet7", { 344, 8, 65, 217 }, 2, 24 },
+        ColumnRow { "PaintBox2", "TabSheet9", { 8, 8, 57, 281 }, 4, 32 },
+        ColumnRow { "PaintBox3", "TabSheet9", { 184, 8, 73, 281 }, 4, 32 },
+        ColumnRow { "PaintBox4", "TabSheet9", { 368, 8, 41, 281 }, 4, 32 },
+        ColumnRow { "PaintBox1", "TabSheet11", { 8, 8, 49, 281 }, 4, 32 },
+        ColumnRow { "PaintBox13", "TabSheet11", { 184, 8, 73, 281 }, 4, 32 },
+        ColumnRow { "PaintBox14", "TabSheet11", { 360, 8, 73, 281 }, 4, 32 }),
+    RowName());
+
+struct ButtonRow
+{
+    std::string name;
+    QRect geometry;
+    QString caption;
+    int pixels;
+    QColor colour;
+    const char* recording;
+    friend void PrintTo(const ButtonRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class WordButton : public WordPageTest, public ::testing::WithParamInterface<ButtonRow>
+{
+};
+
+// A word button is flat and shows only its caption, in its font and colour;
+// a click anywhere on it, far from its text too, plays its word.
+TEST_P(WordButton, CaptionedAndPlaysFromAnyPointOfIt)
+{
+    const ButtonRow& row = GetParam();
+    openLesson();
+    QToolButton* button = word(row.name);
+    ASSERT_NE(button, nullptr);
+    showPage(button->parentWidget()->objectName().toLatin1().constData());
+    EXPECT_EQ(button->geometry(), row.geometry);
+    EXPECT_EQ(button->text(), row.caption);
+    EXPECT_EQ(button->font().pixelSize(), row.pixels);
+    EXPECT_EQ(button->palette().color(QPalette::ButtonText), row.colour);
+    EXPECT_TRUE(button->autoRaise());
+    EXPECT_FALSE(button->autoFillBackground());
+
+    const QPoint corners[] = { { 1, 1 }, { button->width() - 2, button->height() - 2 } };
+    for (const QPoint& at : corners)
+        QTest::mouseClick(button, Qt::LeftButton, {}, at);
+    EXPECT_EQ(opened(), (std::vector<std::string> { row.recording, row.recording }));
+    EXPECT_FALSE(button->isDown());
+}
+
+const QString I = QStringLiteral("\u3000");
+const QColor Black(0, 0, 0);
+
+INSTANTIATE_TEST_SUITE_P(Buttons, WordButton,
+    ::testing::Values(ButtonRow { "SpeedButton1", { 32, 8, 89, 25 }, I + QString(10, ' ') + "子供",
+                          12, Black, "Sounds\\qai.wav" },
+        ButtonRow { "SpeedButton5", { 32, 168, 105, 25 }, I.repeated(4) + "ｅａｒ", 15, Black,
+            "Sounds\\qieo.wav" },
+        ButtonRow { "SpeedButton9", { 272, 88, 97, 25 }, I.repeated(6) + "友愛", 12,
+            QColor(128, 0, 0), "Sounds\\quae.wav" },
+        ButtonRow { "SpeedButton37", { 8, 176, 113, 20 }, QString(13, ' ') + "tour", 16, Black,
+            "Sounds\\tueo.wav" },
+        ButtonRow { "SpeedButton45", { 184, 128, 105, 17 }, I.repeated(7) + " あさって", 12, Black,
+            "Sounds\\more.wav" },
+        ButtonRow { "SpeedButton99", { 184, 136, 129, 25 }, I.repeated(8) + "日下", 12,
+            QColor(0, 128, 0), "Sounds\\gusaka.wav" },
+        ButtonRow { "SpeedButton104", { 360, 8, 105, 25 }, I.repeated(6) + "  " + I + I + "街", 12,
+            Black, "Sounds\\geori.wav" },
+        ButtonRow { "SpeedButton112", { 360, 264, 121, 25 }, I.repeated(8) + "細野", 12, Black,
+            "Sounds\\hosono.wav" }),
+    RowName());
+
+// Every word plays the recording of its own row, and every one of them is a
+// file the lesson ships.
+TEST_F(WordPageTest, EveryWordPlaysItsOwnShippedRecording)
+{
+    openLesson();
+    std::vector<std::string> expected;
+    for (const auto& page : lesson::content::WordPages)
+        for (const WordColumn& column : page.columns)
+            for (const auto& entry : column.entries) {
+                word(entry.button)->click();
+                expected.push_back(entry.recording);
+                EXPECT_EQ(word(entry.button)->accessibleName(), QString::fromUtf8(entry.gloss));
+            }
+    EXPECT_EQ(opened(), expected);
+    for (const std::string& path : opened())
+        EXPECT_NE(findAsset(path), nullptr) << path;
+    EXPECT_EQ(word("SpeedButton4")->accessibleDescription(), QStringLiteral("이어"));
+    EXPECT_TRUE(family<lesson::pages::WordPages>().PaintBox11->accessibleName().startsWith(
+        QStringLiteral("아이 子供\n어이 なにゆえ\n")));
+}
+
+} // namespace
