@@ -13,7 +13,7 @@ packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
     fonts-ipafont-gothic fonts-nanum
     espeak-ng sox
-    xvfb xauth pulseaudio pulseaudio-utils
+    xvfb xauth xdotool pulseaudio pulseaudio-utils
 )
 
 missing=()
