@@ -12,6 +12,9 @@
 
 #include <QLabel>
 #include <QStringList>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 
 #include <stdexcept>
@@ -53,11 +56,42 @@ hangul::Colour glossColour(GlossFont font)
 }
 
 // A flat button that shows only its caption (no face until the pointer is
-// over it), so the word drawn on the paint box beneath shows through.
+// over it), so the word drawn on the paint box beneath shows through. The
+// caption is centred on the whole button; one wider than the button keeps its
+// gloss in view and loses leading blanks instead, where a centred caption
+// would cut the gloss off at the right edge ("唐辛子" after eight blanks).
+class WordButton : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+
+        const bool fits = fontMetrics().horizontalAdvance(text()) <= width();
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.drawText(rect(),
+            (fits ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter | Qt::TextSingleLine,
+            text());
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = rect().adjusted(1, 1, -1, -1);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+};
+
 QToolButton* makeWordButton(
     QWidget* page, const WordColumn& column, const WordEntry& entry, int height)
 {
-    auto* button = new QToolButton(page);
+    auto* button = new WordButton(page);
     button->setObjectName(QString::fromLatin1(entry.button));
     button->setGeometry(column.left, entry.top, entry.width, entry.height ? entry.height : height);
     button->setAutoRaise(true);

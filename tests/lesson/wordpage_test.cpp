@@ -8,6 +8,7 @@
 #include "lesson/content/wordpages.h"
 #include "toolkit/paintbox.h"
 
+#include <QPainter>
 #include <QTest>
 #include <QToolButton>
 
@@ -182,6 +183,40 @@ INSTANTIATE_TEST_SUITE_P(Buttons, WordButton,
         ButtonRow { "SpeedButton112", { 360, 264, 121, 25 }, I.repeated(8) + "細野", 12, Black,
             "Sounds\\hosono.wav" }),
     RowName());
+
+// How much darker than the background the text in an image is.
+double ink(const QImage& image, QColor background)
+{
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            sum += std::max(0, qGray(background.rgb()) - qGray(image.pixel(x, y)));
+    return sum;
+}
+
+// Captions wider than their button lose leading blanks, never a piece of the
+// gloss: each button shows as much ink as its gloss drawn on its own.
+TEST_F(WordPageTest, EveryGlossShowsWhole)
+{
+    openLesson();
+    for (const auto& page : lesson::content::WordPages)
+        for (const WordColumn& column : page.columns)
+            for (const auto& entry : column.entries) {
+                QToolButton* button = word(entry.button);
+                const QColor background = button->palette().color(QPalette::Window);
+                const QString gloss = QString::fromUtf8(entry.gloss);
+                QImage alone(button->fontMetrics().horizontalAdvance(gloss) + 20, button->height(),
+                    QImage::Format_RGB32);
+                alone.fill(background);
+                QPainter painter(&alone);
+                painter.setFont(button->font());
+                painter.setPen(button->palette().color(QPalette::ButtonText));
+                painter.drawText(alone.rect(), Qt::AlignCenter, gloss);
+                painter.end();
+                const QImage shown = button->grab().toImage();
+                EXPECT_GT(ink(shown, background), 0.95 * ink(alone, background)) << entry.button;
+            }
+}
 
 // Every word plays the recording of its own row, and every one of them is a
 // file the lesson ships.
