@@ -128,6 +128,7 @@ int main(int argc, char** argv)
 
     // Distinct pictures in the order seen; the letter must stay for 500 ms.
     std::vector<QImage> seen;
+    std::vector<qint64> seenAt; // ms after the click
     QElapsedTimer timer;
     timer.start();
     qint64 letterSince = -1;
@@ -136,6 +137,7 @@ int main(int argc, char** argv)
         const QImage shot = grab();
         if (shot != before && (seen.empty() || shot != seen.back())) {
             seen.push_back(shot);
+            seenAt.push_back(timer.elapsed());
             letterSince = shot == expected.back() ? timer.elapsed() : -1;
             if (!midShotSaved && match(shot) == 3) {
                 screen->grabWindow(0).save(outDir + QStringLiteral("/during.png"));
@@ -153,9 +155,15 @@ int main(int argc, char** argv)
         seen[i].save(QStringLiteral("%1/frame-%2.png").arg(outDir).arg(i + 1));
         frames.push_back(match(seen[i]));
     }
-    std::printf("distinct pictures seen:");
-    for (int f : frames)
-        std::printf(" %s", f < 0 ? "?" : f == 7 ? "letter" : qPrintable(QString::number(f + 1)));
+    std::printf("distinct pictures seen (ms after the click):");
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const int f = frames[i];
+        std::printf(" %s@%lld",
+            f < 0        ? "?"
+                : f == 7 ? "letter"
+                         : qPrintable(QString::number(f + 1)),
+            seenAt[i]);
+    }
     std::printf("\n");
 
     int strokeFrames = 0;
