@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <array>
+
 namespace lesson::pages {
 
 namespace {
@@ -28,6 +30,31 @@ const content::VocabularyCard& currentCard()
     return content::VocabularyCards.at(static_cast<std::size_t>(CurrentQuestion));
 }
 
+struct CardLabel
+{
+    QLabel* CardsPage::*member;
+    toolkit::LabelSpec spec;
+};
+
+// Label59 shows the meaning: empty until 意味, wide enough for the longest.
+const std::array<CardLabel, 5> CardLabels = { {
+    { &CardsPage::Label57,
+        { "Label57", QRect(168, 48, 0, 16), QStringLiteral("＜基本単語を覚えよう＞"), 16, true,
+            hangul::clNavy } },
+    { &CardsPage::Label58,
+        { "Label58", QRect(168, 128, 0, 13), QStringLiteral("単語："), 12, true, hangul::clNavy } },
+    { &CardsPage::Label59,
+        { "Label59", QRect(232, 160, 120, 13), QString(), 12, true, hangul::clGreen } },
+    { &CardsPage::Label60,
+        { "Label60", QRect(136, 240, 0, 13),
+            QStringLiteral("出題ボタンをクリックすると単語が示されます"), 12, true,
+            hangul::clNavy } },
+    { &CardsPage::Label61,
+        { "Label61", QRect(80, 272, 0, 13),
+            QStringLiteral("意味ボタン，スピーカをクリックすると，それぞれ意味，発音が示されます"),
+            12, true, hangul::clNavy } },
+} };
+
 } // namespace
 
 CardsPage::CardsPage(TLesson1& window)
@@ -36,28 +63,16 @@ CardsPage::CardsPage(TLesson1& window)
 {
     setObjectName(QStringLiteral("CardsPage"));
     QWidget* page = sheet(window, "TabSheet17");
-    Label57 = toolkit::makeLabel(page,
-        { "Label57", QRect(168, 48, 0, 16), QStringLiteral("＜基本単語を覚えよう＞"), 16, true,
-            hangul::clNavy });
+    for (const CardLabel& label : CardLabels)
+        this->*label.member = toolkit::makeLabel(page, label.spec);
     Button165 = toolkit::makeButton(
         page, { "Button165", QRect(216, 80, 75, 25), QStringLiteral("出題") });
     Button165->setDefault(true);
-    Label58 = toolkit::makeLabel(page,
-        { "Label58", QRect(168, 128, 0, 13), QStringLiteral("単語："), 12, true, hangul::clNavy });
     PaintBox23 = makePaintBox(page, "PaintBox23", QRect(208, 120, 89, 25));
     Button166 = toolkit::makeButton(
         page, { "Button166", QRect(164, 152, 41, 25), QStringLiteral("意味：") });
     Button166->setFont(toolkit::formFont(12, true));
-    Label59 = toolkit::makeLabel(
-        page, { "Label59", QRect(232, 160, 120, 13), QString(), 12, true, hangul::clGreen });
-    Label60 = toolkit::makeLabel(page,
-        { "Label60", QRect(136, 240, 0, 13),
-            QStringLiteral("出題ボタンをクリックすると単語が示されます"), 12, true,
-            hangul::clNavy });
-    Label61 = toolkit::makeLabel(page,
-        { "Label61", QRect(80, 272, 0, 13),
-            QStringLiteral("意味ボタン，スピーカをクリックすると，それぞれ意味，発音が示されます"),
-            12, true, hangul::clNavy });
+
     window.BitBtn131->setAccessibleName(QStringLiteral("発音"));
     // Enter on a focused button presses that button, as on the default one.
     Button166->setAutoDefault(true);

@@ -74,10 +74,8 @@ HANMIRE_CHART_ROW_BUTTONS(HANMIRE_CHART_ROW_HANDLER)
 
 toolkit::PaintBox& ChartPages::boxOf(const content::ChartRow& row) const
 {
-    for (const ChartBox& box : ChartBoxes) {
-        if (QLatin1String(box.name) == QLatin1String(row.paintBox))
-            return *(this->*box.member);
-    }
+    if (auto* box = parent()->findChild<toolkit::PaintBox*>(QLatin1String(row.paintBox)))
+        return *box;
     throw std::logic_error(std::string("no chart paint box ") + row.paintBox);
 }
 

@@ -91,10 +91,8 @@ HANMIRE_NAME_BUTTONS(HANMIRE_NAME_HANDLER)
 
 toolkit::PaintBox& NamesPage::boxOf(const content::NameEntry& entry) const
 {
-    for (const NameColumn& column : NameColumns) {
-        if (QLatin1String(column.name) == QLatin1String(entry.paintBox))
-            return *(this->*column.member);
-    }
+    if (auto* box = parent()->findChild<toolkit::PaintBox*>(QLatin1String(entry.paintBox)))
+        return *box;
     throw std::logic_error(std::string("no names paint box ") + entry.paintBox);
 }
 
