@@ -33,7 +33,7 @@ const content::VocabularyCard& currentCard()
 struct CardLabel
 {
     QLabel* CardsPage::*member;
-    toolkit::LabelSpec spec;
+    toolkit::LabelSpec layout;
 };
 
 // Label59 shows the meaning: empty until 意味, wide enough for the longest.
@@ -64,7 +64,7 @@ CardsPage::CardsPage(TLesson1& window)
     setObjectName(QStringLiteral("CardsPage"));
     QWidget* page = sheet(window, "TabSheet17");
     for (const CardLabel& label : CardLabels)
-        this->*label.member = toolkit::makeLabel(page, label.spec);
+        this->*label.member = toolkit::makeLabel(page, label.layout);
     Button165 = toolkit::makeButton(
         page, { "Button165", QRect(216, 80, 75, 25), QStringLiteral("出題") });
     Button165->setDefault(true);
