@@ -69,7 +69,7 @@ void TAboutBox::OKButtonClick()
 
 void TAboutBox::keyPressEvent(QKeyEvent* event)
 {
-    // QDialog would reject on Esc; the original box had no cancel button.
+    // QDialog would reject on Esc, but this box has no cancel button: Esc does nothing.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
         return;

@@ -43,8 +43,8 @@ TFonts::TFonts(QWidget* parent)
     setFont(toolkit::formFont());
     toolkit::setBackground(this, hangul::clNavy);
 
-    // Declared in the original's order: Button1, Button2, Label1, PaintBox1,
-    // Button3, Button4.
+    // Created in the window's declared order: Button1, Button2, Label1,
+    // PaintBox1, Button3, Button4.
     Button1 = toolkit::makeButton(
         this, { "Button1", { 8, 48, 75, 25 }, QString::fromUtf8(Charts[0].caption) });
     Button2 = toolkit::makeButton(this, { "Button2", { 8, 256, 75, 25 }, QStringLiteral("終了") });
@@ -54,8 +54,8 @@ TFonts::TFonts(QWidget* parent)
     PaintBox1 = new toolkit::PaintBox(this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setGeometry(120, 48, 393, 289);
-    // Until the first chart the box shows the window's navy, as the original's
-    // transparent paint box did.
+    // Until the first chart the box shows the window's navy, as a transparent
+    // box over the window would.
     PaintBox1->setBackgroundColour(hangul::clNavy);
     Button3 = toolkit::makeButton(
         this, { "Button3", { 8, 88, 75, 25 }, QString::fromUtf8(Charts[1].caption) });

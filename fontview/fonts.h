@@ -26,9 +26,9 @@ struct Chart
 };
 
 // The charts in button order (Button1, Button3, Button4). Every chart takes
-// two pages: initials 1-10, then 11-19. (The original put initial 11 of the
-// horizontal and compound charts at y = 300, below the drawing area, where
-// nobody could see it; here all three charts split 10 + 9.)
+// two pages: initials 1-10, then 11-19. All three split 10 + 9, so that
+// initial 11 of the horizontal and compound charts is not drawn at y = 300,
+// below the drawing area, where nobody could see it.
 inline constexpr std::array<Chart, 3> Charts { {
     { "縦長母音字", 1, 9 },
     { "横長母音字", 10, 14 },
@@ -41,8 +41,8 @@ inline constexpr int PageOneLastInitial = 10;
 // is "_\xB0 _\xB1 _\xB2 _\xB3 _\xB4 _\xB5 _\xB6 _\xB7 _\xC4".
 std::string ChartRow(int initial, int firstVowel, int lastVowel);
 
-// The font display window (the original TFonts, unit ShowFonts): a child
-// window of the main window showing the syllable charts white on navy.
+// The font display window: a child window of the main window showing the
+// syllable charts white on navy.
 class TFonts : public QWidget
 {
     Q_OBJECT

@@ -140,8 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Table, VerbCases,
         VerbCase { "CrAloneEndsALine", "1\ra\r4\rb\r", {}, 1, 2, "a", 4, "b" }),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Mended fault: a count near 2^31 made the original size three arrays to
-// billions of slots (N + 1 even overflows for 2^31 - 1) on one bad byte.
+// A count near 2^31 must not size three arrays to billions of slots
+// (N + 1 even overflows for 2^31 - 1) on one bad byte.
 TEST_F(VocabularyFiles, HugeCountCostsOnlyWhatTheFileHolds)
 {
     write("Verbs.txt", "2147483647\r\na\r\n1\r\nb\r\n");

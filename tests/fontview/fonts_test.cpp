@@ -171,8 +171,8 @@ TEST_F(FontsTest, VerticalChartPagesOneTwoOne)
     expectCanvasIs(*fonts.PaintBox1, expectedPage(chart, 1, 10));
 }
 
-// Mended: the original drew initial 11 of these charts at y = 300, below the
-// 289-pixel box. Now page 1 holds initials 1-10 and page 2 begins with 11.
+// Initial 11 of these charts must not fall at y = 300, below the 289-pixel
+// box: page 1 holds initials 1-10 and page 2 begins with 11.
 TEST_F(FontsTest, HorizontalAndCompoundChartsShowTheEleventhRowOnPageTwo)
 {
     for (int chart : { 1, 2 }) {
