@@ -65,16 +65,19 @@ struct VerbCase
     std::int64_t slotCount;
     // Expected records 1, 2 (text A, number, text B).
     std::string a1 = {};
-
-    // Test names show the case name, not the bytes of the case.
-    void PrintTo(const VerbCase& c, std::ostream* out) { *out << c.name; }
-
     std::int32_t n1 = 0;
     std::string b1 = {};
     std::string a2 = {};
     std::int32_t n2 = 0;
     std::string b2 = {};
 };
+
+// GoogleTest finds a free PrintTo, never a member one: without it every test
+// name carries the case's raw bytes and heap addresses.
+void PrintTo(const VerbCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class VerbCases : public VocabularyFiles, public ::testing::WithParamInterface<VerbCase>
 {

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -98,13 +99,19 @@ TEST_F(Windows, UsageShowsTheOneHelpWindowAgainAndAgain)
 
 TEST_F(Windows, CtrlHOpensHelpWhicheverChildIsActive)
 {
-    for (QWidget* child : { static_cast<QWidget*>(Fonts), static_cast<QWidget*>(Lesson1) }) {
+    struct Case
+    {
+        QWidget* child;
+        QWidget* focus; // a control inside it, where the learner last clicked
+    };
+    for (const Case& c : { Case { Fonts, Fonts->Button1 }, Case { Lesson1, Lesson1->PageControl1 } }) {
         Help->hide();
-        toolkit::showMdiChild(child);
-        Fonts->Button1->setFocus();
-        QTest::keyClick(child == Fonts ? static_cast<QWidget*>(Fonts->Button1) : child, Qt::Key_H,
-            Qt::ControlModifier);
-        EXPECT_TRUE(Help->isVisible()) << child->objectName().toStdString();
+        toolkit::showMdiChild(c.child);
+        c.focus->setFocus();
+        const QString name = c.child->objectName();
+        ASSERT_TRUE(Main->MdiArea->activeSubWindow()->isAncestorOf(c.focus)) << name.toStdString();
+        QTest::keyClick(c.focus, Qt::Key_H, Qt::ControlModifier);
+        EXPECT_TRUE(Help->isVisible()) << name.toStdString();
     }
     EXPECT_EQ(instancesOf<THelp>(), 1);
 }
