@@ -12,6 +12,7 @@
 #include <QShowEvent>
 
 #include <array>
+#include <utility>
 
 namespace fontview {
 
@@ -85,6 +86,9 @@ void TFonts::Button1Click()
 void TFonts::FormShow()
 {
     m_pages.fill(0);
+    for (int chart = 0; chart < static_cast<int>(Charts.size()); ++chart)
+        chartButton(chart)->setText(QString::fromUtf8(Charts[chart].caption));
+    PaintBox1->clear(hangul::clNavy);
 }
 
 void TFonts::Button3Click()
@@ -100,8 +104,21 @@ void TFonts::Button4Click()
 void TFonts::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
+    // A child window minimised inside the main window hides its contents and
+    // shows them again when brought back; that is no new show, and starting
+    // the charts over there would leave the learner on a page the next click
+    // merely redraws.
+    if (event->spontaneous())
+        return;
+    if (!std::exchange(m_hiddenByMinimise, false))
         toolkit::runHandler([this] { FormShow(); });
+}
+
+void TFonts::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        m_hiddenByMinimise = parentWidget() && parentWidget()->isMinimized();
 }
 
 QPushButton* TFonts::chartButton(int chart) const

@@ -54,6 +54,9 @@ public:
 
     void Button2Click();
     void Button1Click();
+    // Runs when the window is shown (not when it comes back from minimised):
+    // every chart starts over, so the counters, the chart buttons' captions
+    // and the drawing area (navy) go back to their first state together.
     void FormShow();
     void Button3Click();
     void Button4Click();
@@ -74,12 +77,14 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void chartButtonClick(int chart);
     QPushButton* chartButton(int chart) const;
 
     std::array<int, 3> m_pages {};
+    bool m_hiddenByMinimise = false;
 };
 
 } // namespace fontview
