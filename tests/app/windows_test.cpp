@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -202,6 +203,60 @@ TEST_F(Windows, AboutBoxClosesWithItsCloseBoxAndOk)
     QTimer::singleShot(0, [&] { AboutBox->OKButton->click(); });
     Main->mnuAbout->trigger();
     EXPECT_FALSE(AboutBox->isVisible());
+}
+
+// Separate windows, yet transient for the main window, so that neither takes
+// a task-bar entry of its own or falls behind the main window.
+TEST_F(Windows, HelpAndAboutBoxStandOverTheMainWindow)
+{
+    Main->Tutorial1->trigger();
+    ASSERT_NE(Help->windowHandle(), nullptr);
+    EXPECT_TRUE(Help->isWindow());
+    EXPECT_EQ(Help->windowHandle()->transientParent(), Main->windowHandle());
+    EXPECT_EQ(Help->pos(), QPoint(255, 132));
+
+    QWindow* aboutParent = nullptr;
+    QTimer::singleShot(0, [&] {
+        aboutParent = AboutBox->windowHandle()->transientParent();
+        AboutBox->OKButton->click();
+    });
+    Main->mnuAbout->trigger();
+    EXPECT_TRUE(AboutBox->isWindow());
+    EXPECT_EQ(aboutParent, Main->windowHandle());
+}
+
+// The panel's outer bevel is lowered and its inner bevel raised: along each
+// edge, from the outside in, the top and left run dark, light, face; the
+// bottom and right run light, dark, face.
+TEST_F(Windows, AboutBoxPanelHasALoweredOuterAndARaisedInnerBevel)
+{
+    const QImage panel = AboutBox->Panel1->grab().toImage();
+    auto lightness = [&](QPoint p) { return QColor(panel.pixel(p)).lightness(); };
+    const QPoint centre(panel.width() / 2, panel.height() / 2);
+    const struct
+    {
+        const char* edge;
+        QPoint outer;
+        QPoint inward;
+        bool outerDark;
+    } edges[] = {
+        { "top", { centre.x(), 0 }, { 0, 1 }, true },
+        { "left", { 0, centre.y() }, { 1, 0 }, true },
+        { "bottom", { centre.x(), panel.height() - 1 }, { 0, -1 }, false },
+        { "right", { panel.width() - 1, centre.y() }, { -1, 0 }, false },
+    };
+    for (const auto& e : edges) {
+        const int outer = lightness(e.outer);
+        const int inner = lightness(e.outer + e.inward);
+        const int face = lightness(e.outer + 2 * e.inward);
+        if (e.outerDark) {
+            EXPECT_LT(outer, face) << e.edge;
+            EXPECT_GT(inner, face) << e.edge;
+        } else {
+            EXPECT_GT(outer, face) << e.edge;
+            EXPECT_LT(inner, face) << e.edge;
+        }
+    }
 }
 
 TEST_F(Windows, AboutBoxContent)
