@@ -179,6 +179,24 @@ TEST_F(Windows, LessonCommandBringsTheLessonWindowToTheFront)
     EXPECT_EQ(Main->MdiArea->subWindowList().size(), 2);
 }
 
+// Restored from maximised, the lesson window takes its design size centred in
+// the main window's client area, not wherever the area first put it; once
+// the learner has moved it, it comes back where they left it.
+TEST_F(Windows, LessonWindowRestoresCentredInTheClientArea)
+{
+    Main->resize(700, 560);
+    QTest::qWait(10);
+    Lesson1->showNormal();
+    const QRect client = Main->MdiArea->viewport()->rect();
+    EXPECT_EQ(Lesson1->size(), QSize(537, 380));
+    EXPECT_LE((Lesson1->geometry().center() - client.center()).manhattanLength(), 1);
+
+    Lesson1->move(3, 4);
+    Lesson1->showMaximized();
+    Lesson1->showNormal();
+    EXPECT_EQ(Lesson1->geometry(), QRect(QPoint(3, 4), QSize(537, 380)));
+}
+
 TEST_F(Windows, AboutBoxIsModalAndClosedByEnterNotByEsc)
 {
     bool wasModal = false, stayedAfterEsc = false;
