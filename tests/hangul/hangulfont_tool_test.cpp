@@ -17,10 +17,12 @@ struct ToolRun {
     int status;
 };
 
-ToolRun runTool(const std::string& arguments)
+// Runs the tool with arguments; prefix is shell text put before it ("cd DIR && ").
+ToolRun runTool(const std::string& arguments, const std::string& prefix = {})
 {
     ToolRun run { {}, -1 };
-    std::FILE* pipe = ::popen((std::string(HANGUL_FONT_TOOL) + " " + arguments + " 2>&1").c_str(), "r");
+    const std::string command = prefix + HANGUL_FONT_TOOL + " " + arguments + " 2>&1";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe)
         return run;
     char buffer[4096];
@@ -46,8 +48,35 @@ TEST(HangulFontTool, ChecksFontFiles)
     EXPECT_EQ(bad.status, 1);
 
     const ToolRun missing = runTool("check /nonexistent/HnglFont.txt");
-    EXPECT_EQ(missing.out, "ファイルが見つかりません.\n");
+    EXPECT_EQ(missing.out, "ファイルが見つかりません.\nfile: /nonexistent/HnglFont.txt\n");
     EXPECT_EQ(missing.status, 1);
+}
+
+// Outside the run folder the default font file is not found: the program's
+// message alone would not tell a font designer which file, or where it was
+// looked for, or how to name another.
+TEST(HangulFontTool, AMissingFontFileIsNamed)
+{
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "hangul-font-empty";
+    std::filesystem::create_directories(empty);
+    const std::string inEmpty = "cd " + quoted(empty) + " && ";
+    const std::string where = "file: Data/HnglFont.txt (in " + empty.string() + ")\n"
+                              "name the font file with --font FILE\n";
+    const struct {
+        const char* command;
+        std::string out;
+    } cases[] = {
+        { "check", "ファイルが見つかりません.\n" + where },
+        { "dump", "hangul-font: ファイルが見つかりません.\n" + where },
+        { "render --hex '5F B0'", "hangul-font: ファイルが見つかりません.\n" + where },
+        { "dump --font Fonts/Mine.txt",
+            "hangul-font: ファイルが見つかりません.\nfile: Fonts/Mine.txt (in " + empty.string() + ")\n" },
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = runTool(c.command, inEmpty);
+        EXPECT_EQ(run.out, c.out) << c.command;
+        EXPECT_EQ(run.status, 1) << c.command;
+    }
 }
 
 TEST(HangulFontTool, RendersCellsTextAndCursor)
