@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <png.h>
+
 #include <cstdio>
+#include <cstdint>
+#include <vector>
 #include <sys/wait.h>
 
 namespace hangul {
@@ -93,6 +97,64 @@ TEST(HangulFontTool, RendersCellsTextAndCursor)
     for (std::size_t at = 0; at < textLine; at = run.out.find('\n', at) + 1, ++rows)
         EXPECT_EQ(run.out.find('\n', at) - at, 48u);
     EXPECT_EQ(rows, 17u);
+}
+
+// Reads a PNG back with libpng as 8-bit grey; empty when it cannot be read.
+std::vector<std::uint8_t> readGreyPng(const std::filesystem::path& path, int& width, int& height)
+{
+    png_image image {};
+    image.version = PNG_IMAGE_VERSION;
+    std::vector<std::uint8_t> pixels;
+    if (png_image_begin_read_from_file(&image, path.c_str())) {
+        image.format = PNG_FORMAT_GRAY;
+        pixels.resize(PNG_IMAGE_SIZE(image));
+        if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
+            pixels.clear();
+    }
+    png_image_free(&image);
+    width = static_cast<int>(image.width);
+    height = static_cast<int>(image.height);
+    return pixels;
+}
+
+// The picture holds exactly the pixels of the text rendering, each a
+// scale x scale block, black on white.
+TEST(HangulFontTool, RendersAPngThatReadsBackAsTheCells)
+{
+    const auto font = quoted(test::writeScratchFile("tool-png.txt", test::makeFontFile()));
+    const std::string text = "--font " + font + " --hex '5F B0 A2 B4'";
+    const ToolRun ascii = runTool("render " + text);
+    std::vector<std::string> rows;
+    for (std::size_t at = 0; at < ascii.out.size() && ascii.out.compare(at, 5, "text ") != 0
+         && ascii.out.compare(at, 6, "DrawX ") != 0;) {
+        const std::size_t end = ascii.out.find('\n', at);
+        rows.push_back(ascii.out.substr(at, end - at));
+        at = end + 1;
+    }
+    ASSERT_EQ(rows.size(), 17u) << ascii.out;
+
+    constexpr int Scale = 3;
+    const auto png = std::filesystem::temp_directory_path() / "hangul-font-test.png";
+    const ToolRun run = runTool("render " + text + " --png " + quoted(png) + " --scale 3");
+    ASSERT_EQ(run.status, 0) << run.out;
+    int width = 0, height = 0;
+    const std::vector<std::uint8_t> pixels = readGreyPng(png, width, height);
+    ASSERT_FALSE(pixels.empty());
+    ASSERT_EQ(width, static_cast<int>(rows[0].size()) * Scale);
+    ASSERT_EQ(height, 17 * Scale);
+    int black = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool set = rows[y / Scale][x / Scale] != '.';
+            ASSERT_EQ(pixels[y * width + x], set ? 0 : 255) << x << "," << y;
+            black += set;
+        }
+    }
+    EXPECT_GT(black, 0);
+
+    const ToolRun unwritable = runTool("render " + text + " --png /nonexistent/dir/x.png");
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_EQ(unwritable.out, "hangul-font: /nonexistent/dir/x.png: cannot write\n");
 }
 
 TEST(HangulFontTool, DumpsEverySetAndTheSelectors)
