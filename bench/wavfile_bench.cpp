@@ -35,8 +35,8 @@ std::string pcmWav()
             b += static_cast<char>((v >> (8 * i)) & 0xFF);
         return b;
     };
-    const std::string fmt = "fmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(Rate, 4)
-        + le(Rate * 2, 4) + le(2, 2) + le(16, 2);
+    const std::string fmt = "fmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(Rate, 4) + le(Rate * 2, 4)
+        + le(2, 2) + le(16, 2);
     const std::string chunks = fmt + "data" + le(static_cast<std::uint32_t>(data.size()), 4) + data;
     return "RIFF" + le(static_cast<std::uint32_t>(4 + chunks.size()), 4) + "WAVE" + chunks;
 }
@@ -49,8 +49,8 @@ std::string soxWav(const std::string& pcm, const char* encoding)
     const auto in = dir / "hanmire-bench-in.wav";
     const auto out = dir / "hanmire-bench-out.wav";
     std::ofstream(in, std::ios::binary) << pcm;
-    const std::string command = "sox '" + in.string() + "' " + encoding + " '" + out.string()
-        + "' 2>/dev/null";
+    const std::string command
+        = "sox '" + in.string() + "' " + encoding + " '" + out.string() + "' 2>/dev/null";
     if (std::system(command.c_str()) != 0)
         return {};
     std::ifstream file(out, std::ios::binary);

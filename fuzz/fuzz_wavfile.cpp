@@ -23,8 +23,7 @@ void judge(std::string_view bytes)
         if (sound.channels < 1 || sound.sampleRate < 1
             || sound.samples.size() % static_cast<std::size_t>(sound.bytesPerFrame()) != 0)
             std::abort();
-    } catch (const platform::DeviceError&) {
-    }
+    } catch (const platform::DeviceError&) { }
 }
 
 } // namespace

@@ -127,8 +127,7 @@ WavSound::SampleType sampleTypeOf(int format)
 
 // Reads every frame in blocks: the frame count in a header is not trusted
 // for sizing memory, and a data chunk cut short ends where the bytes end.
-template <typename Sample, typename ReadFrames>
-void readAll(WavSound& sound, ReadFrames readFrames)
+template <typename Sample, typename ReadFrames> void readAll(WavSound& sound, ReadFrames readFrames)
 {
     constexpr sf_count_t BlockFrames = 4096;
     std::vector<Sample> block(static_cast<std::size_t>(BlockFrames * sound.channels));
@@ -166,7 +165,8 @@ WavSound parseWav(std::string_view bytes)
     Memory memory { bytes };
     SF_VIRTUAL_IO io { memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell };
     SF_INFO info {};
-    const std::unique_ptr<SNDFILE, CloseSndfile> file(sf_open_virtual(&io, SFM_READ, &info, &memory));
+    const std::unique_ptr<SNDFILE, CloseSndfile> file(
+        sf_open_virtual(&io, SFM_READ, &info, &memory));
     if (!file)
         throw DeviceError(isWholeContainer(bytes) ? Unsupported : BadFormat);
     if (info.channels < 1 || info.samplerate < 1)

@@ -105,7 +105,8 @@ TEST_F(Windows, CtrlHOpensHelpWhicheverChildIsActive)
         QWidget* child;
         QWidget* focus; // a control inside it, where the learner last clicked
     };
-    for (const Case& c : { Case { Fonts, Fonts->Button1 }, Case { Lesson1, Lesson1->PageControl1 } }) {
+    for (const Case& c :
+        { Case { Fonts, Fonts->Button1 }, Case { Lesson1, Lesson1->PageControl1 } }) {
         Help->hide();
         toolkit::showMdiChild(c.child);
         c.focus->setFocus();

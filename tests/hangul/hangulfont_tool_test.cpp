@@ -8,10 +8,10 @@
 
 #include <png.h>
 
-#include <cstdio>
 #include <cstdint>
-#include <vector>
+#include <cstdio>
 #include <sys/wait.h>
+#include <vector>
 
 namespace hangul {
 namespace {
@@ -61,12 +61,14 @@ TEST(HangulFontTool, ChecksFontFiles)
 // looked for, or how to name another.
 TEST(HangulFontTool, AMissingFontFileIsNamed)
 {
-    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "hangul-font-empty";
+    const std::filesystem::path empty
+        = std::filesystem::temp_directory_path() / "hangul-font-empty";
     std::filesystem::create_directories(empty);
     const std::string inEmpty = "cd " + quoted(empty) + " && ";
     const std::string where = "file: Data/HnglFont.txt (in " + empty.string() + ")\n"
-                              "name the font file with --font FILE\n";
-    const struct {
+        + "name the font file with --font FILE\n";
+    const struct
+    {
         const char* command;
         std::string out;
     } cases[] = {
@@ -74,7 +76,8 @@ TEST(HangulFontTool, AMissingFontFileIsNamed)
         { "dump", "hangul-font: ファイルが見つかりません.\n" + where },
         { "render --hex '5F B0'", "hangul-font: ファイルが見つかりません.\n" + where },
         { "dump --font Fonts/Mine.txt",
-            "hangul-font: ファイルが見つかりません.\nfile: Fonts/Mine.txt (in " + empty.string() + ")\n" },
+            "hangul-font: ファイルが見つかりません.\nfile: Fonts/Mine.txt (in " + empty.string()
+                + ")\n" },
     };
     for (const auto& c : cases) {
         const ToolRun run = runTool(c.command, inEmpty);

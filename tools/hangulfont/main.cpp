@@ -20,10 +20,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <type_traits>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -88,7 +88,8 @@ std::vector<int> rowLineNumbers()
 
 // The font file and how it was chosen: given by the user, or the program's
 // own default, which is only found from inside the run folder.
-struct FontFile {
+struct FontFile
+{
     std::string path;
     bool defaulted;
 };

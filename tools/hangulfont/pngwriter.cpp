@@ -14,8 +14,8 @@ namespace {
 
 // libpng reports errors by longjmp back here, so this frame holds no object
 // with a destructor: everything it touches is owned by the caller.
-bool writeRows(png_structp png, png_infop info, std::FILE* file, png_bytepp rows, int width,
-    int height)
+bool writeRows(
+    png_structp png, png_infop info, std::FILE* file, png_bytepp rows, int width, int height)
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
