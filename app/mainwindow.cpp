@@ -94,9 +94,9 @@ void TMain::FormCreate()
         startupStep("LoadNouns");
         LoadNouns();
     } catch (...) {
-        // Mended fault: the original skipped the release too and left the
-        // title window above every window for the whole run. Take it off the
-        // screen before the error box (which it would hide) and release it.
+        // A failed step must not leave the title window above every window
+        // for the whole run: take it off the screen before the error box
+        // (which it would hide) and release it.
         m_cover->hide();
         startupStep("ReleaseCover");
         releaseCover();

@@ -14,9 +14,9 @@ class QMenu;
 
 namespace app {
 
-// The main window (the original TMain, unit Title): the multiple-document
-// parent holding the lesson and font display windows, with the main menu.
-// Constructing it runs FormCreate, the start-up sequence.
+// The main window: the multiple-document parent holding the lesson and font
+// display windows, with the main menu. Constructing it runs FormCreate, the
+// start-up sequence.
 class TMain : public QMainWindow
 {
     Q_OBJECT

@@ -13,8 +13,8 @@ namespace toolkit {
 
 // The platform's paint box: a control whose canvas is a retained image at the
 // control's logical size. What a handler draws stays until the program itself
-// erases it; a window passing over the box no longer wipes the learner's chart
-// (the original toolkit threw canvas drawings away on every repaint).
+// erases it; a window passing over the box must not wipe the learner's chart,
+// as a canvas that is only painted, never kept, would on every repaint.
 //
 // The image is shown with nearest-neighbour scaling, so it stays crisp at any
 // device pixel ratio: one canvas pixel becomes a block of screen pixels.

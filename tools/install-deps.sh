@@ -13,6 +13,7 @@ packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
     fonts-ipafont-gothic fonts-nanum
     espeak-ng sox
+    libpng-dev libsndfile1-dev libpng16-16 libsndfile1
     xvfb xauth xdotool pulseaudio pulseaudio-utils
 )
 

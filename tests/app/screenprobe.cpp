@@ -3,8 +3,11 @@
 //
 // screenprobe: watches an X screen while the real program starts, for the
 // end-to-end test. It reports when the title window and the main window first
-// show, checks that the title window is gone afterwards and that the font
-// display window is drawn, and saves a screenshot.
+// show, checks that the title window is gone afterwards and that the main
+// window is drawn with the maximised lesson window in it (its silver pages,
+// plus tabs, menu and frame), and saves a screenshot. The font display window
+// stands behind the maximised lesson window at start-up, so it is not looked
+// for; the offscreen window tests check its drawing.
 //
 //   screenprobe --since-ns NS --out FILE.png [--timeout MS] [--settle MS]
 //
