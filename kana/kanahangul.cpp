@@ -165,7 +165,8 @@ constexpr std::u32string_view SemiVoicedPairs = U"はぱひぴふぷへぺほぽ
 
 // Half-width katakana U+FF66..U+FF9D in code order.
 constexpr std::u32string_view HalfWidthKatakana
-    = U"ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワン";
+    = U"ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメ"
+      U"モヤユヨラリルレロワン";
 
 constexpr std::u32string_view SmallKana = U"ぁぃぅぇぉゃゅょゎ";
 constexpr std::u32string_view BareVowels = U"あいうえお";
@@ -234,7 +235,8 @@ std::u32string decodeUtf8(std::string_view text)
         good = good && c >= Smallest[length] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
         if (!good)
             throw InputError(std::to_string(out.size() + 1)
-                + "文字目の文字コードが正しくありません。名前はひらがなかカタカナで入力してください。");
+                + "文字目の文字コードが正しくありません。名前はひらがなかカタカナで入力してください"
+                  "。");
         out += c;
         pos += length;
     }
@@ -263,8 +265,14 @@ std::optional<char32_t> partner(std::u32string_view pairs, char32_t c, bool forw
     return std::nullopt;
 }
 
-std::optional<char32_t> voiced(char32_t c) { return partner(VoicedPairs, c, true); }
-std::optional<char32_t> semiVoiced(char32_t c) { return partner(SemiVoicedPairs, c, true); }
+std::optional<char32_t> voiced(char32_t c)
+{
+    return partner(VoicedPairs, c, true);
+}
+std::optional<char32_t> semiVoiced(char32_t c)
+{
+    return partner(SemiVoicedPairs, c, true);
+}
 char32_t unvoiced(char32_t c)
 {
     if (auto plain = partner(VoicedPairs, c, false))
@@ -272,7 +280,10 @@ char32_t unvoiced(char32_t c)
     return partner(SemiVoicedPairs, c, false).value_or(c);
 }
 
-bool isHiragana(char32_t c) { return c >= 0x3041 && c <= 0x3096; }
+bool isHiragana(char32_t c)
+{
+    return c >= 0x3041 && c <= 0x3096;
+}
 
 // One character of the input: the hiragana (or mark) it is read as, and the
 // text the learner typed for it (a voicing mark typed apart joins its kana).
@@ -298,7 +309,7 @@ std::vector<Char> readChars(std::u32string_view text)
             key = c; // ヷヸヹヺ have no hiragana; the table refuses them by name
         else if (c >= 0xFF66 && c <= 0xFF9D)
             key = HalfWidthKatakana[c - 0xFF66] == LongMark ? LongMark
-                                                              : HalfWidthKatakana[c - 0xFF66] - 0x60;
+                                                            : HalfWidthKatakana[c - 0xFF66] - 0x60;
         else if (c == U'ー')
             key = LongMark;
         else if (c == U'・' || c == U'･')
@@ -318,9 +329,10 @@ std::vector<Char> readChars(std::u32string_view text)
             if (!chars.empty())
                 marked = voicing ? voiced(chars.back().key) : semiVoiced(chars.back().key);
             if (!marked) {
-                const std::u32string what = chars.empty() ? std::u32string(1, c)
-                                                          : chars.back().typed + c;
-                throw InputError("「" + utf8(what) + "」は濁点・半濁点の付け方が正しくありません。");
+                const std::u32string what
+                    = chars.empty() ? std::u32string(1, c) : chars.back().typed + c;
+                throw InputError(
+                    "「" + utf8(what) + "」は濁点・半濁点の付け方が正しくありません。");
             }
             chars.back().key = *marked;
             chars.back().typed += c;
@@ -369,7 +381,10 @@ char32_t bareVowel(char vowel)
 }
 
 // ああ いい うう ええ おお おう: the second vowel is not written (えい is).
-bool isLong(char before, char vowel) { return vowel == before || (before == 'o' && vowel == 'u'); }
+bool isLong(char before, char vowel)
+{
+    return vowel == before || (before == 'o' && vowel == 'u');
+}
 
 std::string jamoOf(std::u32string_view hangul)
 {
@@ -460,7 +475,8 @@ private:
     void addFinal(const std::u32string& typed, int final, std::u32string_view jamo, Rule rule)
     {
         if (m_word.empty() || (m_word.back() - SyllableBase) % Finals != 0)
-            throw InputError("「" + utf8(typed) + "」の前に、パッチムを付けられる音節がありません。");
+            throw InputError(
+                "「" + utf8(typed) + "」の前に、パッチムを付けられる音節がありません。");
         m_word.back() += final;
         if ((m_everyday.back() - SyllableBase) % Finals == 0)
             m_everyday.back() += final;
@@ -509,8 +525,8 @@ private:
         return 0;
     }
 
-    void write(const Entry& entry, const std::u32string& key, const std::u32string& typed,
-        bool iterated)
+    void write(
+        const Entry& entry, const std::u32string& key, const std::u32string& typed, bool iterated)
     {
         const bool wordStart = m_lastKey.empty();
         const bool positional = entry.elsewhere != 0;

@@ -18,10 +18,14 @@ struct NameCase
     const char* everyday; // nullptr: the same as official
 };
 
-void PrintTo(const NameCase& c, std::ostream* out) { *out << c.kana; }
+void PrintTo(const NameCase& c, std::ostream* out)
+{
+    *out << c.kana;
+}
 
 class Names : public ::testing::TestWithParam<NameCase>
-{ };
+{
+};
 
 TEST_P(Names, ConvertToTheOfficialAndEverydayForms)
 {
@@ -108,10 +112,14 @@ struct BadCase
     const char* message;
 };
 
-void PrintTo(const BadCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const BadCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class BadInput : public ::testing::TestWithParam<BadCase>
-{ };
+{
+};
 
 TEST_P(BadInput, IsRefusedNamingTheCharacter)
 {

@@ -18,10 +18,14 @@ struct ToolCase
     int status;
 };
 
-void PrintTo(const ToolCase& c, std::ostream* out) { *out << c.arguments; }
+void PrintTo(const ToolCase& c, std::ostream* out)
+{
+    *out << c.arguments;
+}
 
 class KanaHangulTool : public ::testing::TestWithParam<ToolCase>
-{ };
+{
+};
 
 TEST_P(KanaHangulTool, PrintsOneLinePerArgument)
 {

@@ -18,7 +18,10 @@ namespace {
 
 constexpr const char* Usage = "usage: kana-hangul [--everyday] [--explain] [--] TEXT...\n";
 
-void print(const std::string& line) { std::fputs((line + "\n").c_str(), stdout); }
+void print(const std::string& line)
+{
+    std::fputs((line + "\n").c_str(), stdout);
+}
 
 } // namespace
 
