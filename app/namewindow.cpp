@@ -30,6 +30,9 @@ namespace {
 constexpr int CellPixels = 16;
 constexpr int LargeScale = 3;
 constexpr int SmallScale = 2;
+constexpr int BoxHeight = 2 * TNameHangul::DrawingMargin + CellPixels * LargeScale;
+// The Hangul column of a row whose kana writes nothing.
+constexpr const char* NothingWritten = "（なし）";
 
 // Draws the renderer's pixels as scale x scale blocks, so that the jamo font
 // stays crisp when enlarged. Names hold only syllables and blanks, and a
@@ -70,7 +73,7 @@ int cellsOf(const std::string& hangul)
 // The width of a paint box that shows hangul whole at a scale.
 int widthAt(const std::string& hangul, int scale)
 {
-    return 2 * TNameHangul::DrawingOrigin.x() + cellsOf(hangul) * CellPixels * scale;
+    return 2 * TNameHangul::DrawingMargin + cellsOf(hangul) * CellPixels * scale;
 }
 
 bool fits(const toolkit::PaintBox* box, const std::string& hangul, int scale)
@@ -83,8 +86,8 @@ toolkit::PaintBox* makePaintBox(QWidget* parent, const char* name, const QString
     auto* box = new toolkit::PaintBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setAccessibleName(accessibleName);
-    box->setFixedHeight(2 * TNameHangul::DrawingOrigin.y() + CellPixels * LargeScale);
-    box->setMinimumWidth(2 * TNameHangul::DrawingOrigin.x() + 4 * CellPixels * SmallScale);
+    box->setFixedHeight(BoxHeight);
+    box->setMinimumWidth(2 * TNameHangul::DrawingMargin + 4 * CellPixels * SmallScale);
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     box->setBackgroundColour(hangul::clWhite);
     return box;
@@ -143,6 +146,7 @@ TNameHangul::TNameHangul(QWidget* parent)
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGrid1->setTabKeyNavigation(false);
     StringGrid1->verticalHeader()->hide();
+    StringGrid1->verticalHeader()->setDefaultSectionSize(StringGrid1->fontMetrics().height() + 6);
     StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     StringGrid1->horizontalHeader()->setStretchLastSection(true);
     auto* gridCaption
@@ -235,7 +239,7 @@ void TNameHangul::Edit1Change()
     StringGrid1->setRowCount(static_cast<int>(m_result.rows.size()));
     int row = 0;
     for (const kana::Row& r : m_result.rows) {
-        const std::string cells[] { r.kana, r.hangul.empty() ? "—" : r.hangul,
+        const std::string cells[] { r.kana, r.hangul.empty() ? NothingWritten : r.hangul,
             kana::explanation(r) };
         for (int column = 0; column < 3; ++column)
             StringGrid1->setItem(
@@ -284,6 +288,11 @@ void TNameHangul::placeForms()
     layout()->activate();
 }
 
+QPoint TNameHangul::drawingOrigin() const
+{
+    return { DrawingMargin, (BoxHeight - CellPixels * m_scale) / 2 };
+}
+
 int TNameHangul::chooseScale() const
 {
     const bool both = m_result.hasEveryday();
@@ -298,7 +307,7 @@ void TNameHangul::drawForm(toolkit::PaintBox* box, const std::string& jamo)
     box->clear(hangul::clWhite);
     if (jamo.empty())
         return;
-    ScaledSurface surface(*box, m_scale, DrawingOrigin);
+    ScaledSurface surface(*box, m_scale, drawingOrigin());
     hangul::DrawX = 0;
     hangul::DrawY = 0;
     hangul::DrawHangulText(surface, jamo, hangul::clBlack);
@@ -316,6 +325,8 @@ void TNameHangul::showMessage(const QString& text, bool error)
     Label4->setText(text);
     Label4->setStyleSheet(error ? QStringLiteral("color: #c00000") : QString());
     Label4->setAccessibleName(text);
+    // A screen reader reads the refusal with the input line it concerns.
+    Edit1->setAccessibleDescription(error ? text : Edit1->toolTip());
 }
 
 void TNameHangul::updateSpeaker()

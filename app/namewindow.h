@@ -40,8 +40,8 @@ public:
 
     // The design size of the whole child window, frame included.
     static constexpr QSize DesignSize { 540, 380 };
-    // Where the first cell is drawn in each paint box, in canvas pixels.
-    static constexpr QPoint DrawingOrigin { 4, 4 };
+    // The margin around the drawing in each paint box, in canvas pixels.
+    static constexpr int DrawingMargin = 4;
 
     // Replaces the speech maker (espeak-ng) or the sound device (the
     // program's audio output); tests put fakes here.
@@ -51,6 +51,9 @@ public:
     // Canvas pixels per font pixel: 3, or 2 when the name is too long for 3.
     // The boxes choose it again whenever their size changes.
     int drawingScale() const { return m_scale; }
+    // Where the first cell is drawn: the names stand in the middle of the
+    // boxes' height at either scale.
+    QPoint drawingOrigin() const;
     const kana::Result& result() const { return m_result; }
 
     void Edit1Change();

@@ -100,14 +100,13 @@ protected:
 };
 
 // Expects the box to show what the renderer draws of jamo, each font pixel
-// as a scale x scale block from the drawing origin, black on white.
-void expectEnlarged(const toolkit::PaintBox& box, const std::string& jamo, int scale)
+// as a scale x scale block from origin, black on white.
+void expectEnlarged(const toolkit::PaintBox& box, const std::string& jamo, int scale, QPoint origin)
 {
     hangul::PixelGrid grid(box.width(), box.height());
     hangul::DrawX = 0;
     hangul::DrawY = 0;
     hangul::DrawHangulText(grid, jamo, hangul::clBlack);
-    const QPoint origin = TNameHangul::DrawingOrigin;
     int black = 0;
     for (int y = 0; y < box.height(); ++y) {
         for (int x = 0; x < box.width(); ++x) {
@@ -141,10 +140,12 @@ TEST_P(NameDrawing, ShowsTheRenderersPixelsEnlarged)
     const DrawCase& c = GetParam();
     window.Edit1->setText(QString::fromUtf8(c.kana));
     EXPECT_EQ(window.drawingScale(), c.scale);
-    expectEnlarged(*window.PaintBox1, window.result().officialJamo, c.scale);
+    expectEnlarged(
+        *window.PaintBox1, window.result().officialJamo, c.scale, window.drawingOrigin());
     if (window.result().hasEveryday()) {
         ASSERT_TRUE(window.PaintBox2->isVisible());
-        expectEnlarged(*window.PaintBox2, window.result().everydayJamo, c.scale);
+        expectEnlarged(
+            *window.PaintBox2, window.result().everydayJamo, c.scale, window.drawingOrigin());
         EXPECT_EQ(window.PaintBox2->y() == window.PaintBox1->y(), c.beside);
     } else {
         EXPECT_FALSE(window.PaintBox2->isVisible());
@@ -166,7 +167,7 @@ TEST_F(NameWindow, ShowsTheFormsAsTextAndTheBreakdown)
     EXPECT_TRUE(window.Edit2->isReadOnly());
     ASSERT_EQ(window.StringGrid1->rowCount(), 3);
     EXPECT_EQ(gridRow(0), (QStringList { "か", "가", "語頭なので平音" }));
-    EXPECT_EQ(gridRow(2), (QStringList { "う", "—", "長音は書かない（よく見る形では오）" }));
+    EXPECT_EQ(gridRow(2), (QStringList { "う", "（なし）", "長音は書かない（よく見る形では오）" }));
     EXPECT_TRUE(window.Label4->text().isEmpty());
     EXPECT_TRUE(window.SpeedButton1->isEnabled());
 }
@@ -178,6 +179,7 @@ TEST_F(NameWindow, RefusesNonKanaBesideTheInputAndDrawsNothing)
     EXPECT_EQ(window.Label4->text(),
         QStringLiteral(
             "1文字目の「加」は仮名ではありません。名前はひらがなかカタカナで入力してください。"));
+    EXPECT_EQ(window.Edit1->accessibleDescription(), window.Label4->text());
     EXPECT_TRUE(window.Edit2->text().isEmpty());
     EXPECT_EQ(window.StringGrid1->rowCount(), 0);
     EXPECT_FALSE(window.SpeedButton1->isEnabled());
