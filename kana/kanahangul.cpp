@@ -3,6 +3,7 @@
 #include "kana/kanahangul.h"
 
 #include "hangul/jamounicode.h"
+#include "hangul/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -11,6 +12,8 @@
 
 namespace kana {
 namespace {
+
+using hangul::appendUtf8;
 
 // How a table row is written beyond its plain start and elsewhere forms.
 enum class Kind { Official, Tsu, Ke, Extension };
@@ -184,25 +187,6 @@ constexpr char32_t SyllableLast = 0xD7A3;
 constexpr int Finals = 28;
 constexpr int FinalNieun = 4;
 constexpr int FinalSios = 19;
-
-void appendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | c >> 18);
-        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 std::string utf8(std::u32string_view text)
 {
