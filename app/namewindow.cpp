@@ -123,6 +123,8 @@ TNameHangul::TNameHangul(QWidget* parent)
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setAccessibleName(QStringLiteral("名前（仮名）"));
     Edit1->setPlaceholderText(QStringLiteral("例：たなか たろう"));
+    // A name, not a text: a long paste would only fill the breakdown.
+    Edit1->setMaxLength(60);
     Edit1->setToolTip(QStringLiteral(
         "ひらがなかカタカナで。姓と名の間は空白、長音でない所は「・」で区切る（いの・うえ）"));
     Label1 = makeCaption(this, "Label1", QStringLiteral("名前(&N)"), Edit1);

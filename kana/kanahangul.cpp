@@ -182,6 +182,8 @@ constexpr char32_t BoundaryMark = U'・';
 constexpr char32_t Iterate = U'ゝ';
 constexpr char32_t IterateVoiced = U'ゞ';
 
+constexpr const char* AskForKana = "名前はひらがなかカタカナで入力してください。";
+
 constexpr char32_t SyllableBase = 0xAC00;
 constexpr char32_t SyllableLast = 0xD7A3;
 constexpr int Finals = 28;
@@ -219,8 +221,7 @@ std::u32string decodeUtf8(std::string_view text)
         good = good && c >= Smallest[length] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
         if (!good)
             throw InputError(std::to_string(out.size() + 1)
-                + "文字目の文字コードが正しくありません。名前はひらがなかカタカナで入力してください"
-                  "。");
+                + "文字目の文字コードが正しくありません。" + AskForKana);
         out += c;
         pos += length;
     }
@@ -324,7 +325,7 @@ std::vector<Char> readChars(std::u32string_view text)
         }
         if (key == 0)
             throw InputError(std::to_string(i + 1) + "文字目の「" + shown(c)
-                + "」は仮名ではありません。名前はひらがなかカタカナで入力してください。");
+                + "」は仮名ではありません。" + AskForKana);
         chars.push_back({ key, std::u32string(1, c) });
     }
     return chars;
