@@ -151,8 +151,7 @@ TNameHangul::TNameHangul(QWidget* parent)
     StringGrid1->verticalHeader()->setDefaultSectionSize(StringGrid1->fontMetrics().height() + 6);
     StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     StringGrid1->horizontalHeader()->setStretchLastSection(true);
-    auto* gridCaption
-        = makeCaption(this, "Label5", QStringLiteral("仮名ごとの説明(&B)"), StringGrid1);
+    Label5 = makeCaption(this, "Label5", QStringLiteral("仮名ごとの説明(&B)"), StringGrid1);
 
     Label4 = new QLabel(this);
     Label4->setObjectName(QStringLiteral("Label4"));
@@ -173,7 +172,7 @@ TNameHangul::TNameHangul(QWidget* parent)
     auto* page = new QVBoxLayout(this);
     page->addLayout(top);
     page->addLayout(m_forms);
-    page->addWidget(gridCaption);
+    page->addWidget(Label5);
     page->addWidget(StringGrid1, 1);
     page->addWidget(Label4);
 

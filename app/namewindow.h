@@ -68,6 +68,7 @@ public:
     QLabel* Label3;
     toolkit::PaintBox* PaintBox2;
     QLineEdit* Edit3;
+    QLabel* Label5;
     QTableWidget* StringGrid1;
     QLabel* Label4;
 
