@@ -31,6 +31,7 @@ bench: build
 	@$(BUILD)/bench/hangul_bench
 	@$(BUILD)/bench/waitms_bench
 	@$(BUILD)/bench/wavfile_bench
+	@$(BUILD)/bench/kana_bench
 
 # Rewrites data/HnglFont.txt from the glyph designs in data/glyphs/.
 font: build

@@ -71,7 +71,8 @@ TEST_F(Windows, MainWindowSettingsAndMenus)
         menu << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + u'=' + a->text());
     EXPECT_EQ(menu,
         (QStringList {
-            QStringLiteral("N1=第１課"), QStringLiteral("-"), QStringLiteral("Exit1=終了") }));
+            QStringLiteral("N1=第１課"), QStringLiteral("N3=名前をハングルで"), QStringLiteral("-"),
+            QStringLiteral("Exit1=終了") }));
     QStringList help;
     for (QAction* a : Main->HelpH1->actions())
         help << a->objectName() + u'=' + a->text();
