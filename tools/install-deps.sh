@@ -14,7 +14,7 @@ packages=(
     fonts-ipafont-gothic fonts-nanum
     espeak-ng sox
     libpng-dev libsndfile1-dev libpng16-16 libsndfile1
-    xvfb xauth xdotool pulseaudio pulseaudio-utils
+    xvfb xauth libxtst6 pulseaudio pulseaudio-utils
 )
 
 missing=()

@@ -12,7 +12,6 @@
 #include "toolkit/paintbox.h"
 #include "toolkit/picturebutton.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -59,7 +58,6 @@ const std::array<CardLabel, 5> CardLabels = { {
 
 CardsPage::CardsPage(TLesson1& window)
     : QObject(&window)
-    , m_window(window)
 {
     setObjectName(QStringLiteral("CardsPage"));
     QWidget* page = sheet(window, "TabSheet17");
@@ -67,7 +65,6 @@ CardsPage::CardsPage(TLesson1& window)
         this->*label.member = toolkit::makeLabel(page, label.layout);
     Button165 = toolkit::makeButton(
         page, { "Button165", QRect(216, 80, 75, 25), QStringLiteral("出題") });
-    Button165->setDefault(true);
     PaintBox23 = makePaintBox(page, "PaintBox23", QRect(208, 120, 89, 25));
     Button166 = toolkit::makeButton(
         page, { "Button166", QRect(164, 152, 41, 25), QStringLiteral("意味：") });
@@ -82,8 +79,7 @@ CardsPage::CardsPage(TLesson1& window)
     onClick(Button166, [this] { Button166Click(); });
     onClick(window.BitBtn131, [this] { BitBtn131Click(); });
     setTabChain({ Button165, Button166, window.BitBtn131 });
-    // Enter that no control took travels up to the window.
-    window.installEventFilter(this);
+    setDefaultButton(page, Button165);
 }
 
 void CardsPage::Button165Click()
@@ -123,19 +119,6 @@ void CardsPage::showMeaning()
 void CardsPage::playCard()
 {
     PlaySoundFile(currentCard().recording);
-}
-
-bool CardsPage::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == &m_window && event->type() == QEvent::KeyPress
-        && m_window.PageControl1->currentWidget() == m_window.TabSheet17) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && Button165->isEnabled()) {
-            Button165->click();
-            return true;
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace lesson::pages

@@ -41,15 +41,10 @@ public:
     void Button166Click();
     void BitBtn131Click();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void drawNewCard();
     void showMeaning();
     void playCard();
-
-    TLesson1& m_window;
 };
 
 } // namespace lesson::pages

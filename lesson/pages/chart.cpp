@@ -72,16 +72,9 @@ ChartPages::ChartPages(TLesson1& window)
 HANMIRE_CHART_ROW_BUTTONS(HANMIRE_CHART_ROW_HANDLER)
 #undef HANMIRE_CHART_ROW_HANDLER
 
-toolkit::PaintBox& ChartPages::boxOf(const content::ChartRow& row) const
-{
-    if (auto* box = parent()->findChild<toolkit::PaintBox*>(QLatin1String(row.paintBox)))
-        return *box;
-    throw std::logic_error(std::string("no chart paint box ") + row.paintBox);
-}
-
 void ChartPages::buildRow(const content::ChartRow& row)
 {
-    toolkit::PaintBox& box = boxOf(row);
+    toolkit::PaintBox& box = control<toolkit::PaintBox>(*parent(), row.paintBox);
     for (std::size_t c = 0; c < content::ChartColumns.size(); ++c) {
         const content::ChartColumn& column = content::ChartColumns[c];
         const std::string cell = content::chartCell(row, column);
@@ -103,7 +96,7 @@ void ChartPages::buildRow(const content::ChartRow& row)
 
 void ChartPages::announce(const content::ChartRow& row, std::size_t column, const QString& syllable)
 {
-    toolkit::PaintBox& box = boxOf(row);
+    toolkit::PaintBox& box = control<toolkit::PaintBox>(*parent(), row.paintBox);
     ShownLines& lines = m_shown[&box];
     lines[row.drawY][column] = syllable;
     QStringList text;

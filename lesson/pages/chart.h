@@ -54,7 +54,6 @@ private:
     using ShownLines = std::map<int, std::array<QString, 8>>;
 
     void buildRow(const content::ChartRow& row);
-    toolkit::PaintBox& boxOf(const content::ChartRow& row) const;
     void announce(const content::ChartRow& row, std::size_t column, const QString& syllable);
 
     std::map<const toolkit::PaintBox*, ShownLines> m_shown;

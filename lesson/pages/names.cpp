@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -89,16 +88,9 @@ NamesPage::NamesPage(TLesson1& window)
 HANMIRE_NAME_BUTTONS(HANMIRE_NAME_HANDLER)
 #undef HANMIRE_NAME_HANDLER
 
-toolkit::PaintBox& NamesPage::boxOf(const content::NameEntry& entry) const
-{
-    if (auto* box = parent()->findChild<toolkit::PaintBox*>(QLatin1String(entry.paintBox)))
-        return *box;
-    throw std::logic_error(std::string("no names paint box ") + entry.paintBox);
-}
-
 void NamesPage::showName(const content::NameEntry& entry)
 {
-    toolkit::PaintBox& box = boxOf(entry);
+    toolkit::PaintBox& box = control<toolkit::PaintBox>(*parent(), entry.paintBox);
     hangul::DrawX = 2;
     hangul::DrawY = entry.drawY;
     drawCodedNow(box, entry.coded, hangul::clBlack);

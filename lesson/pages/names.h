@@ -58,7 +58,6 @@ public:
 
 private:
     void showName(const content::NameEntry& entry);
-    toolkit::PaintBox& boxOf(const content::NameEntry& entry) const;
 
     // The names shown on each paint box by line (DrawY), for screen readers.
     std::map<const toolkit::PaintBox*, std::map<int, QString>> m_shown;

@@ -12,8 +12,6 @@
 #include "toolkit/picture.h"
 #include "toolkit/picturebutton.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -108,19 +106,10 @@ std::string_view pictureStem(std::string_view path)
     return path.substr(0, path.rfind('.'));
 }
 
-template <typename T> T* child(TLesson1& window, const char* name)
-{
-    T* found = window.findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        throw std::logic_error(std::string("no control ") + name);
-    return found;
-}
-
 } // namespace
 
 QuizPages::QuizPages(TLesson1& window)
     : QObject(&window)
-    , m_window(window)
 {
     setObjectName(QStringLiteral("QuizPages"));
 
@@ -132,7 +121,7 @@ QuizPages::QuizPages(TLesson1& window)
         quiz.question = toolkit::makeButton(
             quiz.page, { names.question, layout.question, QStringLiteral("出題") });
         quiz.question->setToolTip(QStringLiteral("聞き取り問題の出題"));
-        quiz.question->setDefault(true);
+        setDefaultButton(quiz.page, quiz.question);
         quiz.feedback = toolkit::makeLabel(quiz.page,
             { names.feedback, layout.feedback, QString(), layout.feedbackPixels,
                 layout.feedbackBold });
@@ -145,14 +134,14 @@ QuizPages::QuizPages(TLesson1& window)
         // Eight buttons share one caption: the vowel pictured above tells them apart.
         const QString vowel = syllableText(pictureStem(row.picturePath));
         answer->setAccessibleDescription(vowel);
-        child<toolkit::Picture>(window, row.picture)->setAccessibleName(vowel);
+        control<toolkit::Picture>(window, row.picture).setAccessibleName(vowel);
         m_quizzes[0].recordings.emplace_back(row.recording);
         m_quizzes[0].answers.push_back(answer);
     }
     for (int q = 1; q < int(m_quizzes.size()); ++q) {
         const content::SyllableQuiz& s = content::SyllableQuizzes[q - 1];
         for (int k = 0; k < s.questionCount(); ++k) {
-            auto* answer = child<toolkit::PictureButton>(window, s.answerButton(k).c_str());
+            auto* answer = &control<toolkit::PictureButton>(window, s.answerButton(k).c_str());
             answer->setAccessibleName(syllableText(s.syllableStem(k)));
             m_quizzes[q].recordings.push_back(s.recording(k));
             m_quizzes[q].answers.push_back(answer);
@@ -172,7 +161,7 @@ QuizPages::QuizPages(TLesson1& window)
             if (quiz.page->objectName() != QLatin1String(page.page))
                 continue;
             for (const content::Demonstration& d : page.buttons)
-                chain.push_back(child<QPushButton>(window, d.button));
+                chain.push_back(&control<QPushButton>(window, d.button));
         }
         chain.insert(chain.end(), quiz.answers.begin(), quiz.answers.end());
         setTabChain(chain);
@@ -188,7 +177,7 @@ QuizPages::QuizPages(TLesson1& window)
     if (m_quizzes[quiz].answers[k] != window.name)                                                 \
         throw std::logic_error("answer button " #name);                                            \
     onClick(window.name, [this] { name##Click(); });
-#define HANMIRE_BIND_LABEL(name) name = child<QLabel>(window, #name);
+#define HANMIRE_BIND_LABEL(name) name = &control<QLabel>(window, #name);
     HANMIRE_QUIZ_QUESTION_BUTTONS(HANMIRE_BIND_QUESTION)
     HANMIRE_QUIZ_VOWEL_ANSWERS(HANMIRE_BIND_VOWEL_ANSWER)
     HANMIRE_QUIZ_GRID_ANSWERS(HANMIRE_BIND_GRID_ANSWER)
@@ -197,9 +186,6 @@ QuizPages::QuizPages(TLesson1& window)
 #undef HANMIRE_BIND_VOWEL_ANSWER
 #undef HANMIRE_BIND_GRID_ANSWER
 #undef HANMIRE_BIND_LABEL
-
-    // Keys that no control on a page takes travel up to the page control.
-    window.PageControl1->installEventFilter(this);
 }
 
 #define HANMIRE_DEFINE_QUESTION(name, quiz)                                                        \
@@ -235,30 +221,6 @@ void QuizPages::judge(int quiz, int k)
         ShowCorrect(q.feedback);
     else
         ShowWrong(q.feedback);
-}
-
-bool QuizPages::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != m_window.PageControl1 || event->type() != QEvent::KeyPress)
-        return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
-        || (key->modifiers() & ~Qt::KeypadModifier))
-        return false;
-    QWidget* page = m_window.PageControl1->currentWidget();
-    for (Quiz& quiz : m_quizzes) {
-        if (quiz.page != page)
-            continue;
-        // As a default button does: a focused button of the page takes Enter
-        // for itself, otherwise the page's question button is pressed.
-        QAbstractButton* target = quiz.question;
-        auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-        if (focused && page->isAncestorOf(focused))
-            target = focused;
-        target->click();
-        return true;
-    }
-    return false;
 }
 
 } // namespace lesson::pages

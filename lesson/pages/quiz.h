@@ -91,9 +91,6 @@ public:
 #undef HANMIRE_DECLARE_GRID_ANSWER
 #undef HANMIRE_DECLARE_LABEL
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     struct Quiz
     {
@@ -110,7 +107,6 @@ private:
     // Right when CurrentQuestion is k, with the feedback sound and label.
     void judge(int quiz, int k);
 
-    TLesson1& m_window;
     std::array<Quiz, 5> m_quizzes;
 };
 

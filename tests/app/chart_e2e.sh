@@ -7,22 +7,13 @@
 # press the first chart row and watch its cells turn green, then blue.
 #   chart_e2e.sh RUN_DIR CHARTPROBE FB_DIR OUT_DIR
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/e2e-lib.sh"
 run_dir=$1
 probe=$2
 fb_dir=$3
 out_dir=$4
 
 mkdir -p "$out_dir"
-cd "$run_dir" || exit 2
-export QT_QPA_PLATFORM=xcb
-./hanmire &
-pid=$!
+e2e_start "$run_dir"
 "$probe" --fb "$fb_dir/Xvfb_screen0" --out-dir "$out_dir" --timeout 20000
-rc=$?
-if ! kill -0 "$pid" 2>/dev/null; then
-    echo "chart e2e: the program ended by itself" >&2
-    rc=1
-fi
-kill "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
-exit $rc
+e2e_finish "chart e2e" $?

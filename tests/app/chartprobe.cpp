@@ -9,25 +9,20 @@
 //
 //   chartprobe --fb DIR/Xvfb_screen0 --out-dir DIR [--timeout MS]
 //
-// The keys and the click go through the XTest extension, loaded at run time so that the
-// build needs no X development files: Right x 11 on the tab row (which has
+// The keys and the click go through XTest (probekit.h): Right x 11 on the tab row (which has
 // the focus when the lesson window opens) selects the chart page, and a
 // mouse click presses its first row button. It reports each cell's
 // first green and first blue time and saves screenshots as the row grows.
+#include "probekit.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QString>
 #include <QThread>
 
-#include <dlfcn.h>
-#include <sys/mman.h>
-
-#include <array>
 #include <cstdio>
-#include <cstring>
 #include <map>
-#include <vector>
 
 namespace {
 
@@ -75,56 +70,6 @@ private:
     int m_width = 0, m_height = 0, m_stride = 0;
 };
 
-struct XTest
-{
-    using OpenDisplay = void* (*)(const char*);
-    using KeysymToKeycode = unsigned char (*)(void*, unsigned long);
-    using Flush = int (*)(void*);
-    using FakeKey = int (*)(void*, unsigned int, int, unsigned long);
-    using FakeMotion = int (*)(void*, int, int, int, unsigned long);
-    using FakeButton = int (*)(void*, unsigned int, int, unsigned long);
-    void* display = nullptr;
-    KeysymToKeycode keycode = nullptr;
-    Flush flush = nullptr;
-    FakeKey fakeKey = nullptr;
-    FakeMotion fakeMotion = nullptr;
-    FakeButton fakeButton = nullptr;
-
-    bool load()
-    {
-        void* x11 = dlopen("libX11.so.6", RTLD_NOW);
-        void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
-        if (!x11 || !xtst)
-            return false;
-        auto open = reinterpret_cast<OpenDisplay>(dlsym(x11, "XOpenDisplay"));
-        keycode = reinterpret_cast<KeysymToKeycode>(dlsym(x11, "XKeysymToKeycode"));
-        flush = reinterpret_cast<Flush>(dlsym(x11, "XFlush"));
-        fakeKey = reinterpret_cast<FakeKey>(dlsym(xtst, "XTestFakeKeyEvent"));
-        fakeMotion = reinterpret_cast<FakeMotion>(dlsym(xtst, "XTestFakeMotionEvent"));
-        fakeButton = reinterpret_cast<FakeButton>(dlsym(xtst, "XTestFakeButtonEvent"));
-        display = open && keycode && flush && fakeKey && fakeMotion && fakeButton ? open(nullptr)
-                                                                                  : nullptr;
-        return display;
-    }
-    void tap(unsigned long keysym)
-    {
-        const unsigned int code = keycode(display, keysym);
-        fakeKey(display, code, 1, 0);
-        fakeKey(display, code, 0, 0);
-        flush(display);
-        QThread::msleep(60);
-    }
-    void click(int x, int y)
-    {
-        fakeMotion(display, -1, x, y, 0);
-        fakeButton(display, 1, 1, 0);
-        fakeButton(display, 1, 0, 0);
-        flush(display);
-    }
-};
-
-constexpr unsigned long XK_Right = 0xff53;
-
 // Without a window manager the windows stand where the program puts them:
 // the lesson window's pages start at (201, 70) of the screen, and the first
 // row button covers (8, 8) to (53, 46) of its page.
@@ -144,33 +89,23 @@ bool isBlue(QRgb c)
 
 int main(int argc, char** argv)
 {
-    QString fbPath;
-    QString outDir = QStringLiteral(".");
-    int timeoutMs = 20000;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const QString arg = QString::fromLocal8Bit(argv[i]);
-        const QString value = QString::fromLocal8Bit(argv[i + 1]);
-        if (arg == QLatin1String("--fb"))
-            fbPath = value;
-        else if (arg == QLatin1String("--out-dir"))
-            outDir = value;
-        else if (arg == QLatin1String("--timeout"))
-            timeoutMs = value.toInt();
-    }
+    const auto options = probekit::options(argc, argv);
+    const QString fbPath = probekit::option(options, "--fb");
+    const QString outDir = probekit::option(options, "--out-dir", QStringLiteral("."));
+    const int timeoutMs = probekit::option(options, "--timeout", QStringLiteral("20000")).toInt();
     Framebuffer fb;
     if (!fb.open(fbPath)) {
         std::fprintf(stderr, "chartprobe: cannot read the framebuffer %s\n", qPrintable(fbPath));
         return 2;
     }
-    XTest keys;
+    probekit::XTest keys;
     if (!keys.load()) {
         std::fprintf(stderr, "chartprobe: no X display with the XTest extension\n");
         return 2;
     }
     QElapsedTimer clock;
     clock.start();
-    // The main window's menu bar is drawn: the program is up (see screenprobe).
-    while ((fb.pixel(204, 30) & 0xFFFFFF) == 0) {
+    while (probekit::isBlack(fb.pixel(probekit::MenuBar.x(), probekit::MenuBar.y()))) {
         if (clock.elapsed() > timeoutMs) {
             std::fprintf(stderr, "chartprobe: the main window did not show\n");
             return 1;
@@ -179,10 +114,10 @@ int main(int argc, char** argv)
     }
     QThread::msleep(1500);
     for (int k = 0; k < 11; ++k)
-        keys.tap(XK_Right);
+        keys.tap(probekit::XTest::Right);
     QThread::msleep(300);
     fb.image().save(outDir + QStringLiteral("/chart-start.png"));
-    keys.click(RowButtonX, RowButtonY);
+    keys.click({ RowButtonX, RowButtonY });
     const qint64 pressed = clock.elapsed();
 
     // Cells are 16 pixels wide, 40 apart: a cell is the 40-pixel slot, counted

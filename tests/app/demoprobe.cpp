@@ -7,25 +7,26 @@
 //
 //   demoprobe --button X,Y --picture X,Y --stem a --out DIR [--timeout MS]
 //
-// It clicks the description button at screen point --button (through
-// xdotool), then grabs the demonstration picture, whose top-left corner is at
+// It clicks the description button at screen point --button (through XTest,
+// probekit.h), then grabs the demonstration picture, whose top-left corner is at
 // --picture, as often as it can until the picture has shown the letter for a
 // while. Every distinct picture seen is saved as DIR/frame-N.png and matched
 // against the stem's stroke frames and letter picture as the screen must show
 // them (their background colour made the page's silver). It passes when at
 // least five distinct stroke frames appeared, in order, and the picture ended
 // on the letter.
+#include "probekit.h"
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
-#include <QProcess>
 #include <QScreen>
 #include <QThread>
 
 #include <cstdio>
 #include <optional>
-#include <QElapsedTimer>
 #include <vector>
 
 namespace {
@@ -60,24 +61,12 @@ std::optional<QPoint> parsePoint(const QString& text)
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    std::optional<QPoint> button;
-    std::optional<QPoint> pictureAt;
-    QString stem = QStringLiteral("a");
-    QString outDir = QStringLiteral(".");
-    int timeoutMs = 5000;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == QLatin1String("--button"))
-            button = parsePoint(args[i + 1]);
-        else if (args[i] == QLatin1String("--picture"))
-            pictureAt = parsePoint(args[i + 1]);
-        else if (args[i] == QLatin1String("--stem"))
-            stem = args[i + 1];
-        else if (args[i] == QLatin1String("--out"))
-            outDir = args[i + 1];
-        else if (args[i] == QLatin1String("--timeout"))
-            timeoutMs = args[i + 1].toInt();
-    }
+    const auto options = probekit::options(argc, argv);
+    const std::optional<QPoint> button = parsePoint(probekit::option(options, "--button"));
+    const std::optional<QPoint> pictureAt = parsePoint(probekit::option(options, "--picture"));
+    const QString stem = probekit::option(options, "--stem", QStringLiteral("a"));
+    const QString outDir = probekit::option(options, "--out", QStringLiteral("."));
+    const int timeoutMs = probekit::option(options, "--timeout", QStringLiteral("5000")).toInt();
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen || !button || !pictureAt) {
         std::fprintf(stderr, "demoprobe: needs a screen, --button X,Y and --picture X,Y\n");
@@ -118,13 +107,12 @@ int main(int argc, char** argv)
             }
         }
     }
-    const int clicked = QProcess::execute(QStringLiteral("xdotool"),
-        { QStringLiteral("mousemove"), QString::number(button->x()), QString::number(button->y()),
-            QStringLiteral("click"), QStringLiteral("1") });
-    if (clicked != 0) {
-        std::fprintf(stderr, "demoprobe: xdotool failed (%d)\n", clicked);
+    probekit::XTest input;
+    if (!input.load()) {
+        std::fprintf(stderr, "demoprobe: no X display with the XTest extension\n");
         return 2;
     }
+    input.click(*button);
 
     // Distinct pictures in the order seen; the letter must stay for 500 ms.
     std::vector<QImage> seen;

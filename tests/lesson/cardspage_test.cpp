@@ -17,7 +17,7 @@ namespace {
 using lesson::content::VocabularyCards;
 using namespace pagestest;
 
-constexpr int CardsPageIndex = 15;
+constexpr const char* CardsSheet = "TabSheet17";
 
 class CardsPageTest : public PagesTest
 {
@@ -26,16 +26,7 @@ protected:
     {
         PagesTest::SetUp();
         lesson::CurrentQuestion = 0;
-        showPage(CardsPageIndex);
-    }
-
-    // The next pick of the random source; the bound asked for is kept.
-    void nextPick(std::int32_t card)
-    {
-        platform::setRandomPick([this, card](std::int32_t bound) {
-            bounds.push_back(bound);
-            return card;
-        });
+        showPage(CardsSheet);
     }
 
     QPushButton* question() { return control<QPushButton>("Button165"); }
@@ -43,8 +34,6 @@ protected:
     QPushButton* speaker() { return control<QPushButton>("BitBtn131"); }
     QLabel* shownMeaning() { return control<QLabel>("Label59"); }
     toolkit::PaintBox& word() { return *control<toolkit::PaintBox>("PaintBox23"); }
-
-    std::vector<std::int32_t> bounds;
 };
 
 struct CardCase
@@ -65,7 +54,7 @@ TEST_P(CardButtons, MeaningAndSpeakerActOnTheCurrentQuestion)
     const CardCase& card = GetParam();
     lesson::CurrentQuestion = card.leftByAQuiz;
     if (card.picked) {
-        nextPick(*card.picked);
+        nextPick = *card.picked;
         question()->click();
         EXPECT_EQ(lesson::CurrentQuestion, *card.picked);
         EXPECT_TRUE(drawsExactly(
@@ -79,7 +68,7 @@ TEST_P(CardButtons, MeaningAndSpeakerActOnTheCurrentQuestion)
     speaker()->click();
     speaker()->click();
     EXPECT_EQ(shownMeaning()->text(), QString::fromUtf8(card.meaning));
-    EXPECT_EQ(*log,
+    EXPECT_EQ(*playerLog,
         (Log { std::string("open ") + card.recording, "play", "close",
             std::string("open ") + card.recording, "play" }));
     EXPECT_TRUE(allSpeechInManifest({ card.recording }));
@@ -91,42 +80,43 @@ INSTANTIATE_TEST_SUITE_P(Cards, CardButtons,
         CardCase { "LastQuizQuestion", 31, {}, "理解", "Sounds\\ihae.wav" },
         CardCase { "PickedOverAQuizQuestion", 5, 39, "疲労", "Sounds\\pio.wav" },
         CardCase { "PickedLastCard", 0, 55, "新たに", "Sounds\\saero.wav" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(CardsPageTest, EachQuestionErasesTheLastWordAndMeaningAndTheWordOutlivesAPageSwitch)
 {
-    nextPick(44); // three syllables
+    nextPick = 44; // three syllables
     question()->click();
     meaning()->click();
     EXPECT_EQ(shownMeaning()->text(), QStringLiteral("ピアノ"));
     EXPECT_EQ(word().accessibleName(), QStringLiteral("피아노"));
 
     // Switching pages and back repaints the box: the word and its meaning stay.
-    showPage(0);
-    showPage(CardsPageIndex);
+    showPage("TabSheet1");
+    showPage(CardsSheet);
     word().repaint();
     EXPECT_TRUE(drawsExactly(word(), { { { 4, 4, VocabularyCards[44].coded, hangul::clBlack } } }));
     EXPECT_EQ(shownMeaning()->text(), QStringLiteral("ピアノ"));
 
     // The same card may come up again; each press draws one word on a clean box.
     for (std::int32_t card : { 0, 0 }) {
-        nextPick(card);
+        nextPick = card;
         question()->click();
         EXPECT_TRUE(
             drawsExactly(word(), { { { 4, 4, VocabularyCards[card].coded, hangul::clBlack } } }));
         EXPECT_TRUE(shownMeaning()->text().isEmpty());
     }
-    EXPECT_EQ(bounds, (std::vector<std::int32_t> { 56, 56, 56 }));
-    EXPECT_EQ(*log, Log {}) << "出題 plays nothing";
+    EXPECT_EQ(pickBounds, (std::vector<std::int32_t> { 56, 56, 56 }));
+    EXPECT_EQ(*playerLog, Log {}) << "出題 plays nothing";
 }
 
 struct EnterCase
 {
     const char* name;
-    int page;
+    const char* page;
     const char* focus; // where the key goes: "tabs" for the tab row, else a control
     bool picks;
     bool showsMeaning;
+    bool plays = false;
 };
 
 class EnterKey : public CardsPageTest, public ::testing::WithParamInterface<EnterCase>
@@ -136,24 +126,29 @@ class EnterKey : public CardsPageTest, public ::testing::WithParamInterface<Ente
 TEST_P(EnterKey, PressesTheQuestionButtonOnlyWhereNoOtherButtonTakesIt)
 {
     const EnterCase& c = GetParam();
-    nextPick(7);
+    nextPick = 7;
     showPage(c.page);
     QWidget* target = QLatin1String(c.focus) == QLatin1String("tabs")
         ? static_cast<QWidget*>(lesson->PageControl1->tabBar())
         : control<QWidget>(c.focus);
+    target->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(target->window()));
+    target->setFocus();
     QTest::keyClick(target, Qt::Key_Return);
-    EXPECT_EQ(bounds.size(), c.picks ? 1u : 0u);
+    EXPECT_EQ(pickBounds.size(), c.picks ? 1u : 0u);
     EXPECT_EQ(question()->text(), c.picks ? QStringLiteral("次の問題") : QStringLiteral("出題"));
     EXPECT_EQ(shownMeaning()->text().isEmpty(), !c.showsMeaning);
+    EXPECT_EQ(opened(), c.plays ? Log { "Sounds\\qai.wav" } : Log {});
 }
 
 INSTANTIATE_TEST_SUITE_P(Focus, EnterKey,
-    ::testing::Values(EnterCase { "OnTheTabRow", CardsPageIndex, "tabs", true, false },
-        EnterCase { "OnThePage", CardsPageIndex, "TabSheet17", true, false },
-        EnterCase { "OnTheQuestionButton", CardsPageIndex, "Button165", true, false },
-        EnterCase { "OnTheMeaningButton", CardsPageIndex, "Button166", false, true },
-        EnterCase { "OnAnotherPage", 0, "tabs", false, false }),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(EnterCase { "OnTheTabRow", CardsSheet, "tabs", true, false },
+        EnterCase { "OnThePage", CardsSheet, "TabSheet17", true, false },
+        EnterCase { "OnTheQuestionButton", CardsSheet, "Button165", true, false },
+        EnterCase { "OnTheMeaningButton", CardsSheet, "Button166", false, true },
+        EnterCase { "OnTheSpeakerButton", CardsSheet, "BitBtn131", false, false, true },
+        EnterCase { "OnAnotherPage", "TabSheet1", "tabs", false, false }),
+    RowName());
 
 TEST_F(CardsPageTest, ButtonsTabInOrderAndReadAsTheirCaptions)
 {

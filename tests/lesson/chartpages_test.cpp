@@ -16,7 +16,8 @@ using lesson::content::ChartRow;
 using lesson::content::ChartRows;
 using namespace pagestest;
 
-constexpr int FirstHalf = 11;
+constexpr const char* FirstHalf = "TabSheet13";
+constexpr const char* SecondHalf = "TabSheet14";
 
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject
@@ -67,7 +68,7 @@ TEST_F(ChartPagesTest, RowBuildsCellByCellGreenWhileItsRecordingStartsThenBlue)
     // What is on the canvas, and whether it reached the screen, as each recording opens.
     std::vector<std::string> problems;
     onOpen = [&](const std::string& path) {
-        const std::size_t c = opened.size() - 1;
+        const std::size_t c = opens.size() - 1;
         Expected sofar;
         addCells(sofar, g, 0, c, hangul::clBlue);
         addCells(sofar, g, c, c + 1, hangul::clGreen);
@@ -82,23 +83,21 @@ TEST_F(ChartPagesTest, RowBuildsCellByCellGreenWhileItsRecordingStartsThenBlue)
 
     EXPECT_EQ(problems, Log {});
     EXPECT_TRUE(drawsExactly(chart, blueRows({ &g })));
-    showPage(FirstHalf + 1);
+    showPage(SecondHalf);
     EXPECT_TRUE(drawsExactly(box("PaintBox16"), {}));
-    Log paths;
-    for (const Open& open : opened)
-        paths.push_back(open.path);
+    const Log paths = opened();
     EXPECT_EQ(paths,
         (Log { "Sounds\\ga.wav", "Sounds\\gae.wav", "Sounds\\geo.wav", "Sounds\\ge.wav",
             "Sounds\\go.wav", "Sounds\\gu.wav", "Sounds\\geu.wav", "Sounds\\gi.wav" }));
     EXPECT_TRUE(allSpeechInManifest(paths));
     // A wait of just over 700 ms between cells, none before the first or after the last.
-    EXPECT_EQ(opened.front().at, start);
-    for (std::size_t c = 1; c < opened.size(); ++c) {
-        const std::uint64_t gap = opened[c].at - opened[c - 1].at;
+    EXPECT_EQ(opens.front().at, start);
+    for (std::size_t c = 1; c < opens.size(); ++c) {
+        const std::uint64_t gap = opens[c].at - opens[c - 1].at;
         EXPECT_GT(gap, 700u) << c;
         EXPECT_LT(gap, 710u) << c;
     }
-    EXPECT_EQ(now(), opened.back().at);
+    EXPECT_EQ(now(), opens.back().at);
     EXPECT_EQ(chart.accessibleName(), QStringLiteral("가 개 거 게 고 구 그 기"));
     EXPECT_TRUE(errorBoxes.isEmpty());
 
@@ -119,9 +118,7 @@ TEST_F(ChartPagesTest, RowPressedDuringAWaitRunsToItsEndThenTheFirstGoesOnOnItsO
     };
     press("BitBtn105");
 
-    Log paths;
-    for (const Open& open : opened)
-        paths.push_back(open.path);
+    const Log paths = opened();
     EXPECT_EQ(paths,
         (Log { "Sounds\\ga.wav", "Sounds\\gae.wav", "Sounds\\geo.wav", "Sounds\\ba.wav",
             "Sounds\\bae.wav", "Sounds\\beo.wav", "Sounds\\be.wav", "Sounds\\bo.wav",
@@ -143,15 +140,15 @@ TEST_F(ChartPagesTest, MissingRecordingStopsTheRowAtAGreenCellAndTheWindowGoesOn
     addCells(stopped, n, 0, 2, hangul::clBlue);
     addCells(stopped, n, 2, 3, hangul::clGreen);
     EXPECT_TRUE(drawsExactly(box("PaintBox15"), stopped));
-    EXPECT_EQ(*log,
+    EXPECT_EQ(*playerLog,
         (Log { "open Sounds\\na.wav", "play", "close", "open Sounds\\nae.wav", "play", "close",
             "open Sounds\\neo.wav" }));
     ASSERT_EQ(errorBoxes.size(), 1);
 
     // The next press starts the row from its first cell, on the other page too.
-    showPage(FirstHalf + 1);
+    showPage(SecondHalf);
     press("BitBtn118");
-    EXPECT_EQ(opened.back().path, "Sounds\\hi.wav");
+    EXPECT_EQ(opens.back().path, "Sounds\\hi.wav");
     EXPECT_TRUE(drawsExactly(box("PaintBox16"), blueRows({ &ChartRows[13] })));
     EXPECT_EQ(errorBoxes.size(), 1);
 }

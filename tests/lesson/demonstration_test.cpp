@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
-#include "pagetestkit.h"
+#include "pagestest.h"
 
 #include "lesson/content/assetnames.h"
 #include "lesson/content/letters.h"
@@ -19,16 +19,15 @@
 
 namespace {
 
-using lesson::content::findAsset;
+using namespace pagestest;
 
 // Every picture a demonstration can load, each in a colour of its own, so a
 // painted picture tells which file it came from.
 class DemonstrationTest : public PagesTest
 {
 protected:
-    void openLessonWithFrames(std::vector<std::string> failing = {})
+    void writeFrames()
     {
-        openLesson(std::move(failing));
         std::vector<std::string> paths { lesson::content::BlankPicture };
         auto addLetter = [&](const lesson::content::Letter& letter) {
             for (int n = 1; n <= lesson::content::StrokeFrameCount; ++n)
@@ -69,7 +68,7 @@ protected:
 
     void click(const char* button)
     {
-        lesson->findChild<QPushButton*>(QLatin1String(button))->click();
+        control<QPushButton>(button)->click();
         // A repaint still pending would show up in the record as a paint.
         QCoreApplication::processEvents();
     }
@@ -145,10 +144,10 @@ class Description : public DemonstrationTest, public ::testing::WithParamInterfa
 TEST_P(Description, PaintsEachFrameThenTheLetter)
 {
     const DescriptionRow& row = GetParam();
-    openLessonWithFrames();
+    writeFrames();
     lesson::PlaySoundFile("Sounds\\i.wav");
     showPage(row.page);
-    auto* picture = lesson->findChild<toolkit::Picture*>(QLatin1String(row.picture));
+    auto* picture = control<toolkit::Picture>(row.picture);
     ASSERT_NE(picture, nullptr);
     ASSERT_EQ(picture->parentWidget()->objectName(), QLatin1String(row.page));
     watchPaints(picture);
@@ -162,10 +161,9 @@ TEST_P(Description, PaintsEachFrameThenTheLetter)
     const std::string recording = lesson::content::recordingPath(row.stem);
     EXPECT_EQ(opened(), row.pronounces ? recordings + std::vector { recording } : recordings);
     EXPECT_EQ(lesson->MediaPlayer1->fileName(), row.pronounces ? recording : recordings[0]);
-    for (const std::string& path : painted)
-        EXPECT_NE(findAsset(path), nullptr) << path;
+    EXPECT_TRUE(allInManifest(painted, lesson::content::isPicture));
     if (row.pronounces) {
-        EXPECT_NE(findAsset(recording), nullptr);
+        EXPECT_TRUE(allSpeechInManifest({ recording }));
     }
     EXPECT_TRUE(errorBoxes.isEmpty());
 }
@@ -202,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, Description,
 // the player.
 TEST_F(DemonstrationTest, ClickDuringAnAnimationRunsInsideItsWait)
 {
-    openLessonWithFrames();
+    writeFrames();
     showPage("TabSheet1");
     watchPaints(family<lesson::pages::DemonstrationPages>().ImageBox);
     bool clicked = false;
@@ -250,7 +248,8 @@ TEST_P(DemonstrationFailure, StopsAtTheFileAndThePageGoesOn)
     std::vector<std::string> failing;
     if (row.failingRecording)
         failing.push_back(row.failingRecording);
-    openLessonWithFrames(failing);
+    writeFrames();
+    usePlayer(failing);
     if (row.missingPicture)
         removePicture(row.missingPicture);
     showPage("TabSheet1");
@@ -290,7 +289,6 @@ INSTANTIATE_TEST_SUITE_P(Files, DemonstrationFailure,
 // teaches the order its frames show.
 TEST_F(DemonstrationTest, DescriptionButtonsStandWithTheirCaptionsAndHints)
 {
-    openLesson();
     auto& pages = family<lesson::pages::DemonstrationPages>();
     EXPECT_EQ(
         pages.Button31->text(), QStringLiteral("唇が激しく弾けた形。激音のＰ。筆順は横→縦→縦→横"));

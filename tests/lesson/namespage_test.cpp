@@ -11,11 +11,11 @@ namespace {
 using lesson::content::Names;
 using namespace pagestest;
 
-constexpr int NamesPageIndex = 13;
+constexpr const char* NamesSheet = "TabSheet15";
 
 TEST_F(PagesTest, NameButtonsDrawTheirNamesOnTheirOwnLinesSilently)
 {
-    showPage(NamesPageIndex);
+    showPage(NamesSheet);
     for (const char* name : { "PaintBox17", "PaintBox18", "PaintBox19" })
         EXPECT_TRUE(drawsExactly(*control<toolkit::PaintBox>(name), {})) << "blank at first";
 
@@ -38,11 +38,11 @@ TEST_F(PagesTest, NameButtonsDrawTheirNamesOnTheirOwnLinesSilently)
     }
     EXPECT_EQ(control<toolkit::PaintBox>("PaintBox17")->accessibleName(),
         QStringLiteral("아오모리\n나라\n도사\n하스누마\n시라이시\n기소"));
-    EXPECT_EQ(*log, Log {});
+    EXPECT_EQ(*playerLog, Log {});
 
     // A name stays when the learner goes to another page and comes back.
-    showPage(0);
-    showPage(NamesPageIndex);
+    showPage("TabSheet1");
+    showPage(NamesSheet);
     control<toolkit::PaintBox>("PaintBox19")->repaint();
     EXPECT_FALSE(drawsExactly(*control<toolkit::PaintBox>("PaintBox19"), {}));
 }

@@ -12,6 +12,7 @@
 #include "lesson/lesson1.h"
 #include "platform/random.h"
 #include "platform/tickclock.h"
+#include "toolkit/feedbacksound.h"
 #include "toolkit/mediaplayer.h"
 #include "toolkit/paintbox.h"
 
@@ -21,11 +22,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+// What every test of the lesson pages stands on: the lesson window, a
+// recording player, an injected clock, recorded feedback sounds, chosen random
+// picks, and checks of drawings and of the asset manifest.
 namespace pagestest {
 
 using Log = std::vector<std::string>;
@@ -51,46 +56,57 @@ private:
     std::function<void(const std::string&)> m_onOpen;
 };
 
-// The lesson window with the real font, a recording player and a tick
-// counter that moves stepMs at every reading. A zero-interval timer keeps the
-// event dispatcher from sleeping, so a wait costs passes, not real time.
+// The lesson window open on a run folder of fixture assets, with the real
+// font and a recording player. The tick counter moves stepMs at every
+// reading, and a zero-interval timer keeps the event dispatcher from
+// sleeping: a wait costs passes of message processing, never real time, and
+// the clock tells how long each wait was. Random picks return nextPick.
 class PagesTest : public LessonWindowTest
 {
 protected:
     void SetUp() override
     {
         LessonWindowTest::SetUp();
-        hangul::InitHangulFont(HANMIRE_SOURCE_DIR "/data/HnglFont.txt");
-        writeAssets();
-        openWindow();
+        hangul::InitHangulFont(HANMIRE_SOURCE_DATA_DIR "/HnglFont.txt");
         m_previousClock = platform::setTickSource([this] { return m_now += stepMs; });
+        m_previousFeedback = toolkit::setFeedbackSoundPlayer(
+            [this](const std::string& path) { feedbackSounds.push_back(path); });
+        m_previousPick = platform::setRandomPick([this](std::int32_t bound) {
+            pickBounds.push_back(bound);
+            return nextPick;
+        });
         m_ticker.setInterval(0);
         m_ticker.start();
+        writeAssets();
+        openWindow();
         usePlayer();
     }
 
     void TearDown() override
     {
         m_ticker.stop();
-        platform::setTickSource(m_previousClock);
-        platform::setRandomPick({});
         LessonWindowTest::TearDown();
+        platform::setTickSource(m_previousClock);
+        toolkit::setFeedbackSoundPlayer(m_previousFeedback);
+        platform::setRandomPick(m_previousPick);
+        hangul::ClearHangulFont();
     }
 
     // Puts a fresh recording fake into the player; paths in failing cannot be opened.
     void usePlayer(std::vector<std::string> failing = {})
     {
         lesson->MediaPlayer1->setDevice(std::make_unique<ObservedDevice>(
-            log, std::move(failing), [this](const std::string& path) {
-                opened.push_back({ path, m_now });
+            playerLog, std::move(failing), [this](const std::string& path) {
+                opens.push_back({ path, m_now });
                 if (onOpen)
                     onOpen(path);
             }));
     }
 
-    void showPage(int index)
+    // Shows the tab sheet of that name ("TabSheet13") and lets it paint.
+    void showPage(const char* name)
     {
-        lesson->PageControl1->setCurrentIndex(index);
+        lesson->PageControl1->setCurrentWidget(control<QWidget>(name));
         QCoreApplication::processEvents();
     }
 
@@ -100,6 +116,12 @@ protected:
         EXPECT_TRUE(found) << name;
         return found;
     }
+    template <typename T> T* control(const std::string& name) const
+    {
+        return control<T>(name.c_str());
+    }
+
+    template <typename Family> Family& family() { return *lesson->findChild<Family*>(); }
 
     // The clock reading at the moment of each open, with its path.
     struct Open
@@ -108,17 +130,40 @@ protected:
         std::uint64_t at;
     };
 
+    // What the player was asked to open, in order.
+    std::vector<std::string> opened() const
+    {
+        std::vector<std::string> paths;
+        for (const Open& open : opens)
+            paths.push_back(open.path);
+        return paths;
+    }
+
     std::uint64_t now() const { return m_now; }
 
-    std::shared_ptr<Log> log = std::make_shared<Log>();
-    std::vector<Open> opened;
+    std::shared_ptr<Log> playerLog = std::make_shared<Log>();
+    std::vector<Open> opens;
     std::function<void(const std::string&)> onOpen;
     std::uint64_t stepMs = 1;
+    std::vector<std::string> feedbackSounds;
+    std::vector<std::int32_t> pickBounds;
+    std::int32_t nextPick = 0;
 
 private:
     std::uint64_t m_now = 1000000;
     platform::MillisecondSource m_previousClock;
+    toolkit::FeedbackSoundPlayer m_previousFeedback;
+    platform::RandomPick m_previousPick;
     QTimer m_ticker;
+};
+
+// Names of TEST_P cases from a row's `name` field.
+struct RowName
+{
+    template <typename Row> std::string operator()(const ::testing::TestParamInfo<Row>& info) const
+    {
+        return std::string(info.param.name);
+    }
 };
 
 // The control that Tab moves to from w: the next in the focus chain that
@@ -177,15 +222,29 @@ inline ::testing::AssertionResult drawsExactly(
         << box.objectName().toStdString() << ": " << wrong << " pixels differ, first at " << first;
 }
 
-// Each path is one the asset manifest lists as a recording of speech.
-inline ::testing::AssertionResult allSpeechInManifest(const std::vector<std::string>& paths)
+// Each path is one the asset manifest lists, of a kind that accepts takes.
+inline ::testing::AssertionResult allInManifest(
+    const std::vector<std::string>& paths, bool (*accepts)(lesson::content::AssetKind))
 {
     for (const std::string& path : paths) {
         const lesson::content::Asset* asset = lesson::content::findAsset(path);
-        if (!asset || asset->kind != lesson::content::AssetKind::Speech)
-            return ::testing::AssertionFailure() << path << " is no recording of the manifest";
+        if (!asset)
+            return ::testing::AssertionFailure() << path << " is not in the manifest";
+        if (!accepts(asset->kind))
+            return ::testing::AssertionFailure() << path << " is in the manifest as another kind";
     }
     return ::testing::AssertionSuccess();
+}
+
+inline bool isSpeech(lesson::content::AssetKind kind)
+{
+    return kind == lesson::content::AssetKind::Speech;
+}
+
+// Each path is one the asset manifest lists as a recording of speech.
+inline ::testing::AssertionResult allSpeechInManifest(const std::vector<std::string>& paths)
+{
+    return allInManifest(paths, isSpeech);
 }
 
 } // namespace pagestest

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
-#include "pagetestkit.h"
+#include "pagestest.h"
 
 #include "lesson/helpers.h"
 #include "toolkit/picturebutton.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-using lesson::content::findAsset;
+using namespace pagestest;
 
 QColor textColour(const QLabel* label)
 {
@@ -27,12 +27,6 @@ protected:
         PagesTest::SetUp();
         lesson::CurrentQuestion = 0;
     }
-
-    QAbstractButton* button(const std::string& name)
-    {
-        return lesson->findChild<QAbstractButton*>(QString::fromStdString(name));
-    }
-    QLabel* label(const char* name) { return lesson->findChild<QLabel*>(QLatin1String(name)); }
 };
 
 struct JudgementRow
@@ -56,22 +50,21 @@ class Judgement : public QuizTest, public ::testing::WithParamInterface<Judgemen
 TEST_P(Judgement, AnswersAreJudgedAgainstTheSharedQuestion)
 {
     const JudgementRow& row = GetParam();
-    openLesson();
     if (row.question) {
         nextPick = row.pick;
-        button(row.question)->click();
+        control<QAbstractButton>(row.question)->click();
         EXPECT_EQ(opened(), std::vector<std::string> { row.recording });
-        EXPECT_NE(findAsset(row.recording), nullptr);
+        EXPECT_TRUE(allSpeechInManifest({ row.recording }));
     }
-    QLabel* feedback = label(row.feedback);
+    QLabel* feedback = control<QLabel>(row.feedback);
     for (const char* answer : row.right) {
-        button(answer)->click();
+        control<QAbstractButton>(answer)->click();
         EXPECT_EQ(feedback->text(), QStringLiteral("正解！")) << answer;
         EXPECT_EQ(textColour(feedback), QColor(0, 0x80, 0)) << answer;
         EXPECT_EQ(feedbackSounds.back(), "Sounds\\Tada.wav");
     }
     for (const char* answer : row.wrong) {
-        button(answer)->click();
+        control<QAbstractButton>(answer)->click();
         EXPECT_EQ(feedback->text(), QStringLiteral("間違い！")) << answer;
         EXPECT_EQ(textColour(feedback), QColor(0xFF, 0, 0)) << answer;
         EXPECT_EQ(feedbackSounds.back(), "Sounds\\Chord.wav");
@@ -116,7 +109,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, Judgement,
 // and plays it.
 TEST_F(QuizTest, QuestionButtonEmptiesTheVerdictAndPlaysEachTime)
 {
-    openLesson();
     auto& quiz = family<lesson::pages::QuizPages>();
     quiz.Button11->click();
     ASSERT_EQ(quiz.Label5->text(), QStringLiteral("正解！"));
@@ -144,7 +136,7 @@ TEST_F(QuizTest, QuestionButtonEmptiesTheVerdictAndPlaysEachTime)
 // tells, and the answers are judged against it.
 TEST_F(QuizTest, UnopenableQuestionIsStillTheQuestion)
 {
-    openLesson({ "Sounds\\beu.wav" });
+    usePlayer({ "Sounds\\beu.wav" });
     auto& quiz = family<lesson::pages::QuizPages>();
     nextPick = 13; // b + eu
     quiz.Button113->click();
@@ -174,22 +166,21 @@ class EnterKey : public QuizTest, public ::testing::WithParamInterface<EnterRow>
 TEST_P(EnterKey, PressesTheQuestionUnlessOnAnotherButton)
 {
     const EnterRow& row = GetParam();
-    openLesson();
     showPage(row.page);
-    QWidget* receiver = row.receiver ? lesson->findChild<QWidget*>(QLatin1String(row.receiver))
+    QWidget* receiver = row.receiver ? control<QWidget>(row.receiver)
                                      : static_cast<QWidget*>(lesson->PageControl1->tabBar());
     receiver->window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(receiver->window()));
     receiver->setFocus();
     QTest::keyClick(receiver, Qt::Key_Return);
     if (row.question) {
-        EXPECT_EQ(button(row.question)->text(), QStringLiteral("次の問題"));
+        EXPECT_EQ(control<QAbstractButton>(row.question)->text(), QStringLiteral("次の問題"));
     }
     EXPECT_EQ(opened().size(), row.question ? 1u : 0u);
     EXPECT_EQ(feedbackSounds.size(), row.judged ? 1u : 0u);
     for (const char* q : { "Button10", "Button113", "Button116", "Button117", "Button128" }) {
         if (!row.question || std::string(q) != row.question) {
-            EXPECT_EQ(button(q)->text(), QStringLiteral("出題")) << q;
+            EXPECT_EQ(control<QAbstractButton>(q)->text(), QStringLiteral("出題")) << q;
         }
     }
 }
@@ -209,7 +200,6 @@ INSTANTIATE_TEST_SUITE_P(Focus, EnterKey,
 // named for a screen reader by the syllable or vowel they stand for.
 TEST_F(QuizTest, KeyboardOrderAndSpokenNames)
 {
-    openLesson();
     auto order = [&](QWidget* page, QWidget* first) {
         std::vector<QString> names;
         QWidget* w = first;

@@ -12,11 +12,11 @@ namespace {
 using lesson::content::SimilarRows;
 using namespace pagestest;
 
-constexpr int SimilarRowsPageIndex = 14;
+constexpr const char* SimilarRowsSheet = "TabSheet16";
 
 TEST_F(PagesTest, SimilarWordsAreDrawnWheneverTheirPageIsPainted)
 {
-    showPage(SimilarRowsPageIndex);
+    showPage(SimilarRowsSheet);
     const char* boxes[] = { "PaintBox20", "PaintBox21", "PaintBox22" };
     for (std::size_t c = 0; c < 3; ++c) {
         Expected column;
@@ -52,19 +52,17 @@ TEST_P(SpeakerRow, PlaysTheRowLeftToRightWithAWaitBetweenRecordings)
 {
     const SpeakerCase& row = GetParam();
     usePlayer(row.failing);
-    showPage(SimilarRowsPageIndex);
+    showPage(SimilarRowsSheet);
     control<QPushButton>(row.button)->click();
 
-    Log paths;
-    for (const Open& open : opened)
-        paths.push_back(open.path);
+    const Log paths = opened();
     EXPECT_EQ(paths, row.opens);
     EXPECT_TRUE(allSpeechInManifest(paths));
-    for (std::size_t k = 1; k < opened.size(); ++k) {
-        EXPECT_GT(opened[k].at - opened[k - 1].at, 700u);
-        EXPECT_LT(opened[k].at - opened[k - 1].at, 710u);
+    for (std::size_t k = 1; k < opens.size(); ++k) {
+        EXPECT_GT(opens[k].at - opens[k - 1].at, 700u);
+        EXPECT_LT(opens[k].at - opens[k - 1].at, 710u);
     }
-    EXPECT_EQ(now(), opened.back().at) << "no wait after the last recording";
+    EXPECT_EQ(now(), opens.back().at) << "no wait after the last recording";
     EXPECT_EQ(errorBoxes.size(), row.failing.empty() ? 0 : 1);
 }
 
@@ -74,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, SpeakerRow,
         SpeakerCase { "TwoWords", "BitBtn123", {}, { "Sounds\\daia.wav", "Sounds\\taieo.wav" } },
         SpeakerCase { "MissingRecordingEndsTheRow", "BitBtn120", { "Sounds\\kopi.wav" },
             { "Sounds\\keopi.wav", "Sounds\\kopi.wav" } }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(PagesTest, SpeakerButtonsReadAsPronunciationAndOneNeverShowsItsHint)
 {

@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
-#include "pagetestkit.h"
+#include "pagestest.h"
 
-#include "hangul/codedtext.h"
-#include "hangul/glyphfont.h"
-#include "hangul/pixelgrid.h"
 #include "lesson/content/wordpages.h"
-#include "toolkit/paintbox.h"
 
 #include <QPainter>
 #include <QTest>
@@ -14,27 +10,13 @@
 
 namespace {
 
-using lesson::content::findAsset;
 using lesson::content::WordColumn;
+using namespace pagestest;
 
 class WordPageTest : public PagesTest
 {
 protected:
-    void SetUp() override
-    {
-        PagesTest::SetUp();
-        hangul::InitHangulFont(HANMIRE_SOURCE_DATA_DIR "/HnglFont.txt");
-    }
-    void TearDown() override
-    {
-        PagesTest::TearDown();
-        hangul::ClearHangulFont();
-    }
-
-    QToolButton* word(const std::string& name)
-    {
-        return lesson->findChild<QToolButton*>(QString::fromStdString(name));
-    }
+    QToolButton* word(const char* name) { return control<QToolButton>(name); }
 };
 
 const WordColumn& columnNamed(const std::string& paintBox)
@@ -59,27 +41,16 @@ struct ColumnRow
 class Column : public WordPageTest, public ::testing::WithParamInterface<ColumnRow>
 {
 protected:
-    // Where the box differs from the renderer's own drawing of the column's
-    // words in black at (2, firstLine + k * step) on silver, as "x,y" list.
-    std::vector<std::string> differences(const toolkit::PaintBox& box, const ColumnRow& row)
+    // The column's words in black at (2, firstLine + k * step).
+    static Expected words(const ColumnRow& row)
     {
         const WordColumn& column = columnNamed(row.name);
-        hangul::PixelGrid expected(box.width(), box.height());
+        Expected expected;
         for (std::size_t k = 0; k < column.entries.size(); ++k) {
-            hangul::DrawX = 2;
-            hangul::DrawY = row.firstLine + int(k) * row.step;
-            hangul::DrawHangulText(expected, column.entries[k].coded, hangul::clBlack);
+            expected.texts.push_back(
+                { 2, row.firstLine + int(k) * row.step, column.entries[k].coded, hangul::clBlack });
         }
-        std::vector<std::string> wrong;
-        for (int y = 0; y < box.height(); ++y) {
-            for (int x = 0; x < box.width(); ++x) {
-                const hangul::Colour want
-                    = expected.isSet(x, y) ? hangul::clBlack : hangul::clSilver;
-                if (box.pixelColour(x, y) != want)
-                    wrong.push_back(std::to_string(x) + "," + std::to_string(y));
-            }
-        }
-        return wrong;
+        return expected;
     }
 };
 
@@ -89,22 +60,19 @@ protected:
 TEST_P(Column, ShowsItsWordsAsTheRendererDrawsThem)
 {
     const ColumnRow& row = GetParam();
-    openLesson();
-    auto* box = lesson->findChild<toolkit::PaintBox*>(QString::fromStdString(row.name));
+    auto* box = control<toolkit::PaintBox>(row.name);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->parentWidget()->objectName(), QLatin1String(row.page));
     EXPECT_EQ(box->geometry(), row.geometry);
 
     showPage(row.page);
-    const std::vector<std::string> first = differences(*box, row);
-    EXPECT_TRUE(first.empty()) << first.size() << " pixels differ, first at " << first.front();
+    EXPECT_TRUE(drawsExactly(*box, words(row)));
 
     lesson->PageControl1->setCurrentIndex(0);
     hangul::DrawX = 5;
     hangul::DrawY = 3;
     showPage(row.page);
-    const std::vector<std::string> again = differences(*box, row);
-    EXPECT_TRUE(again.empty()) << again.size() << " pixels differ, first at " << again.front();
+    EXPECT_TRUE(drawsExactly(*box, words(row)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, Column,
@@ -144,8 +112,7 @@ class WordButton : public WordPageTest, public ::testing::WithParamInterface<But
 TEST_P(WordButton, CaptionedAndPlaysFromAnyPointOfIt)
 {
     const ButtonRow& row = GetParam();
-    openLesson();
-    QToolButton* button = word(row.name);
+    QToolButton* button = word(row.name.c_str());
     ASSERT_NE(button, nullptr);
     showPage(button->parentWidget()->objectName().toLatin1().constData());
     EXPECT_EQ(button->geometry(), row.geometry);
@@ -198,7 +165,6 @@ double ink(const QImage& image, QColor background)
 // gloss: each button shows as much ink as its gloss drawn on its own.
 TEST_F(WordPageTest, EveryGlossShowsWhole)
 {
-    openLesson();
     for (const auto& page : lesson::content::WordPages)
         for (const WordColumn& column : page.columns)
             for (const auto& entry : column.entries) {
@@ -222,7 +188,6 @@ TEST_F(WordPageTest, EveryGlossShowsWhole)
 // file the lesson ships.
 TEST_F(WordPageTest, EveryWordPlaysItsOwnShippedRecording)
 {
-    openLesson();
     std::vector<std::string> expected;
     for (const auto& page : lesson::content::WordPages)
         for (const WordColumn& column : page.columns)
@@ -232,8 +197,7 @@ TEST_F(WordPageTest, EveryWordPlaysItsOwnShippedRecording)
                 EXPECT_EQ(word(entry.button)->accessibleName(), QString::fromUtf8(entry.gloss));
             }
     EXPECT_EQ(opened(), expected);
-    for (const std::string& path : opened())
-        EXPECT_NE(findAsset(path), nullptr) << path;
+    EXPECT_TRUE(allSpeechInManifest(opened()));
     EXPECT_EQ(word("SpeedButton4")->accessibleDescription(), QStringLiteral("이어"));
     EXPECT_TRUE(family<lesson::pages::WordPages>().PaintBox11->accessibleName().startsWith(
         QStringLiteral("아이 子供\n어이 なにゆえ\n")));
