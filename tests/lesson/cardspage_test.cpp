@@ -43,6 +43,7 @@ struct CardCase
     std::optional<std::int32_t> picked; // 出題 pressed, picking this card
     const char* meaning;
     const char* recording;
+    friend void PrintTo(const CardCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class CardButtons : public CardsPageTest, public ::testing::WithParamInterface<CardCase>
@@ -117,13 +118,14 @@ struct EnterCase
     bool picks;
     bool showsMeaning;
     bool plays = false;
+    friend void PrintTo(const EnterCase& row, std::ostream* os) { *os << row.name; }
 };
 
-class EnterKey : public CardsPageTest, public ::testing::WithParamInterface<EnterCase>
+class CardsEnterKey : public CardsPageTest, public ::testing::WithParamInterface<EnterCase>
 {
 };
 
-TEST_P(EnterKey, PressesTheQuestionButtonOnlyWhereNoOtherButtonTakesIt)
+TEST_P(CardsEnterKey, PressesTheQuestionButtonOnlyWhereNoOtherButtonTakesIt)
 {
     const EnterCase& c = GetParam();
     nextPick = 7;
@@ -141,7 +143,7 @@ TEST_P(EnterKey, PressesTheQuestionButtonOnlyWhereNoOtherButtonTakesIt)
     EXPECT_EQ(opened(), c.plays ? Log { "Sounds\\qai.wav" } : Log {});
 }
 
-INSTANTIATE_TEST_SUITE_P(Focus, EnterKey,
+INSTANTIATE_TEST_SUITE_P(Focus, CardsEnterKey,
     ::testing::Values(EnterCase { "OnTheTabRow", CardsSheet, "tabs", true, false },
         EnterCase { "OnThePage", CardsSheet, "TabSheet17", true, false },
         EnterCase { "OnTheQuestionButton", CardsSheet, "Button165", true, false },

@@ -5,6 +5,7 @@
 #include "lesson/content/assetnames.h"
 #include "lesson/content/letters.h"
 #include "lesson/helpers.h"
+#include "lesson/pages/demonstration.h"
 #include "toolkit/picture.h"
 
 #include <QCoreApplication>

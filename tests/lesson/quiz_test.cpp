@@ -3,6 +3,7 @@
 #include "pagestest.h"
 
 #include "lesson/helpers.h"
+#include "lesson/pages/quiz.h"
 #include "toolkit/picturebutton.h"
 
 #include <QLabel>
@@ -157,13 +158,13 @@ struct EnterRow
     friend void PrintTo(const EnterRow& row, std::ostream* os) { *os << row.name; }
 };
 
-class EnterKey : public QuizTest, public ::testing::WithParamInterface<EnterRow>
+class QuizEnterKey : public QuizTest, public ::testing::WithParamInterface<EnterRow>
 {
 };
 
 // Enter presses the shown page's question button, as a default button does,
 // unless the key reaches a focused button of the page, which it presses.
-TEST_P(EnterKey, PressesTheQuestionUnlessOnAnotherButton)
+TEST_P(QuizEnterKey, PressesTheQuestionUnlessOnAnotherButton)
 {
     const EnterRow& row = GetParam();
     showPage(row.page);
@@ -185,7 +186,7 @@ TEST_P(EnterKey, PressesTheQuestionUnlessOnAnotherButton)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Focus, EnterKey,
+INSTANTIATE_TEST_SUITE_P(Focus, QuizEnterKey,
     ::testing::Values(EnterRow { "TabBarOnVowelQuiz", "TabSheet2", nullptr, "Button10", nullptr },
         EnterRow { "PageItselfOnAlveolars", "TabSheet6", "TabSheet6", "Button116", nullptr },
         EnterRow { "InstructionOnVelars", "TabSheet10", "Label23", "Button128", nullptr },

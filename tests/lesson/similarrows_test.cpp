@@ -42,6 +42,7 @@ struct SpeakerCase
     const char* button;
     std::vector<std::string> failing;
     Log opens; // in order, the last one failing when failing is given
+    friend void PrintTo(const SpeakerCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class SpeakerRow : public PagesTest, public ::testing::WithParamInterface<SpeakerCase>

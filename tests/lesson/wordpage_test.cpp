@@ -3,6 +3,7 @@
 #include "pagestest.h"
 
 #include "lesson/content/wordpages.h"
+#include "lesson/pages/wordpage.h"
 
 #include <QPainter>
 #include <QTest>
