@@ -80,9 +80,8 @@ private:
 
 void setDefaultButton(QWidget* page, QAbstractButton* button)
 {
-    auto* pages = qobject_cast<QTabWidget*>(page->parentWidget()
-            ? page->parentWidget()->parentWidget()
-            : nullptr);
+    auto* pages = qobject_cast<QTabWidget*>(
+        page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr);
     if (!pages)
         throw std::logic_error("default button on a widget that is no tab sheet");
     auto* filter = dynamic_cast<DefaultButtons*>(

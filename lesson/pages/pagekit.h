@@ -33,8 +33,7 @@ QWidget* sheet(TLesson1& window, const char* name);
 // The control under root with the given object name and type. A table row
 // naming a control that no page made is a fault of the program: it throws
 // std::logic_error rather than hand back a null to draw on.
-template <typename T>
-T& control(QObject& root, const char* name)
+template <typename T> T& control(QObject& root, const char* name)
 {
     T* found = root.findChild<T*>(QString::fromLatin1(name));
     if (!found)

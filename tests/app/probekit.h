@@ -26,8 +26,8 @@ inline std::map<QString, QString> options(int argc, char** argv)
     return found;
 }
 
-inline QString option(const std::map<QString, QString>& options, const char* name,
-    const QString& fallback = {})
+inline QString option(
+    const std::map<QString, QString>& options, const char* name, const QString& fallback = {})
 {
     const auto found = options.find(QString::fromLatin1(name));
     return found == options.end() ? fallback : found->second;
