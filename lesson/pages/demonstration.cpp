@@ -48,8 +48,6 @@ const QRect ButtonGeometry[] = {
     { 64, 12, 289, 25 }, { 64, 52, 329, 25 }, { 64, 92, 241, 25 }, // 軟口蓋音・喉音
 };
 
-constexpr hangul::Colour clNavy = 0x800000;
-
 QString letterText(const char* stem)
 {
     const content::Letter* letter = content::findLetter(stem);
@@ -103,13 +101,13 @@ DemonstrationPages::DemonstrationPages(TLesson1& window)
     QWidget* vowels = sheet(window, content::DemonstrationPages[0].page);
     Label6 = toolkit::makeLabel(vowels,
         { "Label6", { 312, 8, 200, 16 }, QStringLiteral("母音の説明ボタンをクリックすると"), 12,
-            true, clNavy });
+            true, hangul::clNavy });
     Label7 = toolkit::makeLabel(vowels,
         { "Label7", { 312, 32, 200, 16 }, QStringLiteral("筆順が示された後発音が聞けます"), 12,
-            true, clNavy });
+            true, hangul::clNavy });
     Label22 = toolkit::makeLabel(vowels,
         { "Label22", { 312, 56, 200, 16 }, QStringLiteral("再確認はプレイボタンで可能です"), 12,
-            true, clNavy });
+            true, hangul::clNavy });
 
     ImageBox = m_pictures[0];
     Image44 = m_pictures[1];

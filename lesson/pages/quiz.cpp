@@ -22,8 +22,6 @@ namespace lesson::pages {
 
 namespace {
 
-constexpr hangul::Colour clNavy = 0x800000;
-
 struct QuizNames
 {
     const char* page;
@@ -151,7 +149,7 @@ QuizPages::QuizPages(TLesson1& window)
     for (const Instruction& line : Instructions) {
         toolkit::makeLabel(sheet(window, line.page),
             { line.label, QRect(line.at, QSize(300, 16)), QString::fromUtf8(line.text), 12, true,
-                clNavy });
+                hangul::clNavy });
     }
 
     // The question first, then the page's description buttons, then the answers.

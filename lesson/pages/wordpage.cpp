@@ -28,7 +28,6 @@ using content::WordColumn;
 using content::WordEntry;
 using content::WordPage;
 
-constexpr hangul::Colour clNavy = 0x800000;
 constexpr hangul::Colour clMaroon = 0x000080;
 
 QFont glossFont(GlossFont font)
@@ -156,8 +155,8 @@ WordPages::WordPages(TLesson1& window)
     }
     for (const PageLabel& label : PageLabels) {
         QWidget* tab = sheet(window, content::WordPages[label.page].page);
-        toolkit::makeLabel(
-            tab, { label.name, QRect(label.at, QSize(300, 16)), label.text, 12, true, clNavy });
+        toolkit::makeLabel(tab,
+            { label.name, QRect(label.at, QSize(300, 16)), label.text, 12, true, hangul::clNavy });
     }
     Label1 = window.findChild<QLabel*>(QStringLiteral("Label1"));
     Label13 = window.findChild<QLabel*>(QStringLiteral("Label13"));
