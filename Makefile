@@ -35,6 +35,8 @@ bench: build
 	@$(BUILD)/bench/hangul_bench
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/bench/render_bench
 	@$(BUILD)/bench/waitms_bench
+	@$(BUILD)/bench/wavfile_bench
+	@$(BUILD)/bench/kana_bench
 
 # Rewrites data/HnglFont.txt from the glyph designs in data/glyphs/.
 font: build

@@ -31,10 +31,11 @@ TAboutBox::TAboutBox(QWidget* parent)
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(8, 8, 281, 161);
-    // Outer bevel lowered, inner bevel raised.
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // Outer bevel lowered, inner bevel raised: a sunken box draws its outer
+    // line dark at the top left and its inner line light there (a groove).
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Panel1->setLineWidth(1);
-    Panel1->setMidLineWidth(1);
+    Panel1->setMidLineWidth(0);
 
     ProgramIcon = new QLabel(Panel1);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
@@ -69,7 +70,7 @@ void TAboutBox::OKButtonClick()
 
 void TAboutBox::keyPressEvent(QKeyEvent* event)
 {
-    // QDialog would reject on Esc; the original box had no cancel button.
+    // QDialog would reject on Esc, but this box has no cancel button: Esc does nothing.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
         return;

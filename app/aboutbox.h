@@ -10,9 +10,9 @@ class QPushButton;
 
 namespace app {
 
-// The about box (the original TAboutBox, unit About): shown modally by the
-// main menu's "バージョン情報". OK, Enter and the close box close it; Esc does
-// nothing (the box has no cancel button). Closing only hides it.
+// The about box: shown modally by the main menu's "バージョン情報". OK, Enter and the
+// close box close it; Esc does nothing (the box has no cancel button). Closing
+// only hides it.
 class TAboutBox : public QDialog
 {
     Q_OBJECT

@@ -8,9 +8,9 @@ class QLabel;
 
 namespace app {
 
-// The title window (the original TCover, unit SplashWin): borderless, centred,
-// above all other windows, shown by the main window's start-up sequence while
-// the program loads. It has no handlers and no code of its own.
+// The title window: borderless, centred, above all other windows, shown by the
+// main window's start-up sequence while the program loads. It has no handlers
+// and no code of its own.
 class TCover : public QWidget
 {
     Q_OBJECT

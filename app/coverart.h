@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QString>
 
-// The pictures the original stored with its windows, drawn here from our own
+// The pictures the title window and the about box show, drawn from our own
 // shapes and text: the three strokes the vowels are built from (the dot of
 // heaven, the line of earth, the standing man), the circle, square and
 // triangle of ㅇ ㅁ ㅅ, and the word 한글 in a free font (Nanum Gothic).

@@ -10,8 +10,9 @@ namespace app {
 
 QStringList THelp::memoLines()
 {
-    // Lines 1-28 and 40-41 are the original's; 29-39 are ours. "Index" and
-    // "index" in lines 19 and 21 stand as stored although the menu reads "Menu".
+    // Lines 29-39 (terms, reports, disclaimer, date, signature) are free text.
+    // "Index" and "index" in lines 19 and 21 stand as stored although the
+    // menu reads "Menu".
     return {
         QStringLiteral("   　　　　　　　　　==== Hanmireソフトマニュアル ===="),
         QString(),

@@ -9,9 +9,9 @@ class QPlainTextEdit;
 
 namespace app {
 
-// The help window (the original THelp, unit HelpMemo): a short manual in a
-// read-only memo. Created hidden; closing only hides it, so the memo keeps its
-// scroll position and selection. No handlers of its own.
+// The help window: a short manual in a read-only memo. Created hidden; closing
+// only hides it, so the memo keeps its scroll position and selection. No
+// handlers of its own.
 class THelp : public QWidget
 {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "app/aboutbox.h"
 #include "app/cover.h"
 #include "app/helpwindow.h"
+#include "app/namewindow.h"
 #include "app/startup.h"
 #include "app/vocabulary.h"
 #include "fontview/fonts.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -40,6 +42,8 @@ TMain::TMain(QWidget* parent)
     Menu1->setObjectName(QStringLiteral("Menu1"));
     N1 = Menu1->addAction(QStringLiteral("第１課"));
     N1->setObjectName(QStringLiteral("N1"));
+    N3 = Menu1->addAction(QStringLiteral("名前をハングルで"));
+    N3->setObjectName(QStringLiteral("N3"));
     N2 = Menu1->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
     Exit1 = Menu1->addAction(QStringLiteral("終了"));
@@ -58,6 +62,7 @@ TMain::TMain(QWidget* parent)
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
 
     connect(N1, &QAction::triggered, this, toolkit::guarded([this] { N1Click(); }));
+    connect(N3, &QAction::triggered, this, toolkit::guarded([this] { N3Click(); }));
     connect(Exit1, &QAction::triggered, this, toolkit::guarded([this] { Exit1Click(); }));
     connect(Tutorial1, &QAction::triggered, this, toolkit::guarded([this] { Tutorial1Click(); }));
     connect(N8, &QAction::triggered, this, toolkit::guarded([this] { N8Click(); }));
@@ -94,9 +99,9 @@ void TMain::FormCreate()
         startupStep("LoadNouns");
         LoadNouns();
     } catch (...) {
-        // Mended fault: the original skipped the release too and left the
-        // title window above every window for the whole run. Take it off the
-        // screen before the error box (which it would hide) and release it.
+        // A failed step must not leave the title window above every window
+        // for the whole run: take it off the screen before the error box
+        // (which it would hide) and release it.
         m_cover->hide();
         startupStep("ReleaseCover");
         releaseCover();
@@ -120,6 +125,17 @@ void TMain::releaseCover()
 void TMain::N1Click()
 {
     toolkit::showMdiChild(Lesson1);
+}
+
+void TMain::N3Click()
+{
+    // Made on first use, so that start-up pays nothing for it; kept to the end.
+    if (!m_nameHangul) {
+        m_nameHangul = new TNameHangul();
+        addChildWindow(m_nameHangul, TNameHangul::DesignSize);
+    }
+    toolkit::showMdiChild(m_nameHangul);
+    m_nameHangul->Edit1->setFocus();
 }
 
 void TMain::Exit1Click()

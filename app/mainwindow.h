@@ -14,9 +14,11 @@ class QMenu;
 
 namespace app {
 
-// The main window (the original TMain, unit Title): the multiple-document
-// parent holding the lesson and font display windows, with the main menu.
-// Constructing it runs FormCreate, the start-up sequence.
+class TNameHangul;
+
+// The main window: the multiple-document parent holding the lesson and font
+// display windows, with the main menu. Constructing it runs FormCreate, the
+// start-up sequence.
 class TMain : public QMainWindow
 {
     Q_OBJECT
@@ -42,6 +44,7 @@ public:
     QMenuBar* MainMenu1;
     QMenu* Menu1;
     QAction* N1;
+    QAction* N3;
     QAction* N2;
     QAction* Exit1;
     QMenu* HelpH1;
@@ -57,6 +60,8 @@ public slots:
     void Tutorial1Click();
     void N8Click();
     void mnuAboutClick();
+    // "名前をハングルで": makes the window the first time, then shows it.
+    void N3Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -66,6 +71,7 @@ private:
     void releaseCover();
 
     QPointer<TCover> m_cover;
+    QPointer<TNameHangul> m_nameHangul;
     bool m_quitRequested = false;
 };
 

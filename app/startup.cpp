@@ -63,7 +63,9 @@ void CreateWindows()
 {
     Main = new TMain();
     startupStep("Help");
-    Help = new THelp();
+    // Help and the about box are separate windows, yet transient for the main
+    // window: no task-bar entries of their own, never left behind it.
+    Help = new THelp(Main);
 
     startupStep("Fonts");
     Fonts = new fontview::TFonts();
@@ -78,7 +80,7 @@ void CreateWindows()
     QObject::connect(lesson, &lesson::TLesson1::quitRequested, Main, &TMain::Exit1Click);
 
     startupStep("AboutBox");
-    AboutBox = new TAboutBox();
+    AboutBox = new TAboutBox(Main);
 }
 
 void DestroyWindows()

@@ -81,7 +81,7 @@ void LoadVerbs()
     if (count >= 0)
         verbSlots.emplace_back(); // slot 0, always empty
 
-    // 64-bit index: the original's N + 1 overflowed for N = 2^31 - 1. Records
+    // 64-bit index: N + 1 must not overflow for N = 2^31 - 1. Records
     // past the end of the file read as empty, so they need not be stored.
     for (std::int64_t i = 1; i <= count && !file.atEnd(); ++i) {
         VerbSlot& slot = verbSlots.emplace_back();

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-// The vocabulary store (the original unit Exam): read at start-up, held until
-// the program ends, read by no window. Texts are raw Shift-JIS bytes.
+// The vocabulary store: read at start-up, held until the program ends, read by
+// no window. Texts are raw Shift-JIS bytes.
 namespace app {
 
 inline constexpr const char* VerbsFilePath = "Data\\Verbs.txt";
@@ -20,8 +20,8 @@ extern std::int32_t VerbCount;
 // The verb arrays have N + 1 slots, 0 to N; record i is slot i, slot 0 stays
 // empty. Only the slots the file actually fills are stored: a slot past the
 // end of the file reads as "" and 0 without taking memory, so a count near
-// 2^31 in a short file costs nothing (the original sized the arrays to N + 1
-// and died or hung on such a byte).
+// 2^31 in a short file costs nothing: one bad byte must not size the arrays
+// to N + 1.
 std::int64_t VerbSlotCount(); // N + 1, or 0 when N < 0
 std::string_view VerbTextA(std::int64_t slot);
 std::int32_t VerbNumber(std::int64_t slot);

@@ -12,6 +12,7 @@
 #include <QShowEvent>
 
 #include <array>
+#include <utility>
 
 namespace fontview {
 
@@ -43,8 +44,8 @@ TFonts::TFonts(QWidget* parent)
     setFont(toolkit::formFont());
     toolkit::setBackground(this, hangul::clNavy);
 
-    // Declared in the original's order: Button1, Button2, Label1, PaintBox1,
-    // Button3, Button4.
+    // Created in the window's declared order: Button1, Button2, Label1,
+    // PaintBox1, Button3, Button4.
     Button1 = toolkit::makeButton(
         this, { "Button1", { 8, 48, 75, 25 }, QString::fromUtf8(Charts[0].caption) });
     Button2 = toolkit::makeButton(this, { "Button2", { 8, 256, 75, 25 }, QStringLiteral("終了") });
@@ -54,8 +55,8 @@ TFonts::TFonts(QWidget* parent)
     PaintBox1 = new toolkit::PaintBox(this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setGeometry(120, 48, 393, 289);
-    // Until the first chart the box shows the window's navy, as the original's
-    // transparent paint box did.
+    // Until the first chart the box shows the window's navy, as a transparent
+    // box over the window would.
     PaintBox1->setBackgroundColour(hangul::clNavy);
     Button3 = toolkit::makeButton(
         this, { "Button3", { 8, 88, 75, 25 }, QString::fromUtf8(Charts[1].caption) });
@@ -85,6 +86,9 @@ void TFonts::Button1Click()
 void TFonts::FormShow()
 {
     m_pages.fill(0);
+    for (int chart = 0; chart < static_cast<int>(Charts.size()); ++chart)
+        chartButton(chart)->setText(QString::fromUtf8(Charts[chart].caption));
+    PaintBox1->clear(hangul::clNavy);
 }
 
 void TFonts::Button3Click()
@@ -100,8 +104,21 @@ void TFonts::Button4Click()
 void TFonts::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
+    // A child window minimised inside the main window hides its contents and
+    // shows them again when brought back; that is no new show, and starting
+    // the charts over there would leave the learner on a page the next click
+    // merely redraws.
+    if (event->spontaneous())
+        return;
+    if (!std::exchange(m_hiddenByMinimise, false))
         toolkit::runHandler([this] { FormShow(); });
+}
+
+void TFonts::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        m_hiddenByMinimise = parentWidget() && parentWidget()->isMinimized();
 }
 
 QPushButton* TFonts::chartButton(int chart) const

@@ -26,9 +26,9 @@ struct Chart
 };
 
 // The charts in button order (Button1, Button3, Button4). Every chart takes
-// two pages: initials 1-10, then 11-19. (The original put initial 11 of the
-// horizontal and compound charts at y = 300, below the drawing area, where
-// nobody could see it; here all three charts split 10 + 9.)
+// two pages: initials 1-10, then 11-19. All three split 10 + 9, so that
+// initial 11 of the horizontal and compound charts is not drawn at y = 300,
+// below the drawing area, where nobody could see it.
 inline constexpr std::array<Chart, 3> Charts { {
     { "縦長母音字", 1, 9 },
     { "横長母音字", 10, 14 },
@@ -41,8 +41,8 @@ inline constexpr int PageOneLastInitial = 10;
 // is "_\xB0 _\xB1 _\xB2 _\xB3 _\xB4 _\xB5 _\xB6 _\xB7 _\xC4".
 std::string ChartRow(int initial, int firstVowel, int lastVowel);
 
-// The font display window (the original TFonts, unit ShowFonts): a child
-// window of the main window showing the syllable charts white on navy.
+// The font display window: a child window of the main window showing the
+// syllable charts white on navy.
 class TFonts : public QWidget
 {
     Q_OBJECT
@@ -54,6 +54,9 @@ public:
 
     void Button2Click();
     void Button1Click();
+    // Runs when the window is shown (not when it comes back from minimised):
+    // every chart starts over, so the counters, the chart buttons' captions
+    // and the drawing area (navy) go back to their first state together.
     void FormShow();
     void Button3Click();
     void Button4Click();
@@ -74,12 +77,14 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void chartButtonClick(int chart);
     QPushButton* chartButton(int chart) const;
 
     std::array<int, 3> m_pages {};
+    bool m_hiddenByMinimise = false;
 };
 
 } // namespace fontview

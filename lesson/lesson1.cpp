@@ -23,7 +23,9 @@
 #include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWindowStateChangeEvent>
 
+#include <algorithm>
 #include <array>
 
 namespace lesson {
@@ -238,6 +240,30 @@ void TLesson1::Tutorial1Click()
 void TLesson1::Exit1Click()
 {
     emit quitRequested();
+}
+
+void TLesson1::changeEvent(QEvent* event)
+{
+    // Restoring from maximised sends further state changes from inside this
+    // one; the restored geometry is in place only when the outermost returns.
+    ++m_stateChangeDepth;
+    QMdiSubWindow::changeEvent(event);
+    --m_stateChangeDepth;
+    if (event->type() != QEvent::WindowStateChange || m_stateChangeDepth > 0 || m_placed)
+        return;
+    // Its placement is centred in the main window's client area. Created
+    // maximised before that area has its size, it is centred when first
+    // restored from maximised; later restores keep wherever the learner put it.
+    constexpr Qt::WindowStates NotNormal = Qt::WindowMinimized | Qt::WindowMaximized;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if (!(change->oldState() & Qt::WindowMaximized) || (windowState() & NotNormal))
+        return;
+    m_placed = true;
+    if (QMdiArea* area = mdiArea()) {
+        QRect placed = geometry();
+        placed.moveCenter(area->viewport()->rect().center());
+        move(std::max(placed.left(), 0), std::max(placed.top(), 0));
+    }
 }
 
 void TLesson1::closeEvent(QCloseEvent* event)

@@ -104,6 +104,7 @@ signals:
     void quitRequested();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -111,6 +112,9 @@ private:
     void createPictures();
     void bindPictures();
     void createPages();
+
+    bool m_placed = false;
+    int m_stateChangeDepth = 0;
 };
 
 // The one lesson window, from its creation to its destruction.

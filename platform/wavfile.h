@@ -28,14 +28,16 @@ struct WavSound
 };
 
 // Judges and decodes a RIFF WAVE file at once, so that a caller knows before
-// playing whether there is sound it can play. Accepts integer PCM of 8, 16,
-// 24 (widened to 32) and 32 bits and 32-bit float, plain or extensible
-// headers. A data chunk cut short by the end of the file is taken as far as
-// it goes. Throws DeviceError with the reason:
-//   missing file                 "サウンドファイルが見つかりません"
-//   unreadable                   "サウンドファイルを読み込めません"
-//   not RIFF WAVE, no fmt/data   "サウンドファイルの形式が正しくありません"
-//   compressed or odd encoding   "このサウンド形式は再生できません"
+// playing whether there is sound it can play. Decodes with libsndfile
+// whatever encoding it reads: integer PCM (8 bits stay 8, 24 and 32 bits
+// become 32), floating point (as 32-bit float), and the compressed ones
+// recorders write, IMA and MS ADPCM, mu-law, A-law, GSM (as 16-bit), plain or
+// extensible headers. A data chunk cut short by the end of the file is taken
+// as far as it goes. Throws DeviceError with the reason:
+//   missing file                     "サウンドファイルが見つかりません"
+//   unreadable                       "サウンドファイルを読み込めません"
+//   not RIFF WAVE, no fmt/data       "サウンドファイルの形式が正しくありません"
+//   an encoding libsndfile refuses   "このサウンド形式は再生できません"
 WavSound readWavFile(const std::string& path);
 WavSound parseWav(std::string_view bytes);
 

@@ -58,7 +58,7 @@ QLabel* makeLabel(QWidget* parent, const LabelSpec& spec)
     label->setWordWrap(spec.wordWrap);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The platform's labels size themselves to their text (AutoSize); the
-    // table's width is the original font's. A substituted font may be wider:
+    // table's width is the design font's. A substituted font may be wider:
     // grow rather than clip.
     if (!spec.wordWrap) {
         const int needed = QFontMetrics(label->font()).horizontalAdvance(spec.caption) + 2;

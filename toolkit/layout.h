@@ -17,7 +17,7 @@ class QWidget;
 
 namespace toolkit {
 
-// The windows' font family as the original forms name it. It is not on Linux:
+// The windows' font family as the window layouts name it. It is not on Linux:
 // installFontSubstitutions() maps it to a Japanese proportional Gothic.
 inline constexpr const char* FormFontFamily = "ＭＳ Ｐゴシック";
 

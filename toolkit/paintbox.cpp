@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "toolkit/paintbox.h"
 
+#include "toolkit/accessibility.h"
 #include "toolkit/layout.h"
 #include "toolkit/shiftjis.h"
 
@@ -54,6 +55,7 @@ inline void blendRow(QRgb* at, std::uint16_t bits, QRgb rgb)
 PaintBox::PaintBox(QWidget* parent)
     : QWidget(parent)
 {
+    registerAccessibleRoles();
     // The canvas covers the whole control: nothing behind it needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_image = QImage(1, 1, QImage::Format_RGB32);

@@ -13,7 +13,8 @@ namespace toolkit {
 
 // The platform's paint box: a control whose canvas is a retained image at the
 // control's logical size. What a handler draws stays until the program itself
-// erases it, so a window passing over the box never wipes the learner's chart.
+// erases it; a window passing over the box must not wipe the learner's chart,
+// as a canvas that is only painted, never kept, would on every repaint.
 // Drawing asks for one repaint, not one per pixel: after the first change the
 // whole box is due for repainting anyway, so later changes before that repaint
 // ask for nothing more.

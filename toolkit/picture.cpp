@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "toolkit/picture.h"
 
+#include "toolkit/accessibility.h"
 #include "toolkit/bitmap.h"
 
 #include <QPainter>
@@ -10,7 +11,9 @@ namespace toolkit {
 
 Picture::Picture(QWidget* parent)
     : QWidget(parent)
-{ }
+{
+    registerAccessibleRoles();
+}
 
 void Picture::loadFromFile(const std::string& tablePath)
 {

@@ -8,7 +8,7 @@
 
 namespace toolkit {
 
-// Decodes Shift-JIS bytes (code page 932, as the original program wrote its
+// Decodes Shift-JIS bytes (code page 932, the encoding of the data files'
 // texts) for display. ASCII passes through, A1-DF become half-width katakana
 // ("\xCA\xDD" -> "ﾊﾝ"), and a byte that does not decode becomes U+FFFD.
 QString fromShiftJis(std::string_view bytes);

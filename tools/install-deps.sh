@@ -16,7 +16,8 @@ packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
     fonts-ipafont-gothic fonts-nanum
     espeak-ng sox
-    xvfb xauth pulseaudio pulseaudio-utils
+    libpng-dev libsndfile1-dev libpng16-16 libsndfile1
+    xvfb xauth libxtst6 pulseaudio pulseaudio-utils
 )
 case "${1:-}" in
 --sanitizers) packages+=(clang libclang-rt-14-dev llvm) ;;

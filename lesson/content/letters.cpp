@@ -84,7 +84,8 @@ const Demonstration VowelButtons[] = {
 const Demonstration LabialButtons[] = {
     { "Button29", "唇の形。筆順は漢字の「口」と同じ", "m", "Image45" },
     { "Button30", "唇が弾けた形。平音のＰ。筆順は縦→縦→横→横", "b", "Image46" },
-    { "Button31", "唇が激しく弾けた形。激音のＰ。筆順は縦→縦→横→横", "p", "Image47" },
+    // ㅍ is written top bar, left post, right post, bottom bar, as its frames show.
+    { "Button31", "唇が激しく弾けた形。激音のＰ。筆順は横→縦→縦→横", "p", "Image47" },
 };
 
 const Demonstration AlveolarButtons[] = {

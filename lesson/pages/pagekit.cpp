@@ -7,8 +7,12 @@
 #include "lesson/lesson1.h"
 #include "toolkit/paintbox.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QTabWidget>
 
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -20,6 +24,73 @@ QWidget* sheet(TLesson1& window, const char* name)
     if (!page)
         throw std::logic_error(std::string("no tab sheet ") + name);
     return page;
+}
+
+void throwNoControl(const char* name)
+{
+    throw std::logic_error(std::string("no control ") + name);
+}
+
+namespace {
+
+// One filter on the page control for every page's default button. Keys that
+// no control of a page takes travel up to the page control, and so do those
+// of its tab row.
+class DefaultButtons : public QObject
+{
+public:
+    explicit DefaultButtons(QTabWidget* pages)
+        : QObject(pages)
+        , m_pages(pages)
+    {
+        setObjectName(QStringLiteral("DefaultButtons"));
+        pages->installEventFilter(this);
+    }
+
+    void set(QWidget* page, QAbstractButton* button) { m_buttons[page] = button; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_pages || event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        QWidget* page = m_pages->currentWidget();
+        const auto found = m_buttons.find(page);
+        if (found == m_buttons.end())
+            return false;
+        QAbstractButton* target = found->second;
+        auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        if (focused && page->isAncestorOf(focused))
+            target = focused;
+        if (target->isEnabled())
+            target->click();
+        return true;
+    }
+
+private:
+    QTabWidget* m_pages;
+    std::map<QWidget*, QAbstractButton*> m_buttons;
+};
+
+} // namespace
+
+void setDefaultButton(QWidget* page, QAbstractButton* button)
+{
+    auto* pages = qobject_cast<QTabWidget*>(
+        page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr);
+    if (!pages)
+        throw std::logic_error("default button on a widget that is no tab sheet");
+    auto* filter = dynamic_cast<DefaultButtons*>(
+        pages->findChild<QObject*>(QStringLiteral("DefaultButtons"), Qt::FindDirectChildrenOnly));
+    if (!filter)
+        filter = new DefaultButtons(pages);
+    filter->set(page, button);
+    if (auto* push = qobject_cast<QPushButton*>(button))
+        push->setDefault(true);
 }
 
 toolkit::PaintBox* makePaintBox(QWidget* page, const char* name, const QRect& geometry)

@@ -28,6 +28,24 @@ namespace lesson::pages {
 // The tab sheet of the lesson window with the given object name ("TabSheet3").
 QWidget* sheet(TLesson1& window, const char* name);
 
+[[noreturn]] void throwNoControl(const char* name);
+
+// The control under root with the given object name and type. A table row
+// naming a control that no page made is a fault of the program: it throws
+// std::logic_error rather than hand back a null to draw on.
+template <typename T> T& control(QObject& root, const char* name)
+{
+    T* found = root.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        throwNoControl(name);
+    return *found;
+}
+
+// Makes Enter press button while page is the lesson window's shown page, as a
+// dialog's default button does: wherever the key lands on the page or its tab
+// row, unless a button of the page has the focus, which is then pressed itself.
+void setDefaultButton(QWidget* page, QAbstractButton* button);
+
 // Runs handler on every click of button, through the handler guard: an error
 // it raises ends the handler in the standard error box.
 template <typename Handler>

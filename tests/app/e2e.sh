@@ -7,21 +7,11 @@
 # screenshot, then ends the program.
 #   e2e.sh RUN_DIR SCREENPROBE SCREENSHOT.png
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/e2e-lib.sh"
 run_dir=$1
 probe=$2
 shot=$3
 
-cd "$run_dir" || exit 2
-export QT_QPA_PLATFORM=xcb
-start=$(date +%s%N)
-./hanmire &
-pid=$!
-"$probe" --since-ns "$start" --out "$shot" --timeout 20000 --settle 1500
-rc=$?
-if ! kill -0 "$pid" 2>/dev/null; then
-    echo "e2e: the program ended by itself" >&2
-    rc=1
-fi
-kill "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
-exit $rc
+e2e_start "$run_dir"
+"$probe" --since-ns "$e2e_start_ns" --out "$shot" --timeout 20000 --settle 1500
+e2e_finish e2e $?

@@ -3,8 +3,11 @@
 //
 // screenprobe: watches an X screen while the real program starts, for the
 // end-to-end test. It reports when the title window and the main window first
-// show, checks that the title window is gone afterwards and that the font
-// display window is drawn, and saves a screenshot.
+// show, checks that the title window is gone afterwards and that the main
+// window is drawn with the maximised lesson window in it (its silver pages,
+// plus tabs, menu and frame), and saves a screenshot. The font display window
+// stands behind the maximised lesson window at start-up, so it is not looked
+// for; the offscreen window tests check its drawing.
 //
 //   screenprobe --since-ns NS --out FILE.png [--timeout MS] [--settle MS]
 //
@@ -12,6 +15,8 @@
 // times printed are measured from the launch. Without a window manager the
 // windows stand exactly where the program puts them: the main window's
 // client area at (200, 26) 559 x 414, the title window centred, 320 x 387.
+#include "probekit.h"
+
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QImage>
@@ -36,36 +41,20 @@ bool isNavy(QRgb c)
     return qRed(c) == 0 && qGreen(c) == 0 && qBlue(c) == 0x80;
 }
 
-bool isSilver(QRgb c)
-{
-    return (c & 0xFFFFFF) == 0xC0C0C0;
-}
-
-bool isBlack(QRgb c)
-{
-    return (c & 0xFFFFFF) == 0;
-}
-
 } // namespace
+
+using probekit::isBlack;
+using probekit::isSilver;
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    qint64 since = nowNs();
-    QString out = QStringLiteral("screenshot.png");
-    int timeoutMs = 20000;
-    int settleMs = 1500;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == QLatin1String("--since-ns"))
-            since = args[i + 1].toLongLong();
-        else if (args[i] == QLatin1String("--out"))
-            out = args[i + 1];
-        else if (args[i] == QLatin1String("--timeout"))
-            timeoutMs = args[i + 1].toInt();
-        else if (args[i] == QLatin1String("--settle"))
-            settleMs = args[i + 1].toInt();
-    }
+    const auto options = probekit::options(argc, argv);
+    const qint64 since
+        = probekit::option(options, "--since-ns", QString::number(nowNs())).toLongLong();
+    const QString out = probekit::option(options, "--out", QStringLiteral("screenshot.png"));
+    const int timeoutMs = probekit::option(options, "--timeout", QStringLiteral("20000")).toInt();
+    const int settleMs = probekit::option(options, "--settle", QStringLiteral("1500")).toInt();
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) {
         std::fprintf(stderr, "screenprobe: no screen\n");
@@ -78,8 +67,6 @@ int main(int argc, char** argv)
     // main window (below it), where only the root shows once it is gone.
     const QPoint titleMargin = title.topLeft() + QPoint(6, 6);
     const QPoint titleBelowMain(title.left() + 6, 440 + 20);
-    // The main window's menu bar.
-    const QPoint menuBar(204, 30);
 
     qint64 titleSeen = -1;
     qint64 mainSeen = -1;
@@ -88,7 +75,7 @@ int main(int argc, char** argv)
         const qint64 ms = (nowNs() - since) / 1000000;
         if (titleSeen < 0 && isNavy(shot.pixel(titleMargin)))
             titleSeen = ms;
-        if (!isBlack(shot.pixel(menuBar))) {
+        if (!isBlack(shot.pixel(probekit::MenuBar))) {
             mainSeen = ms;
             break;
         }

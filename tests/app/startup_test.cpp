@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -143,18 +144,24 @@ TEST_P(StartupFailure, OneErrorBoxTheRestSkippedAndTheTitleWindowReleased)
     EXPECT_EQ(VerbCount != 0, c.verbsRead);
     EXPECT_EQ(!NounTextA[1].empty(), c.nounsRead);
 
-    // Start-up goes on with the next windows.
+    // Start-up goes on with the next windows, the lesson window opening as
+    // usual: maximised, active, at its first page.
     ASSERT_NE(Fonts, nullptr);
     ASSERT_NE(Help, nullptr);
     ASSERT_NE(AboutBox, nullptr);
+    ASSERT_NE(Lesson1, nullptr);
+    EXPECT_TRUE(Lesson1->isMaximized());
+    EXPECT_EQ(Main->MdiArea->activeSubWindow(), Lesson1);
+    EXPECT_EQ(Lesson1->PageControl1->currentIndex(), 0);
 
-    // Mended fault: the title window is off the screen at once (it would hide
-    // the error box) and released when the loop runs.
+    // The title window is off the screen at once (it would hide the error
+    // box) and released when the loop runs.
     QPointer<TCover> cover = Main->cover();
     EXPECT_TRUE(cover.isNull() || !cover->isVisible());
     Main->show();
     QTest::qWait(20);
     EXPECT_TRUE(cover.isNull());
+    EXPECT_TRUE(Lesson1->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StartupFailure,

@@ -65,16 +65,19 @@ struct VerbCase
     std::int64_t slotCount;
     // Expected records 1, 2 (text A, number, text B).
     std::string a1 = {};
-
-    // Test names show the case name, not the bytes of the case.
-    void PrintTo(const VerbCase& c, std::ostream* out) { *out << c.name; }
-
     std::int32_t n1 = 0;
     std::string b1 = {};
     std::string a2 = {};
     std::int32_t n2 = 0;
     std::string b2 = {};
 };
+
+// GoogleTest finds a free PrintTo, never a member one: without it every test
+// name carries the case's raw bytes and heap addresses.
+void PrintTo(const VerbCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class VerbCases : public VocabularyFiles, public ::testing::WithParamInterface<VerbCase>
 {
@@ -140,8 +143,8 @@ INSTANTIATE_TEST_SUITE_P(Table, VerbCases,
         VerbCase { "CrAloneEndsALine", "1\ra\r4\rb\r", {}, 1, 2, "a", 4, "b" }),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Mended fault: a count near 2^31 made the original size three arrays to
-// billions of slots (N + 1 even overflows for 2^31 - 1) on one bad byte.
+// A count near 2^31 must not size three arrays to billions of slots
+// (N + 1 even overflows for 2^31 - 1) on one bad byte.
 TEST_F(VocabularyFiles, HugeCountCostsOnlyWhatTheFileHolds)
 {
     write("Verbs.txt", "2147483647\r\na\r\n1\r\nb\r\n");

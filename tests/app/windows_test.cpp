@@ -18,8 +18,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -69,7 +71,8 @@ TEST_F(Windows, MainWindowSettingsAndMenus)
         menu << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + u'=' + a->text());
     EXPECT_EQ(menu,
         (QStringList {
-            QStringLiteral("N1=第１課"), QStringLiteral("-"), QStringLiteral("Exit1=終了") }));
+            QStringLiteral("N1=第１課"), QStringLiteral("N3=名前をハングルで"), QStringLiteral("-"),
+            QStringLiteral("Exit1=終了") }));
     QStringList help;
     for (QAction* a : Main->HelpH1->actions())
         help << a->objectName() + u'=' + a->text();
@@ -98,13 +101,20 @@ TEST_F(Windows, UsageShowsTheOneHelpWindowAgainAndAgain)
 
 TEST_F(Windows, CtrlHOpensHelpWhicheverChildIsActive)
 {
-    for (QWidget* child : { static_cast<QWidget*>(Fonts), static_cast<QWidget*>(Lesson1) }) {
+    struct Case
+    {
+        QWidget* child;
+        QWidget* focus; // a control inside it, where the learner last clicked
+    };
+    for (const Case& c :
+        { Case { Fonts, Fonts->Button1 }, Case { Lesson1, Lesson1->PageControl1 } }) {
         Help->hide();
-        toolkit::showMdiChild(child);
-        Fonts->Button1->setFocus();
-        QTest::keyClick(child == Fonts ? static_cast<QWidget*>(Fonts->Button1) : child, Qt::Key_H,
-            Qt::ControlModifier);
-        EXPECT_TRUE(Help->isVisible()) << child->objectName().toStdString();
+        toolkit::showMdiChild(c.child);
+        c.focus->setFocus();
+        const QString name = c.child->objectName();
+        ASSERT_TRUE(Main->MdiArea->activeSubWindow()->isAncestorOf(c.focus)) << name.toStdString();
+        QTest::keyClick(c.focus, Qt::Key_H, Qt::ControlModifier);
+        EXPECT_TRUE(Help->isVisible()) << name.toStdString();
     }
     EXPECT_EQ(instancesOf<THelp>(), 1);
 }
@@ -171,6 +181,24 @@ TEST_F(Windows, LessonCommandBringsTheLessonWindowToTheFront)
     EXPECT_EQ(Main->MdiArea->subWindowList().size(), 2);
 }
 
+// Restored from maximised, the lesson window takes its design size centred in
+// the main window's client area, not wherever the area first put it; once
+// the learner has moved it, it comes back where they left it.
+TEST_F(Windows, LessonWindowRestoresCentredInTheClientArea)
+{
+    Main->resize(700, 560);
+    QTest::qWait(10);
+    Lesson1->showNormal();
+    const QRect client = Main->MdiArea->viewport()->rect();
+    EXPECT_EQ(Lesson1->size(), QSize(537, 380));
+    EXPECT_LE((Lesson1->geometry().center() - client.center()).manhattanLength(), 1);
+
+    Lesson1->move(3, 4);
+    Lesson1->showMaximized();
+    Lesson1->showNormal();
+    EXPECT_EQ(Lesson1->geometry(), QRect(QPoint(3, 4), QSize(537, 380)));
+}
+
 TEST_F(Windows, AboutBoxIsModalAndClosedByEnterNotByEsc)
 {
     bool wasModal = false, stayedAfterEsc = false;
@@ -195,6 +223,60 @@ TEST_F(Windows, AboutBoxClosesWithItsCloseBoxAndOk)
     QTimer::singleShot(0, [&] { AboutBox->OKButton->click(); });
     Main->mnuAbout->trigger();
     EXPECT_FALSE(AboutBox->isVisible());
+}
+
+// Separate windows, yet transient for the main window, so that neither takes
+// a task-bar entry of its own or falls behind the main window.
+TEST_F(Windows, HelpAndAboutBoxStandOverTheMainWindow)
+{
+    Main->Tutorial1->trigger();
+    ASSERT_NE(Help->windowHandle(), nullptr);
+    EXPECT_TRUE(Help->isWindow());
+    EXPECT_EQ(Help->windowHandle()->transientParent(), Main->windowHandle());
+    EXPECT_EQ(Help->pos(), QPoint(255, 132));
+
+    QWindow* aboutParent = nullptr;
+    QTimer::singleShot(0, [&] {
+        aboutParent = AboutBox->windowHandle()->transientParent();
+        AboutBox->OKButton->click();
+    });
+    Main->mnuAbout->trigger();
+    EXPECT_TRUE(AboutBox->isWindow());
+    EXPECT_EQ(aboutParent, Main->windowHandle());
+}
+
+// The panel's outer bevel is lowered and its inner bevel raised: along each
+// edge, from the outside in, the top and left run dark, light, face; the
+// bottom and right run light, dark, face.
+TEST_F(Windows, AboutBoxPanelHasALoweredOuterAndARaisedInnerBevel)
+{
+    const QImage panel = AboutBox->Panel1->grab().toImage();
+    auto lightness = [&](QPoint p) { return QColor(panel.pixel(p)).lightness(); };
+    const QPoint centre(panel.width() / 2, panel.height() / 2);
+    const struct
+    {
+        const char* edge;
+        QPoint outer;
+        QPoint inward;
+        bool outerDark;
+    } edges[] = {
+        { "top", { centre.x(), 0 }, { 0, 1 }, true },
+        { "left", { 0, centre.y() }, { 1, 0 }, true },
+        { "bottom", { centre.x(), panel.height() - 1 }, { 0, -1 }, false },
+        { "right", { panel.width() - 1, centre.y() }, { -1, 0 }, false },
+    };
+    for (const auto& e : edges) {
+        const int outer = lightness(e.outer);
+        const int inner = lightness(e.outer + e.inward);
+        const int face = lightness(e.outer + 2 * e.inward);
+        if (e.outerDark) {
+            EXPECT_LT(outer, face) << e.edge;
+            EXPECT_GT(inner, face) << e.edge;
+        } else {
+            EXPECT_GT(outer, face) << e.edge;
+            EXPECT_LT(inner, face) << e.edge;
+        }
+    }
 }
 
 TEST_F(Windows, AboutBoxContent)

@@ -5,9 +5,12 @@
 #include "hangul/codedtext.h"
 #include "hangul/glyphfont.h"
 #include "hangul/pixelgrid.h"
+#include "toolkit/layout.h"
 #include "toolkit/paintbox.h"
 
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -171,8 +174,8 @@ TEST_F(FontsTest, VerticalChartPagesOneTwoOne)
     expectCanvasIs(*fonts.PaintBox1, expectedPage(chart, 1, 10));
 }
 
-// Mended: the original drew initial 11 of these charts at y = 300, below the
-// 289-pixel box. Now page 1 holds initials 1-10 and page 2 begins with 11.
+// Initial 11 of these charts must not fall at y = 300, below the 289-pixel
+// box: page 1 holds initials 1-10 and page 2 begins with 11.
 TEST_F(FontsTest, HorizontalAndCompoundChartsShowTheEleventhRowOnPageTwo)
 {
     for (int chart : { 1, 2 }) {
@@ -216,14 +219,45 @@ TEST_F(FontsTest, ChartStaysWhenTheWindowIsRepainted)
     EXPECT_EQ(shown, fonts.PaintBox1->image().convertToFormat(shown.format()));
 }
 
-TEST_F(FontsTest, ShowingTheWindowResetsThePageCounters)
+// Showing the window starts every chart over; caption and picture must say so
+// too, or the first click redraws the page already shown and seems to do nothing.
+TEST_F(FontsTest, ShowingTheWindowStartsEveryChartOver)
 {
     QTest::mouseClick(fonts.Button1, Qt::LeftButton);
     fonts.hide();
     fonts.show();
     EXPECT_EQ(fonts.pageCounter(0), 0);
-    // The caption is not the show handler's business.
+    EXPECT_EQ(fonts.Button1->text(), QStringLiteral("縦長母音字"));
+    expectCanvasIs(*fonts.PaintBox1, hangul::PixelGrid(393, 289));
+    QTest::mouseClick(fonts.Button1, Qt::LeftButton);
     EXPECT_EQ(fonts.Button1->text(), QStringLiteral("次の文字"));
+    expectCanvasIs(*fonts.PaintBox1, expectedPage(fontview::Charts[0], 1, 10));
+}
+
+// Minimised by its close box and brought back by the menu command, the
+// window was never hidden from the learner's point of view: the chart goes
+// on where it was.
+TEST(FontsInMainWindow, BroughtBackFromMinimisedItTurnsToTheNextPage)
+{
+    fillFileSets();
+    QMdiArea area;
+    auto* fonts = new TFonts;
+    QMdiSubWindow* frame = toolkit::addMdiChild(&area, fonts, TFonts::DesignSize);
+    area.resize(700, 500);
+    frame->show();
+    area.show();
+    QTest::mouseClick(fonts->Button1, Qt::LeftButton);
+    frame->close();
+    ASSERT_TRUE(frame->isMinimized());
+    toolkit::showMdiChild(fonts);
+    ASSERT_FALSE(frame->isMinimized());
+    EXPECT_EQ(fonts->Button1->text(), QStringLiteral("次の文字"));
+    EXPECT_EQ(fonts->pageCounter(0), 1);
+    expectCanvasIs(*fonts->PaintBox1, expectedPage(fontview::Charts[0], 1, 10));
+
+    QTest::mouseClick(fonts->Button1, Qt::LeftButton);
+    EXPECT_EQ(fonts->pageCounter(0), 0);
+    expectCanvasIs(*fonts->PaintBox1, expectedPage(fontview::Charts[0], 11, 19));
 }
 
 TEST_F(FontsTest, QuitButtonAsksTheMainWindowToClose)

@@ -102,10 +102,17 @@ TEST_F(MdiChildTest, AMaximisedChildComesBackMaximised)
     EXPECT_TRUE(sub->isMaximized());
 }
 
-TEST_F(MdiChildTest, ShowOfNoWindowDoesNothing)
+// A menu command whose window was never created must neither crash nor bring
+// back or activate some other child.
+TEST_F(MdiChildTest, ShowOfNoWindowLeavesEveryChildAsItWas)
 {
+    sub->close();
+    auto* otherSub = static_cast<QMdiSubWindow*>(other->parentWidget());
+    area->setActiveSubWindow(otherSub);
     toolkit::showMdiChild(nullptr);
-    SUCCEED();
+    EXPECT_TRUE(sub->isMinimized());
+    EXPECT_EQ(area->activeSubWindow(), otherSub);
+    EXPECT_EQ(area->subWindowList().size(), 2);
 }
 
 } // namespace

@@ -72,7 +72,7 @@ TEST_F(PaintBoxTest, PolygonOverTheWholeBoxClearsEveryPixel)
 
 TEST_F(PaintBoxTest, WhatIsDrawnSurvivesARepaint)
 {
-    // A repaint shows the canvas; it never wipes it.
+    // A canvas that is only painted, not kept, loses its drawing here.
     box.SetPixel(5, 5, clWhite);
     box.repaint();
     box.hide();

@@ -4,8 +4,11 @@
 
 #include "platform/mediaerrors.h"
 #include "toolkit/bitmap.h"
+#include "toolkit/paintbox.h"
 #include "toolkit/picture.h"
 #include "toolkit/picturebutton.h"
+
+#include <QAccessible>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +113,32 @@ TEST(PictureControls, StretchedTransparentPictureFillsItsBoxOverTheBackground)
     EXPECT_EQ(shot.pixelColor(20, 2), QColor(Qt::red)); // stretched beyond 4 pixels
     EXPECT_EQ(shot.pixelColor(2, 22), QColor(0xC0, 0xC0, 0xC0)); // the white corner is see-through
     EXPECT_EQ(shot.pixelColor(30, 30), QColor(0xC0, 0xC0, 0xC0));
+}
+
+} // namespace
+
+namespace {
+
+// Screen readers must tell a letter picture and a paint box of words from an
+// empty pane: each has its own role and reads its accessible name.
+TEST(AccessibleRoles, PicturesAreGraphicsAndPaintBoxesReadTheirWords)
+{
+    QWidget page;
+    auto* picture = new toolkit::Picture(&page);
+    picture->setAccessibleName(QStringLiteral("ㅏ"));
+    auto* box = new toolkit::PaintBox(&page);
+    box->setAccessibleName(QStringLiteral("아이 子供"));
+    page.show();
+
+    QAccessibleInterface* pictureInterface = QAccessible::queryAccessibleInterface(picture);
+    ASSERT_TRUE(pictureInterface);
+    EXPECT_EQ(pictureInterface->role(), QAccessible::Graphic);
+    EXPECT_EQ(pictureInterface->text(QAccessible::Name), QStringLiteral("ㅏ"));
+
+    QAccessibleInterface* boxInterface = QAccessible::queryAccessibleInterface(box);
+    ASSERT_TRUE(boxInterface);
+    EXPECT_EQ(boxInterface->role(), QAccessible::StaticText);
+    EXPECT_EQ(boxInterface->text(QAccessible::Name), QStringLiteral("아이 子供"));
 }
 
 } // namespace

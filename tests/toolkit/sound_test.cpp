@@ -10,9 +10,13 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -148,7 +152,14 @@ INSTANTIATE_TEST_SUITE_P(Recordings, FailedOpen,
         BadRecording { "NoDataChunk", "Sounds/x.wav", riff(fmt(1, 16)),
             "サウンドファイルの形式が正しくありません" },
         BadRecording { "Adpcm", "Sounds/x.wav", riff(fmt(2, 4) + TwoSamples),
-            "このサウンド形式は再生できません" }),
+            "このサウンド形式は再生できません" },
+        BadRecording { "UnknownCodec", "Sounds/x.wav", riff(fmt(0x1234, 16) + TwoSamples),
+            "このサウンド形式は再生できません" },
+        BadRecording { "NoFormatChunk", "Sounds/x.wav", riff(TwoSamples),
+            "サウンドファイルの形式が正しくありません" },
+        BadRecording { "FormatChunkPastTheEnd", "Sounds/x.wav",
+            riff(fmt(1, 16).substr(0, 4) + "\xFF\xFF\xFF\x7F" + TwoSamples),
+            "サウンドファイルの形式が正しくありません" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WavFile, DecodesTheEncodingsItAccepts)
@@ -174,6 +185,59 @@ TEST(WavFile, DecodesTheEncodingsItAccepts)
     const auto cut = platform::parseWav(riff(fmt(1, 16) + "data\xE8\x03\0\0\1\2\3\4\5"s));
     EXPECT_EQ(cut.frameCount(), 2u);
 }
+
+// Recordings a learner or teacher puts in place of the shipped ones, in the
+// compressed encodings recorders write, made from a 16-bit tone by sox.
+struct CompressedRecording
+{
+    const char* name;
+    const char* soxEncoding;
+};
+
+void PrintTo(const CompressedRecording& recording, std::ostream* out)
+{
+    *out << recording.name;
+}
+
+class CompressedWav : public ::testing::TestWithParam<CompressedRecording>
+{
+};
+
+TEST_P(CompressedWav, OpensAndDecodesCloseToTheTone)
+{
+    TemporaryCurrentDir dir;
+    constexpr int Frames = 1600; // 200 ms at 8000 Hz
+    writeWav("tone.wav", 200, 8000);
+    const std::string command
+        = "sox tone.wav -e "s + GetParam().soxEncoding + " Sounds/x.wav 2>&1 >/dev/null";
+    QDir().mkdir(QStringLiteral("Sounds"));
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+    const platform::WavSound tone = platform::readWavFile("tone.wav");
+    const platform::WavSound sound = platform::readWavFile("Sounds/x.wav");
+    EXPECT_EQ(sound.sampleRate, 8000);
+    EXPECT_EQ(sound.channels, 1);
+    ASSERT_EQ(sound.type, platform::WavSound::SampleType::Int16);
+    ASSERT_GE(sound.frameCount(), static_cast<std::size_t>(Frames)); // ADPCM pads its last block
+    const auto* want = reinterpret_cast<const std::int16_t*>(tone.samples.data());
+    const auto* got = reinterpret_cast<const std::int16_t*>(sound.samples.data());
+    double error = 0;
+    for (int i = 0; i < Frames; ++i)
+        error += (want[i] - got[i]) * double(want[i] - got[i]);
+    // The tone's amplitude is 12000: within a few percent of it, the codec's own loss.
+    EXPECT_LT(std::sqrt(error / Frames), 600.0);
+
+    MediaPlayer player;
+    player.setFileName("Sounds\\x.wav");
+    EXPECT_NO_THROW(player.open());
+    EXPECT_EQ(player.device().state(), State::Stopped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, CompressedWav,
+    ::testing::Values(CompressedRecording { "ImaAdpcm", "ima-adpcm" },
+        CompressedRecording { "MsAdpcm", "ms-adpcm" }, CompressedRecording { "MuLaw", "u-law" },
+        CompressedRecording { "ALaw", "a-law" }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FeedbackSound, MissingFileRaisesNothingAndLeavesTheReplayPlayerAlone)
 {

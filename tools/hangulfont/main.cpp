@@ -19,10 +19,11 @@
 #include "pngwriter.h"
 
 #include <cstdio>
-#include <type_traits>
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -85,14 +86,48 @@ std::vector<int> rowLineNumbers()
     return lines;
 }
 
-int check(const std::string& path)
+// The font file and how it was chosen: given by the user, or the program's
+// own default, which is only found from inside the run folder.
+struct FontFile
 {
+    std::string path;
+    bool defaulted;
+};
+
+// Names the file that was tried (and, for a relative path, the folder it was
+// looked for in), since the program's message alone does not say which file
+// is missing; with the default path, points to --font.
+std::string triedFile(const FontFile& font)
+{
+    const std::string resolved = platform::resolveAssetPath(font.path);
+    std::string text = "file: " + resolved;
+    std::error_code error;
+    if (std::filesystem::path(resolved).is_relative())
+        text += " (in " + std::filesystem::current_path(error).string() + ")";
+    if (font.defaulted)
+        text += "\nname the font file with --font FILE";
+    return text;
+}
+
+// InitHangulFont, with a failure to open or read the file naming the file.
+void loadFont(const FontFile& font)
+{
+    try {
+        InitHangulFont(font.path.c_str());
+    } catch (const platform::InOutError& error) {
+        throw std::runtime_error(platform::errorBoxText(error.what()) + "\n" + triedFile(font));
+    }
+}
+
+int check(const FontFile& font)
+{
+    const std::string& path = font.path;
     // Load with the program's own routine, then find the line at fault by
     // reading the same lines again.
     try {
         InitHangulFont(path.c_str());
     } catch (const platform::InOutError& error) {
-        std::cout << platform::errorBoxText(error.what()) << "\n";
+        std::cout << platform::errorBoxText(error.what()) << "\n" << triedFile(font) << "\n";
         return 1;
     } catch (const platform::ConvertError& error) {
         platform::TextFile file(platform::resolveAssetPath(path));
@@ -140,9 +175,9 @@ void dumpSet(const char* name, const Set& set)
     }
 }
 
-int dump(const std::string& path)
+int dump(const FontFile& font)
 {
-    InitHangulFont(path.c_str());
+    loadFont(font);
     dumpSet("ConsonantGlyphs", ConsonantGlyphs);
     dumpSet("InitialLv", InitialLv);
     dumpSet("VowelLv", VowelLv);
@@ -163,9 +198,9 @@ int dump(const std::string& path)
     return 0;
 }
 
-int render(const std::string& path, const std::string& coded, const std::string& png, int scale)
+int render(const FontFile& font, const std::string& coded, const std::string& png, int scale)
 {
-    InitHangulFont(path.c_str());
+    loadFont(font);
 
     // Measure on a throw-away grid first, so the picture is as wide as the text.
     PixelGrid measure(0, 0);
@@ -196,7 +231,8 @@ int run(const std::vector<std::string>& args)
     if (args.empty())
         throw UsageError("no command given");
     const std::string& command = args[0];
-    std::string font = FontFilePath, hex, png;
+    FontFile font { FontFilePath, true };
+    std::string hex, png;
     int scale = 1;
     bool hexGiven = false;
     std::vector<std::string> positional;
@@ -207,7 +243,7 @@ int run(const std::vector<std::string>& args)
             return args[++i];
         };
         if (args[i] == "--font")
-            font = value();
+            font = { value(), false };
         else if (args[i] == "--hex")
             hex = value(), hexGiven = true;
         else if (args[i] == "--png")
@@ -222,7 +258,7 @@ int run(const std::vector<std::string>& args)
     }
 
     if (command == "check" && positional.size() <= 1)
-        return check(positional.empty() ? font : positional[0]);
+        return check(positional.empty() ? font : FontFile { positional[0], false });
     if (command == "dump" && positional.empty())
         return dump(font);
     if (command == "render" && positional.empty() && hexGiven)

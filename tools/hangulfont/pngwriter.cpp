@@ -2,74 +2,31 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "pngwriter.h"
 
-#include <array>
+#include <png.h>
+
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
 #include <stdexcept>
 #include <vector>
 
 namespace tools {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-std::uint32_t crc32(const Bytes& data, std::size_t from)
+// libpng reports errors by longjmp back here, so this frame holds no object
+// with a destructor: everything it touches is owned by the caller.
+bool writeRows(
+    png_structp png, png_infop info, std::FILE* file, png_bytepp rows, int width, int height)
 {
-    static const auto table = [] {
-        std::array<std::uint32_t, 256> t {};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k)
-                c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    std::uint32_t c = 0xFFFFFFFFu;
-    for (std::size_t i = from; i < data.size(); ++i)
-        c = table[(c ^ data[i]) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
-}
-
-void put32(Bytes& out, std::uint32_t v)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.push_back(static_cast<std::uint8_t>(v >> shift));
-}
-
-void chunk(Bytes& out, const char* type, const Bytes& data)
-{
-    put32(out, static_cast<std::uint32_t>(data.size()));
-    const std::size_t start = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data.begin(), data.end());
-    put32(out, crc32(out, start));
-}
-
-// A zlib stream of stored (uncompressed) deflate blocks: small pictures only,
-// and no library needed.
-Bytes zlibStored(const Bytes& raw)
-{
-    Bytes z { 0x78, 0x01 };
-    std::size_t pos = 0;
-    do {
-        const std::size_t n = std::min<std::size_t>(65535, raw.size() - pos);
-        z.push_back(pos + n == raw.size() ? 1 : 0);
-        z.push_back(static_cast<std::uint8_t>(n));
-        z.push_back(static_cast<std::uint8_t>(n >> 8));
-        z.push_back(static_cast<std::uint8_t>(~n));
-        z.push_back(static_cast<std::uint8_t>(~n >> 8));
-        z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(pos),
-            raw.begin() + static_cast<std::ptrdiff_t>(pos + n));
-        pos += n;
-    } while (pos < raw.size());
-    std::uint32_t a = 1, b = 0;
-    for (const std::uint8_t byte : raw) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
-    }
-    put32(z, b << 16 | a);
-    return z;
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+        PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+        PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 9);
+    png_set_rows(png, info, rows);
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    return true;
 }
 
 } // namespace
@@ -78,27 +35,26 @@ void writePng(const std::string& path, const hangul::PixelGrid& grid, int scale)
 {
     const int width = grid.width() * scale;
     const int height = grid.height() * scale;
-    Bytes raw;
-    raw.reserve(static_cast<std::size_t>(height) * (width + 1));
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height);
+    std::vector<png_bytep> rows(static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
-        raw.push_back(0); // filter: none
+        rows[y] = &pixels[static_cast<std::size_t>(y) * width];
         for (int x = 0; x < width; ++x)
-            raw.push_back(grid.isSet(x / scale, y / scale) ? 0 : 255);
+            rows[y][x] = grid.isSet(x / scale, y / scale) ? 0 : 255;
     }
-    Bytes header;
-    put32(header, static_cast<std::uint32_t>(width));
-    put32(header, static_cast<std::uint32_t>(height));
-    header.insert(header.end(), { 8, 0, 0, 0, 0 }); // 8-bit greyscale
 
-    Bytes png { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n' };
-    chunk(png, "IHDR", header);
-    chunk(png, "IDAT", zlibStored(raw));
-    chunk(png, "IEND", {});
-
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    if (!out)
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
         throw std::runtime_error(path + ": cannot write");
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    bool written = png && info && writeRows(png, info, file, rows.data(), width, height);
+    png_destroy_write_struct(&png, &info);
+    written = std::fclose(file) == 0 && written;
+    if (!written) {
+        std::remove(path.c_str()); // no half-written picture left behind
+        throw std::runtime_error(path + ": cannot write");
+    }
 }
 
 } // namespace tools

@@ -1,0 +1,28 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanmire developers
+#
+# Sourced by the end-to-end scripts, which run under xvfb-run: starts the real
+# program from its run folder on the X display and ends it afterwards.
+#   e2e_start RUN_DIR     cd there, launch ./hanmire; sets e2e_pid and
+#                         e2e_start_ns (the launch time, CLOCK_REALTIME ns)
+#   e2e_finish NAME RC    fails when the program ended by itself, ends it,
+#                         and exits with RC (or 1)
+
+e2e_start() {
+    cd "$1" || exit 2
+    export QT_QPA_PLATFORM=xcb
+    e2e_start_ns=$(date +%s%N)
+    ./hanmire &
+    e2e_pid=$!
+}
+
+e2e_finish() {
+    local rc=$2
+    if ! kill -0 "$e2e_pid" 2>/dev/null; then
+        echo "$1: the program ended by itself" >&2
+        rc=1
+    fi
+    kill "$e2e_pid" 2>/dev/null
+    wait "$e2e_pid" 2>/dev/null
+    exit "$rc"
+}

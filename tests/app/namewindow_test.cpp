@@ -1,0 +1,327 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#include "startupfixture.h"
+
+#include "app/koreanspeech.h"
+#include "app/mainwindow.h"
+#include "app/namewindow.h"
+#include "hangul/codedtext.h"
+#include "hangul/glyphfont.h"
+#include "hangul/pixelgrid.h"
+#include "recordingdevice.h"
+#include "toolkit/paintbox.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using app::TNameHangul;
+
+// Stands in for espeak-ng: notes each request and finishes it when the test
+// says so, writing a short WAV as the command would.
+class FakeSpeech : public app::SpeechMaker
+{
+public:
+    explicit FakeSpeech(QString hint = {})
+        : m_hint(std::move(hint))
+    { }
+
+    QString unavailableHint() const override { return m_hint; }
+    void start(const QString& text, const QString& wavPath, Done done) override
+    {
+        texts << text;
+        paths << wavPath;
+        m_done = std::move(done);
+    }
+
+    void finish(const QString& error = {})
+    {
+        if (error.isEmpty())
+            testsupport::writeWav(paths.back());
+        std::exchange(m_done, nullptr)(error);
+    }
+
+    QStringList texts;
+    QStringList paths;
+
+private:
+    QString m_hint;
+    Done m_done;
+};
+
+class NameWindow : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        hangul::InitHangulFont(HANMIRE_SOURCE_DATA_DIR "/HnglFont.txt");
+    }
+    static void TearDownTestSuite() { hangul::ClearHangulFont(); }
+
+    void SetUp() override
+    {
+        previousPresenter
+            = toolkit::setErrorBoxPresenter([this](const QString& text) { errors << text; });
+        useSpeech(std::make_unique<FakeSpeech>());
+        window.setSoundDevice(std::make_unique<testsupport::RecordingDevice>(sounds));
+        window.resize(TNameHangul::DesignSize);
+        window.show();
+    }
+    void TearDown() override { toolkit::setErrorBoxPresenter(previousPresenter); }
+
+    void useSpeech(std::unique_ptr<FakeSpeech> fake)
+    {
+        speech = fake.get();
+        window.setSpeech(std::move(fake));
+    }
+
+    QStringList gridRow(int row) const
+    {
+        QStringList cells;
+        for (int column = 0; column < window.StringGrid1->columnCount(); ++column)
+            cells << window.StringGrid1->item(row, column)->text();
+        return cells;
+    }
+
+    TNameHangul window;
+    FakeSpeech* speech = nullptr;
+    std::shared_ptr<std::vector<std::string>> sounds = std::make_shared<std::vector<std::string>>();
+    QStringList errors;
+    toolkit::ErrorBoxPresenter previousPresenter;
+};
+
+// Expects the box to show what the renderer draws of jamo, each font pixel
+// as a scale x scale block from origin, black on white.
+void expectEnlarged(const toolkit::PaintBox& box, const std::string& jamo, int scale, QPoint origin)
+{
+    hangul::PixelGrid grid(box.width(), box.height());
+    hangul::DrawX = 0;
+    hangul::DrawY = 0;
+    hangul::DrawHangulText(grid, jamo, hangul::clBlack);
+    int black = 0;
+    for (int y = 0; y < box.height(); ++y) {
+        for (int x = 0; x < box.width(); ++x) {
+            const bool set = x >= origin.x() && y >= origin.y()
+                && grid.isSet((x - origin.x()) / scale, (y - origin.y()) / scale);
+            const hangul::Colour want = set ? hangul::clBlack : hangul::clWhite;
+            if (box.pixelColour(x, y) != want) {
+                ADD_FAILURE() << box.objectName().toStdString() << " pixel " << x << "," << y;
+                return;
+            }
+            black += set;
+        }
+    }
+    EXPECT_GT(black, 0) << "nothing drawn";
+}
+
+struct DrawCase
+{
+    const char* name;
+    const char* kana;
+    int scale;
+    bool beside; // the everyday form beside the official one, not below
+};
+
+class NameDrawing : public NameWindow, public ::testing::WithParamInterface<DrawCase>
+{
+};
+
+TEST_P(NameDrawing, ShowsTheRenderersPixelsEnlarged)
+{
+    const DrawCase& c = GetParam();
+    window.Edit1->setText(QString::fromUtf8(c.kana));
+    EXPECT_EQ(window.drawingScale(), c.scale);
+    expectEnlarged(
+        *window.PaintBox1, window.result().officialJamo, c.scale, window.drawingOrigin());
+    if (window.result().hasEveryday()) {
+        ASSERT_TRUE(window.PaintBox2->isVisible());
+        expectEnlarged(
+            *window.PaintBox2, window.result().everydayJamo, c.scale, window.drawingOrigin());
+        EXPECT_EQ(window.PaintBox2->y() == window.PaintBox1->y(), c.beside);
+    } else {
+        EXPECT_FALSE(window.PaintBox2->isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NameDrawing,
+    ::testing::Values(DrawCase { "OneForm", "きむら", 3, true },
+        DrawCase { "EverydayBeside", "かのう", 3, true },
+        DrawCase { "EverydayBelow", "ほっかいどう たろう", 3, false },
+        DrawCase { "TooLongForTheLargeScale", "ほっかいどう しょうたろう", 2, false }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NameWindow, ShowsTheFormsAsTextAndTheBreakdown)
+{
+    window.Edit1->setText(QStringLiteral("かのう"));
+    EXPECT_EQ(window.Edit2->text(), QStringLiteral("가노"));
+    EXPECT_EQ(window.Edit3->text(), QStringLiteral("가노오"));
+    EXPECT_TRUE(window.Edit2->isReadOnly());
+    ASSERT_EQ(window.StringGrid1->rowCount(), 3);
+    EXPECT_EQ(gridRow(0), (QStringList { "か", "가", "語頭なので平音" }));
+    EXPECT_EQ(gridRow(2), (QStringList { "う", "（なし）", "長音は書かない（よく見る形では오）" }));
+    EXPECT_TRUE(window.Label4->text().isEmpty());
+    EXPECT_TRUE(window.SpeedButton1->isEnabled());
+}
+
+TEST_F(NameWindow, RefusesNonKanaBesideTheInputAndDrawsNothing)
+{
+    window.Edit1->setText(QStringLiteral("かのう"));
+    window.Edit1->setText(QStringLiteral("加納"));
+    EXPECT_EQ(window.Label4->text(),
+        QStringLiteral(
+            "1文字目の「加」は仮名ではありません。名前はひらがなかカタカナで入力してください。"));
+    EXPECT_EQ(window.Edit1->accessibleDescription(), window.Label4->text());
+    EXPECT_TRUE(window.Edit2->text().isEmpty());
+    EXPECT_EQ(window.StringGrid1->rowCount(), 0);
+    EXPECT_FALSE(window.SpeedButton1->isEnabled());
+    EXPECT_EQ(window.PaintBox1->pixelColour(20, 20), hangul::clWhite);
+    EXPECT_TRUE(errors.isEmpty()) << "no error box while typing";
+}
+
+TEST_F(NameWindow, SpeaksTheOfficialFormThroughTheSoundDevice)
+{
+    window.Edit1->setText(QStringLiteral("かのう"));
+    QTest::mouseClick(window.SpeedButton1, Qt::LeftButton);
+    ASSERT_EQ(speech->texts, QStringList { QStringLiteral("가노") });
+    EXPECT_TRUE(speech->paths[0].endsWith(QStringLiteral(".wav")));
+    EXPECT_TRUE(sounds->empty()) << "nothing plays before the speech is made";
+
+    speech->finish();
+    EXPECT_EQ(
+        *sounds, (std::vector<std::string> { "open " + speech->paths[0].toStdString(), "play" }));
+    EXPECT_TRUE(errors.isEmpty());
+
+    // The next request gets a file of its own; the one played before goes.
+    QTest::mouseClick(window.SpeedButton1, Qt::LeftButton);
+    ASSERT_EQ(speech->paths.size(), 2);
+    EXPECT_NE(speech->paths[1], speech->paths[0]);
+    speech->finish();
+    EXPECT_FALSE(QFile::exists(speech->paths[0]));
+}
+
+TEST_F(NameWindow, FailedSpeechIsReportedAndNothingPlays)
+{
+    window.Edit1->setText(QStringLiteral("かのう"));
+    window.SpeedButton1->click();
+    speech->finish(QStringLiteral("espeak-ng が音声を作れませんでした: no voice"));
+    EXPECT_EQ(
+        errors, QStringList { QStringLiteral("espeak-ng が音声を作れませんでした: no voice.") });
+    EXPECT_TRUE(sounds->empty());
+}
+
+TEST_F(NameWindow, WithoutEspeakTheSpeakerIsDisabledAndSaysWhatToInstall)
+{
+    const QString hint = QStringLiteral(
+        "発音には espeak-ng が必要です。パッケージ espeak-ng をインストールしてください。");
+    useSpeech(std::make_unique<FakeSpeech>(hint));
+    window.Edit1->setText(QStringLiteral("かのう"));
+    EXPECT_FALSE(window.SpeedButton1->isEnabled());
+    EXPECT_EQ(window.SpeedButton1->toolTip(), hint);
+    EXPECT_EQ(window.Label4->text(), hint);
+}
+
+// The real speech maker, run against stand-in commands written by the test.
+class EspeakCommand : public ::testing::Test
+{
+protected:
+    // A command that notes its arguments and input beside itself, then does
+    // what body says.
+    QString writeCommand(const char* body)
+    {
+        const QString path = dir.filePath(QStringLiteral("espeak-ng"));
+        testsupport::writeFile(path,
+            std::string("#!/bin/sh\nd=$(dirname \"$0\")\nprintf '%s\\n' \"$@\" > \"$d/args\"\n"
+                        "cat > \"$d/stdin\"\n")
+                + body);
+        QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
+        return path;
+    }
+
+    QString say(app::EspeakSpeech& speech, const QString& text, const QString& wav)
+    {
+        bool done = false;
+        QString error;
+        speech.start(text, wav, [&](const QString& e) {
+            done = true;
+            error = e;
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
+        return error;
+    }
+
+    QByteArray read(const char* name) const
+    {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(EspeakCommand, TextGoesOnStandardInputNeverAsAnOption)
+{
+    app::EspeakSpeech speech(writeCommand("cp /dev/null \"$6\"\n"));
+    EXPECT_TRUE(speech.unavailableHint().isEmpty());
+    const QString wav = dir.filePath(QStringLiteral("out.wav"));
+    EXPECT_TRUE(say(speech, QStringLiteral("--version 가노"), wav).isEmpty());
+    EXPECT_EQ(read("args"), "-v\nko\n-b\n1\n-w\n" + wav.toUtf8() + "\n--stdin\n");
+    EXPECT_EQ(read("stdin"), QStringLiteral("--version 가노").toUtf8());
+    EXPECT_TRUE(QFile::exists(wav));
+}
+
+TEST_F(EspeakCommand, FailureCarriesTheCommandsMessage)
+{
+    app::EspeakSpeech speech(writeCommand("echo 'no such voice' >&2\nexit 1\n"));
+    EXPECT_EQ(say(speech, QStringLiteral("가노"), dir.filePath(QStringLiteral("out.wav"))),
+        QStringLiteral("espeak-ng が音声を作れませんでした: no such voice"));
+}
+
+TEST_F(EspeakCommand, MissingCommandNamesThePackage)
+{
+    app::EspeakSpeech speech(dir.filePath(QStringLiteral("no-such-espeak")));
+    EXPECT_TRUE(speech.unavailableHint().contains(QStringLiteral("パッケージ espeak-ng")));
+}
+
+// The menu command, in the running program.
+class NameCommand : public StartupFixture
+{
+protected:
+    void SetUp() override
+    {
+        StartupFixture::SetUp();
+        app::CreateWindows();
+        app::Main->show();
+    }
+
+    static int windows() { return app::Main->findChildren<TNameHangul*>().size(); }
+};
+
+TEST_F(NameCommand, MakesTheWindowOnFirstUseAndKeepsIt)
+{
+    EXPECT_EQ(windows(), 0) << "start-up makes no name window";
+    app::Main->N3->trigger();
+    ASSERT_EQ(windows(), 1);
+    auto* frame
+        = qobject_cast<QMdiSubWindow*>(app::Main->findChild<TNameHangul*>()->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(app::Main->MdiArea->activeSubWindow(), frame);
+
+    frame->close();
+    EXPECT_TRUE(frame->isMinimized());
+    app::Main->N3->trigger();
+    EXPECT_FALSE(frame->isMinimized());
+    EXPECT_EQ(app::Main->MdiArea->activeSubWindow(), frame);
+    EXPECT_EQ(windows(), 1);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+//
+// Runs kana-hangul as someone checking names from a shell would.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct ToolCase
+{
+    const char* name;
+    const char* arguments; // as typed in a shell
+    const char* out; // standard output and error together
+    int status;
+};
+
+void PrintTo(const ToolCase& c, std::ostream* out)
+{
+    *out << c.arguments;
+}
+
+class KanaHangulTool : public ::testing::TestWithParam<ToolCase>
+{
+};
+
+TEST_P(KanaHangulTool, PrintsOneLinePerArgument)
+{
+    const ToolCase& c = GetParam();
+    std::string out;
+    std::FILE* pipe
+        = ::popen((std::string(KANA_HANGUL_TOOL) + " " + c.arguments + " 2>&1").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        out.append(buffer, n);
+    const int status = ::pclose(pipe);
+    EXPECT_EQ(out, c.out);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.status);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Runs, KanaHangulTool, ::testing::Values(
+    ToolCase { "Official", "かのう 'たなか たろう'", "가노\n다나카 다로\n", 0 },
+    ToolCase { "Everyday", "--everyday かのう けいこ", "가노오\n게이코\n", 0 },
+    ToolCase { "Explain", "--explain かのう",
+        "가노\n  か\t가\t語頭なので平音\n  の\t노\t表のとおり\n  う\t-\t長音は書かない（よく見る形では오）\n", 0 },
+    ToolCase { "BadInputStopsWithTheMessage", "かのう 加納 かのう",
+        "가노\n1文字目の「加」は仮名ではありません。名前はひらがなかカタカナで入力してください。\n", 1 },
+    ToolCase { "TextAfterDoubleDash", "-- --everyday",
+        "1文字目の「-」は仮名ではありません。名前はひらがなかカタカナで入力してください。\n", 1 },
+    ToolCase { "NoText", "--explain",
+        "usage: kana-hangul [--everyday] [--explain] [--] TEXT...\n", 2 }),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+} // namespace

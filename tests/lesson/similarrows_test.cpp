@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#include "pagestest.h"
+
+#include "lesson/content/similarwords.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+using lesson::content::SimilarRows;
+using namespace pagestest;
+
+constexpr const char* SimilarRowsSheet = "TabSheet16";
+
+TEST_F(PagesTest, SimilarWordsAreDrawnWheneverTheirPageIsPainted)
+{
+    showPage(SimilarRowsSheet);
+    const char* boxes[] = { "PaintBox20", "PaintBox21", "PaintBox22" };
+    for (std::size_t c = 0; c < 3; ++c) {
+        Expected column;
+        for (std::size_t r = 0; r < SimilarRows.size(); ++r) {
+            if (const char* coded = SimilarRows[r].words[c].coded)
+                column.texts.push_back({ 2, 24 * static_cast<int>(r), coded, hangul::clBlack });
+        }
+        toolkit::PaintBox& box = *control<toolkit::PaintBox>(boxes[c]);
+        box.clear(hangul::clSilver); // as if never drawn: only the paint handler may draw them
+        box.repaint();
+        EXPECT_TRUE(drawsExactly(box, column));
+    }
+    EXPECT_EQ(control<toolkit::PaintBox>("PaintBox22")->accessibleName(),
+        QStringLiteral("조리\n카피\n거수\n허수"));
+    EXPECT_EQ(control<QLabel>("Label56")->text(), QStringLiteral("虚数"));
+    EXPECT_TRUE(control<QLabel>("Label56")->font().underline());
+    EXPECT_FALSE(control<QLabel>("Label29")->font().underline());
+}
+
+struct SpeakerCase
+{
+    const char* name;
+    const char* button;
+    std::vector<std::string> failing;
+    Log opens; // in order, the last one failing when failing is given
+    friend void PrintTo(const SpeakerCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class SpeakerRow : public PagesTest, public ::testing::WithParamInterface<SpeakerCase>
+{
+};
+
+TEST_P(SpeakerRow, PlaysTheRowLeftToRightWithAWaitBetweenRecordings)
+{
+    const SpeakerCase& row = GetParam();
+    usePlayer(row.failing);
+    showPage(SimilarRowsSheet);
+    control<QPushButton>(row.button)->click();
+
+    const Log paths = opened();
+    EXPECT_EQ(paths, row.opens);
+    EXPECT_TRUE(allSpeechInManifest(paths));
+    for (std::size_t k = 1; k < opens.size(); ++k) {
+        EXPECT_GT(opens[k].at - opens[k - 1].at, 700u);
+        EXPECT_LT(opens[k].at - opens[k - 1].at, 710u);
+    }
+    EXPECT_EQ(now(), opens.back().at) << "no wait after the last recording";
+    EXPECT_EQ(errorBoxes.size(), row.failing.empty() ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SpeakerRow,
+    ::testing::Values(SpeakerCase { "ThreeWords", "BitBtn119", {},
+                          { "Sounds\\jeori.wav", "Sounds\\ceori.wav", "Sounds\\jori.wav" } },
+        SpeakerCase { "TwoWords", "BitBtn123", {}, { "Sounds\\daia.wav", "Sounds\\taieo.wav" } },
+        SpeakerCase { "MissingRecordingEndsTheRow", "BitBtn120", { "Sounds\\kopi.wav" },
+            { "Sounds\\keopi.wav", "Sounds\\kopi.wav" } }),
+    RowName());
+
+TEST_F(PagesTest, SpeakerButtonsReadAsPronunciationAndOneNeverShowsItsHint)
+{
+    for (const auto& row : SimilarRows) {
+        const QPushButton* button = control<QPushButton>(row.button);
+        EXPECT_EQ(button->accessibleName(), QStringLiteral("発音"));
+        EXPECT_EQ(button->toolTip(),
+            QLatin1String(row.button) == QLatin1String("BitBtn129")
+                ? QString()
+                : QStringLiteral("横一列の発音が聞けます"))
+            << row.button;
+    }
+    EXPECT_EQ(control<QPushButton>("BitBtn119")->accessibleDescription(),
+        QStringLiteral("저리 처리 조리"));
+}
+
+} // namespace
