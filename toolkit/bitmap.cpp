@@ -22,7 +22,7 @@ QImage withTransparentBackground(const QImage& bitmap)
 {
     if (bitmap.isNull())
         return bitmap;
-    QImage result = bitmap.convertToFormat(QImage::Format_ARGB32);
+    QImage result = bitmap.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QRgb key = result.pixel(0, result.height() - 1);
     for (int y = 0; y < result.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
