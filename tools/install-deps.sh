@@ -15,6 +15,7 @@ packages=(
     espeak-ng sox
     libpng-dev libsndfile1-dev libpng16-16 libsndfile1
     xvfb xauth xdotool pulseaudio pulseaudio-utils
+    dbus-daemon at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -84,12 +84,15 @@ def find(role=None, name=None, within=None, timeout=10.0, index=0):
         for node, _ in walk(within or application()):
             if role is not None and node.getRoleName() != role:
                 continue
-            if name is not None and node.name != name:
+            if name is not None and not (name(node.name) if callable(name) else node.name == name):
                 continue
             hits.append(node)
         if len(hits) > index:
             return hits[index]
         if time.time() >= end:
+            for node, depth in walk(within or application()):
+                if depth == 1:
+                    log("  top-level: %s %r" % (node.getRoleName(), node.name))
             fail("no showing %s named %r" % (role, name))
         time.sleep(0.2)
 
@@ -112,6 +115,51 @@ def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "80", text], check=True)
 
 
+def open_page(caption):
+    """Opens a lesson page through its tab's accessible action."""
+    tab = find("page tab", caption)
+    tab.queryAction().doAction(0)
+    end = time.time() + 5
+    while find("page tab list").name != caption:
+        if time.time() > end:
+            fail("page %s did not open" % caption)
+        time.sleep(0.1)
+    time.sleep(0.4)
+
+
+def menu(bar_item, item):
+    click(find("menu item", bar_item))
+    click(find("menu item", item, within=find("popup menu", timeout=5)))
+
+
+def sink_inputs():
+    out = subprocess.run(["pactl", "list", "short", "sink-inputs"], capture_output=True, text=True)
+    return len(out.stdout.splitlines())
+
+
+def error_box(timeout=20.0):
+    """The standard error box: logs its message, shows it, presses OK."""
+    box = find("alert", "Tolvane112", timeout=timeout)
+    texts = [node.name for node, _ in walk(box) if node.getRoleName() == "label" and node.name]
+    log("  error box: " + " / ".join(texts))
+    shot("error-box")
+    click(find("push button", "OK", within=box))
+    end = time.time() + 5
+    while any(node.getRoleName() == "alert" for node, _ in walk(application())):
+        if time.time() > end:
+            fail("the error box did not close")
+        time.sleep(0.1)
+
+
+def main_window(timeout=20.0):
+    return find("frame", "Hanmire - [第１課]", timeout=timeout)
+
+
+def quit_program():
+    log("quit: Menu > 終了")
+    menu("Menu", "終了")
+
+
 def dump():
     for node, depth in walk(application()):
         try:
@@ -122,6 +170,148 @@ def dump():
         log("%s%s %r %s" % ("  " * depth, node.getRoleName(), node.name, where))
 
 
-if SCENARIO == "dump":
+def learner_walk():
+    main_window()
+    time.sleep(1.0)
+    shot("start")
+    log("every page")
+    tabs = [node for node, _ in walk(find("page tab list")) if node.getRoleName() == "page tab"]
+    for number, tab in enumerate([t.name for t in tabs]):
+        open_page(tab)
+        shot("page-%02d" % (number + 1))
+
+    log("a demonstration: the vowel a")
+    open_page("単母音字")
+    click(find("push button", "日本語の「ア」でよい。筆順は縦→横"))
+    time.sleep(0.5)
+    shot("demonstration-strokes")
+    time.sleep(3.0)
+    shot("demonstration-end")
+
+    log("a quiz question and its answer")
+    open_page("母音の聞き分け")
+    click(find("push button", "出題"))
+    time.sleep(1.0)
+    click(find("push button", "これかな？"))
+    time.sleep(0.5)
+    verdicts = [n.name for n, _ in walk(application()) if n.name in ("正解！", "間違い！")]
+    log("  verdict shown: %s" % (verdicts or "none"))
+    if not verdicts:
+        fail("the quiz gave no verdict")
+    shot("quiz-answer")
+
+    log("a word: 子供")
+    open_page("母音だけでできた単語")
+    click(find("push button", "子供"))
+    time.sleep(0.3)
+    log("  streams on the sound server while it plays: %d" % sink_inputs())
+    time.sleep(1.0)
+    shot("word")
+
+    log("a chart row: ㄱ")
+    open_page("反切表（前半）")
+    click(find("push button", "ㄱ"))
+    time.sleep(2.0)
+    shot("chart-row-building")
+    time.sleep(4.5)
+    chart = [n.name for n, _ in walk(find("frame", "第１課")) if n.getRoleName() == "filler" and n.name]
+    log("  chart as read by a screen reader: %r" % chart)
+    shot("chart-row")
+
+    log("a name: 青森")
+    open_page("練習１－10")
+    click(find("push button", "青森"))
+    time.sleep(2.0)
+    shot("name")
+
+    log("a row of similar words")
+    open_page("練習１－１１")
+    click(find("push button", "発音"))
+    time.sleep(4.0)
+    shot("similar-row")
+
+    log("the card page: a question, its meaning, its sound")
+    open_page("練習１－１３")
+    click(find("push button", "出題"))
+    time.sleep(0.5)
+    click(find("push button", "意味："))
+    time.sleep(0.3)
+    click(find("push button", "発音"))
+    time.sleep(1.0)
+    shot("card")
+
+    log("the font window")
+    menu("Help(H)", "フォントの表示")
+    time.sleep(0.5)
+    click(find("push button", "合成母音字", within=find("frame", "ハングルフォントの表示")))
+    time.sleep(0.8)
+    shot("font-window")
+
+    log("help: Ctrl+H")
+    click(find("menu bar"))  # the main window active, no menu opened (the bar's gap)
+    key("Escape")
+    key("ctrl+h")
+    # Its caption carries the application title as well.
+    find(None, lambda caption: caption.startswith("Help"), timeout=5)
+    time.sleep(0.8)
+    shot("help")
+
+    log("about")
+    menu("Help(H)", "バージョン情報")
+    box = find("dialog", "ﾊﾞｰｼﾞｮﾝ情報", timeout=5)
+    time.sleep(0.5)
+    shot("about")
+    click(find("push button", "OK", within=box))
+    time.sleep(0.5)
+
+    log("the own-name window: たなか")
+    menu("Menu", "名前をハングルで")
+    entry = find("text", "名前（仮名）", timeout=5)
+    click(entry)
+    type_text("たなか")
+    time.sleep(1.0)
+    log("  typed: %r" % entry.queryText().getText(0, -1))
+    shot("own-name")
+
+    shot("before-quit")
+    quit_program()
+
+
+def fault_walk():
+    if SCENARIO in ("missing-font",):
+        error_box()
+        main_window()
+        time.sleep(1.0)
+        shot("goes-on")
+        open_page("母音だけでできた単語")
+        shot("words-without-font")
+    elif SCENARIO == "missing-picture":
+        main_window()
+        time.sleep(1.0)
+        click(find("push button", "日本語の「ア」でよい。筆順は縦→横"))
+        error_box(timeout=10)
+        click(find("push button", "日本語の「イ」でよい。筆順は上から下へ"))
+        time.sleep(3.0)
+        shot("goes-on")
+    else:
+        bad, good = ("子供", "なにゆえ") if SCENARIO == "missing-recording" else ("なにゆえ", "きゅうり")
+        main_window()
+        time.sleep(1.0)
+        open_page("母音だけでできた単語")
+        click(find("push button", bad))
+        error_box(timeout=10)
+        click(find("push button", good))
+        time.sleep(0.3)
+        log("  streams on the sound server after %s: %d" % (good, sink_inputs()))
+        time.sleep(1.0)
+        shot("goes-on")
+    quit_program()
+
+
+if SCENARIO == "walk":
+    learner_walk()
+elif SCENARIO in ("missing-font", "missing-picture", "missing-recording", "corrupt-wav"):
+    fault_walk()
+elif SCENARIO == "dump":
     time.sleep(2)
     dump()
