@@ -10,14 +10,19 @@
 //
 //   startup_bench [--reps N]
 //
-// The same executable is the child: `startup_bench --child program|bare`
-// prints one line of figures and quits after the first frame and a settling
-// second.
+// The children print their figures and quit after the first frame and a
+// settling second: `startup_bench --child program` runs the program's own
+// start-up; the bare program is startup_bare beside it, built from this file
+// with HANMIRE_BARE_ONLY and linked to Qt Widgets alone, so that it loads no
+// more libraries than a bare program would.
+#ifndef HANMIRE_BARE_ONLY
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "lesson/lesson1.h"
+#include "toolkit/paintbox.h"
 #include "toolkit/picture.h"
 #include "toolkit/picturebutton.h"
+#endif
 
 #include <QApplication>
 #include <QDir>
@@ -135,11 +140,14 @@ private:
     bool m_seen = false;
 };
 
+#ifndef HANMIRE_BARE_ONLY
 // Pixel bytes of the lesson window's pictures and button glyphs.
 struct PictureBytes
 {
     qint64 loaded = 0;
     int count = 0;
+    qint64 canvases = 0; // the paint boxes' retained images, all windows
+    int boxes = 0;
 };
 
 PictureBytes pictureBytes()
@@ -155,8 +163,14 @@ PictureBytes pictureBytes()
         bytes.loaded += button->glyph().sizeInBytes();
         bytes.count += button->hasGlyph();
     }
+    for (const auto* box : app::Main->findChildren<toolkit::PaintBox*>()) {
+        bytes.canvases += box->image().sizeInBytes();
+        ++bytes.boxes;
+    }
     return bytes;
 }
+
+#endif
 
 int runChild(int argc, char** argv, const std::string& kind)
 {
@@ -170,17 +184,20 @@ int runChild(int argc, char** argv, const std::string& kind)
     std::vector<Stage> stages;
     const auto stage = [&](std::string name) { stages.push_back({ std::move(name), resident(), (monotonicNs() - t0) / 1e6 }); };
 
+    stage("at main()");
     QApplication application(argc, argv);
     stage("after QApplication");
     QWidget* mainWindow = nullptr;
     std::unique_ptr<QMainWindow> bare;
     if (kind == "program") {
+#ifndef HANMIRE_BARE_ONLY
         app::InitApplication();
         stage("after InitApplication");
         app::setStartupObserver([&](const char* step) { stage(std::string("before ") + step); });
         app::CreateWindows();
         stage("after CreateWindows");
         mainWindow = app::Main;
+#endif
     } else {
         bare = std::make_unique<QMainWindow>();
         bare->setGeometry(200, 26, 559, 414);
@@ -203,23 +220,30 @@ int runChild(int argc, char** argv, const std::string& kind)
     QApplication::exec();
     const Resident settled = resident();
     const struct mallinfo2 heap = mallinfo2();
+#ifndef HANMIRE_BARE_ONLY
     const PictureBytes pictures = pictureBytes();
+#else
+    const struct { int count = 0; qint64 loaded = 0; int boxes = 0; qint64 canvases = 0; } pictures;
+#endif
 
     std::printf("frame_ms %.1f rss_frame %ld rss %ld anon %ld file %ld heap_used %zu heap_free %zu "
-                "pictures %d picture_kb %lld\n",
+                "pictures %d picture_kb %lld boxes %d canvas_kb %lld\n",
         firstFrameNs / 1e6, atFrame.total, settled.total, settled.anon, settled.file, heap.uordblks / 1024,
-        heap.fordblks / 1024, pictures.count, pictures.loaded / 1024);
+        heap.fordblks / 1024, pictures.count, pictures.loaded / 1024, pictures.boxes, pictures.canvases / 1024);
     for (const Stage& s : stages)
         std::printf("stage %s|%ld|%ld|%.1f\n", s.name.c_str(), s.rss.total, s.rss.anon, s.ms);
     std::printf("fonts %s\n", qPrintable(mappedFonts().join(QLatin1Char(' '))));
     std::fflush(stdout);
+#ifndef HANMIRE_BARE_ONLY
     if (kind == "program")
         app::DestroyWindows();
+#endif
     return 0;
 }
 
+#ifndef HANMIRE_BARE_ONLY
 // One child run: its output lines.
-QStringList spawnChild(const char* self, const char* kind)
+QStringList spawnChild(const std::string& self, const char* kind)
 {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
@@ -234,9 +258,11 @@ QStringList spawnChild(const char* self, const char* kind)
         env.push_back(*e);
     env.push_back(const_cast<char*>(t0.c_str()));
     env.push_back(nullptr);
-    char* args[] = { const_cast<char*>(self), const_cast<char*>("--child"), const_cast<char*>(kind), nullptr };
+    // The bare program is its own executable beside this one.
+    const std::string path = std::string(kind) == "bare" ? self.substr(0, self.rfind('/') + 1) + "startup_bare" : self;
+    char* args[] = { const_cast<char*>(path.c_str()), const_cast<char*>("--child"), const_cast<char*>(kind), nullptr };
     pid_t pid = 0;
-    const int rc = posix_spawn(&pid, self, &actions, nullptr, args, env.data());
+    const int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, args, env.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     QByteArray out;
@@ -269,11 +295,11 @@ std::map<QString, double> figures(const QString& line)
     return result;
 }
 
-int runDriver(const char* self, int reps)
+int runDriver(const std::string& self, int reps)
 {
     const char* kinds[] = { "bare", "program" };
     std::map<std::string, std::map<QString, std::vector<double>>> runs;
-    std::map<QString, std::vector<double>> stageRss, stageAnon, stageMs;
+    std::map<QString, std::vector<double>> stageRss, stageAnon, stageMs, bareStageMs;
     std::vector<QString> stageOrder;
     std::map<std::string, QString> fonts;
     // A first unmeasured pair warms the file cache for both.
@@ -291,9 +317,13 @@ int runDriver(const char* self, int reps)
             for (const QString& line : lines) {
                 if (line.startsWith(QLatin1String("fonts ")))
                     fonts[kind] = line.mid(6);
-                if (!line.startsWith(QLatin1String("stage ")) || std::string(kind) != "program")
+                if (!line.startsWith(QLatin1String("stage ")))
                     continue;
                 const QStringList w = line.mid(6).split(QLatin1Char('|'));
+                if (std::string(kind) == "bare") {
+                    bareStageMs[w[0]].push_back(w[3].toDouble());
+                    continue;
+                }
                 if (!stageRss.count(w[0]))
                     stageOrder.push_back(w[0]);
                 stageRss[w[0]].push_back(w[1].toDouble());
@@ -322,6 +352,7 @@ int runDriver(const char* self, int reps)
     row("malloc heap free, kept", "heap_free", 1024, "MB");
     std::printf("\nLesson window pictures and button glyphs: %.0f loaded, %.0f kB of pixels\n",
         m("program", "pictures"), m("program", "picture_kb"));
+    std::printf("Paint boxes: %.0f, %.0f kB of retained canvas\n", m("program", "boxes"), m("program", "canvas_kb"));
     std::printf("\nProgram start-up step by step (medians): time since the process started, resident "
                 "memory (anonymous in brackets) and its growth\n");
     double previous = 0;
@@ -332,6 +363,10 @@ int runDriver(const char* self, int reps)
         previous = total;
     }
     std::printf("  %-24s %7.1f ms %7.1f MB\n", "first frame", m("program", "frame_ms"), m("program", "rss_frame") / 1024);
+    std::printf("  the bare program, for comparison: main() at %.1f ms, QApplication made at %.1f ms, first frame "
+                "at %.1f ms\n",
+        median(bareStageMs[QStringLiteral("at main()")]), median(bareStageMs[QStringLiteral("after QApplication")]),
+        m("bare", "frame_ms"));
     std::printf("\nFont files mapped:\n  bare:    %s\n  program: %s\n", qPrintable(fonts["bare"]),
         qPrintable(fonts["program"]));
     const double ratio = m("program", "frame_ms") / m("bare", "frame_ms");
@@ -341,10 +376,15 @@ int runDriver(const char* self, int reps)
     return 0;
 }
 
+#endif
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+#ifdef HANMIRE_BARE_ONLY
+    return runChild(argc, argv, "bare");
+#else
     if (argc >= 3 && std::string(argv[1]) == "--child") {
         // The program's files are read relative to the current directory.
         QDir::setCurrent(QStringLiteral(HANMIRE_RUN_DIR));
@@ -361,4 +401,5 @@ int main(int argc, char** argv)
         return 1;
     self[n] = '\0';
     return runDriver(self, reps);
+#endif
 }
