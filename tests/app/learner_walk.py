@@ -170,6 +170,41 @@ def dump():
         log("%s%s %r %s" % ("  " * depth, node.getRoleName(), node.name, where))
 
 
+def check_verdict():
+    verdicts = [n.name for n, _ in walk(application()) if n.name in ("正解！", "間違い！")]
+    log("  verdict shown: %s" % (verdicts or "none"))
+    if not verdicts:
+        fail("the quiz gave no verdict")
+
+
+def log_streams():
+    log("  streams on the sound server while it plays: %d" % sink_inputs())
+
+
+def log_chart():
+    chart = [n.name for n, _ in walk(find("frame", "第１課")) if n.getRoleName() == "filler" and n.name]
+    log("  chart as read by a screen reader: %r" % chart)
+
+
+# What the learner does on the lesson pages: (what, page, actions), each
+# action a button to click (or None), the seconds to let it run, and the
+# screenshot then taken (or None); or a check to run.
+LESSON_STEPS = [
+    ("a demonstration: the vowel a", "単母音字", [
+        ("日本語の「ア」でよい。筆順は縦→横", 0.5, "demonstration-strokes"),
+        (None, 3.0, "demonstration-end")]),
+    ("a quiz question and its answer", "母音の聞き分け", [
+        ("出題", 1.0, None), ("これかな？", 0.5, "quiz-answer"), check_verdict]),
+    ("a word: 子供", "母音だけでできた単語", [("子供", 0.3, None), log_streams, (None, 1.0, "word")]),
+    ("a chart row: ㄱ", "反切表（前半）", [
+        ("ㄱ", 2.0, "chart-row-building"), (None, 4.5, None), log_chart, (None, 0, "chart-row")]),
+    ("a name: 青森", "練習１－10", [("青森", 2.0, "name")]),
+    ("a row of similar words", "練習１－１１", [("発音", 4.0, "similar-row")]),
+    ("the card page: a question, its meaning, its sound", "練習１－１３", [
+        ("出題", 0.5, None), ("意味：", 0.3, None), ("発音", 1.0, "card")]),
+]
+
+
 def learner_walk():
     main_window()
     time.sleep(1.0)
@@ -180,65 +215,19 @@ def learner_walk():
         open_page(tab)
         shot("page-%02d" % (number + 1))
 
-    log("a demonstration: the vowel a")
-    open_page("単母音字")
-    click(find("push button", "日本語の「ア」でよい。筆順は縦→横"))
-    time.sleep(0.5)
-    shot("demonstration-strokes")
-    time.sleep(3.0)
-    shot("demonstration-end")
-
-    log("a quiz question and its answer")
-    open_page("母音の聞き分け")
-    click(find("push button", "出題"))
-    time.sleep(1.0)
-    click(find("push button", "これかな？"))
-    time.sleep(0.5)
-    verdicts = [n.name for n, _ in walk(application()) if n.name in ("正解！", "間違い！")]
-    log("  verdict shown: %s" % (verdicts or "none"))
-    if not verdicts:
-        fail("the quiz gave no verdict")
-    shot("quiz-answer")
-
-    log("a word: 子供")
-    open_page("母音だけでできた単語")
-    click(find("push button", "子供"))
-    time.sleep(0.3)
-    log("  streams on the sound server while it plays: %d" % sink_inputs())
-    time.sleep(1.0)
-    shot("word")
-
-    log("a chart row: ㄱ")
-    open_page("反切表（前半）")
-    click(find("push button", "ㄱ"))
-    time.sleep(2.0)
-    shot("chart-row-building")
-    time.sleep(4.5)
-    chart = [n.name for n, _ in walk(find("frame", "第１課")) if n.getRoleName() == "filler" and n.name]
-    log("  chart as read by a screen reader: %r" % chart)
-    shot("chart-row")
-
-    log("a name: 青森")
-    open_page("練習１－10")
-    click(find("push button", "青森"))
-    time.sleep(2.0)
-    shot("name")
-
-    log("a row of similar words")
-    open_page("練習１－１１")
-    click(find("push button", "発音"))
-    time.sleep(4.0)
-    shot("similar-row")
-
-    log("the card page: a question, its meaning, its sound")
-    open_page("練習１－１３")
-    click(find("push button", "出題"))
-    time.sleep(0.5)
-    click(find("push button", "意味："))
-    time.sleep(0.3)
-    click(find("push button", "発音"))
-    time.sleep(1.0)
-    shot("card")
+    for title, page, actions in LESSON_STEPS:
+        log(title)
+        open_page(page)
+        for action in actions:
+            if callable(action):
+                action()
+                continue
+            button, pause, picture = action
+            if button:
+                click(find("push button", button))
+            time.sleep(pause)
+            if picture:
+                shot(picture)
 
     log("the font window")
     menu("Help(H)", "フォントの表示")
