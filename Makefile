@@ -37,6 +37,8 @@ bench: build
 	@$(BUILD)/bench/waitms_bench
 	@$(BUILD)/bench/wavfile_bench
 	@$(BUILD)/bench/kana_bench
+	@xvfb-run -a -s "-screen 0 1024x768x24" $(BUILD)/bench/startup_bench
+	@xvfb-run -a -s "-screen 0 1024x768x24" $(BUILD)/bench/chartrow_bench
 
 # Rewrites data/HnglFont.txt from the glyph designs in data/glyphs/.
 font: build
@@ -68,3 +70,10 @@ sanitize: fuzz-configure
 
 clean:
 	@rm -rf $(BUILD) $(FUZZ_BUILD)
+
+# A learner's run through the real program under Xvfb, with sound to a null
+# sink and the accessibility bus; screenshots in $(BUILD)/learner-e2e/.
+.PHONY: e2e
+e2e: build
+	@xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- \
+		bash tests/app/learner_e2e.sh $(BUILD)/run $(BUILD)/tests/app/e2eshot $(BUILD)/learner-e2e

@@ -41,7 +41,6 @@ TAboutBox::TAboutBox(QWidget* parent)
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setGeometry(8, 8, 65, 81);
     ProgramIcon->setScaledContents(true);
-    ProgramIcon->setPixmap(QPixmap::fromImage(makeCoverPicture()));
 
     ProductName = toolkit::makeLabel(Panel1,
         LabelSpec { "ProductName", { 88, 24, 151, 21 }, QStringLiteral("Hanmire"), 21, true,
@@ -66,6 +65,13 @@ TAboutBox::TAboutBox(QWidget* parent)
 void TAboutBox::OKButtonClick()
 {
     accept();
+}
+
+void TAboutBox::showEvent(QShowEvent* event)
+{
+    if (ProgramIcon->pixmap().isNull())
+        ProgramIcon->setPixmap(QPixmap::fromImage(makeCoverPicture()));
+    QDialog::showEvent(event);
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent* event)

@@ -30,6 +30,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The cover picture is drawn when the box is first shown, not at start-up.
+    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace app

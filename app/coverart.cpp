@@ -108,7 +108,9 @@ QImage makeTitlePicture()
 {
     // Drawn at the size the window shows (140 x 190 in a 168 x 244 picture
     // stretched to it), so the small picture leaves out the fine print.
-    return drawPicture(QSize(168, 244), false);
+    // Drawn once: the window icon and the title window share it.
+    static const QImage picture = drawPicture(QSize(168, 244), false);
+    return picture;
 }
 
 QImage makeCoverPicture()

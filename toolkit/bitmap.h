@@ -15,6 +15,8 @@ QImage loadBitmap(const std::string& tablePath);
 
 // The bitmap with every pixel of its bottom-left pixel's colour made
 // transparent: how picture controls and button glyphs mark their background.
+// Premultiplied ARGB, the format that painting and raster pixmaps use, so
+// neither makes a converted copy of it.
 QImage withTransparentBackground(const QImage& bitmap);
 
 } // namespace toolkit

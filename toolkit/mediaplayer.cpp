@@ -18,21 +18,22 @@ struct ButtonLook
 {
     const char* name;
     QColor colour;
+    const char* spoken; // what a screen reader says for the button
 };
 
 constexpr int ButtonWidth = 28;
 constexpr int GlyphSize = 16;
 
 const std::array<ButtonLook, MediaPlayer::ButtonCount> Looks = { {
-    { "Play", QColor(0, 128, 0) },
-    { "Pause", QColor(160, 128, 0) },
-    { "Stop", QColor(128, 0, 0) },
-    { "Next", QColor(0, 0, 128) },
-    { "Prev", QColor(0, 0, 128) },
-    { "Step", QColor(0, 0, 128) },
-    { "Back", QColor(0, 0, 128) },
-    { "Record", QColor(192, 0, 0) },
-    { "Eject", QColor(0, 0, 128) },
+    { "Play", QColor(0, 128, 0), "再生" },
+    { "Pause", QColor(160, 128, 0), "一時停止" },
+    { "Stop", QColor(128, 0, 0), "停止" },
+    { "Next", QColor(0, 0, 128), "次へ" },
+    { "Prev", QColor(0, 0, 128), "前へ" },
+    { "Step", QColor(0, 0, 128), "コマ送り" },
+    { "Back", QColor(0, 0, 128), "コマ戻し" },
+    { "Record", QColor(192, 0, 0), "録音" },
+    { "Eject", QColor(0, 0, 128), "取り出し" },
 } };
 
 QPainterPath triangle(qreal left, qreal right, qreal top, qreal bottom)
@@ -108,7 +109,10 @@ MediaPlayer::MediaPlayer(QWidget* parent)
         auto* button = new QToolButton(this);
         button->setObjectName(QString::fromLatin1(Looks[i].name));
         button->setGeometry(i * ButtonWidth, 0, ButtonWidth, 31);
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setAccessibleName(QString::fromUtf8(Looks[i].spoken));
+        // Tab reaches the working buttons (disabled ones are passed over), but a
+        // click leaves the focus where the learner had it.
+        button->setFocusPolicy(Qt::TabFocus);
         QIcon icon;
         icon.addPixmap(glyph(which, Looks[i].colour), QIcon::Normal);
         icon.addPixmap(glyph(which, QColor(128, 128, 128)), QIcon::Disabled);

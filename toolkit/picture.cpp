@@ -41,14 +41,18 @@ void Picture::setTransparent(bool transparent)
 
 void Picture::prepare()
 {
-    m_shown = m_transparent ? withTransparentBackground(m_image) : m_image;
+    // The transparent copy is made when first painted: most pictures stand
+    // on pages the learner has not opened yet.
+    m_shown = QImage();
     update();
 }
 
 void Picture::paintEvent(QPaintEvent*)
 {
-    if (m_shown.isNull())
+    if (m_image.isNull())
         return;
+    if (m_shown.isNull())
+        m_shown = m_transparent ? withTransparentBackground(m_image) : m_image;
     QPainter painter(this);
     if (m_stretch)
         painter.drawImage(rect(), m_shown);

@@ -15,8 +15,9 @@ PictureButton::PictureButton(QWidget* parent)
 
 void PictureButton::loadGlyph(const std::string& tablePath)
 {
-    m_glyph = loadBitmap(tablePath);
-    setIcon(QIcon(QPixmap::fromImage(withTransparentBackground(m_glyph))));
+    // The icon's pixmap shares these pixels: they are already in its format.
+    m_glyph = withTransparentBackground(loadBitmap(tablePath));
+    setIcon(QIcon(QPixmap::fromImage(m_glyph)));
     fitIcon();
 }
 

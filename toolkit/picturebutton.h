@@ -23,6 +23,8 @@ public:
     void loadGlyph(const std::string& tablePath);
 
     bool hasGlyph() const { return !m_glyph.isNull(); }
+    // The glyph as shown: its background colour made transparent. The
+    // button's icon shares these pixels rather than holding a copy.
     const QImage& glyph() const { return m_glyph; }
 
 protected:

@@ -286,7 +286,9 @@ TEST_F(Windows, AboutBoxContent)
     EXPECT_EQ(AboutBox->ProductName->text(), QStringLiteral("Hanmire"));
     EXPECT_EQ(AboutBox->Version->text(), QStringLiteral("Version 1.12"));
     EXPECT_FALSE(AboutBox->Copyright->text().isEmpty());
+    AboutBox->show(); // its cover picture is drawn when first shown
     EXPECT_EQ(AboutBox->ProgramIcon->pixmap().size(), QSize(480, 640));
+    AboutBox->hide();
     EXPECT_EQ(AboutBox->ProgramIcon->geometry(), QRect(8, 8, 65, 81));
     EXPECT_TRUE(AboutBox->OKButton->isDefault());
     EXPECT_EQ(AboutBox->OKButton->geometry(), QRect(111, 180, 75, 25));

@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -137,6 +138,28 @@ TEST_F(LessonWindowTest, MenuCommandsAskTheMainWindowAndTheCloseBoxOnlyMinimises
     lesson->close();
     EXPECT_TRUE(lesson->isMinimized());
     EXPECT_EQ(lesson::Lesson1, lesson);
+}
+
+} // namespace
+
+namespace {
+
+// A learner without a mouse replays the last recording from the keyboard: Tab
+// reaches the player's Play button, which a screen reader names.
+TEST_F(LessonWindowTest, TabReachesThePlayersPlayButton)
+{
+    writeAssets();
+    openWindow();
+    QToolButton* play = lesson->MediaPlayer1->button(toolkit::MediaPlayer::Play);
+    EXPECT_EQ(play->accessibleName(), QStringLiteral("再生"));
+    QWidget* start = lesson->PageControl1->tabBar();
+    QWidget* w = start;
+    bool reached = false;
+    do {
+        w = w->nextInFocusChain();
+        reached |= w == play && (w->focusPolicy() & Qt::TabFocus);
+    } while (w != start && !reached);
+    EXPECT_TRUE(reached);
 }
 
 } // namespace

@@ -80,6 +80,47 @@ TEST(Bitmap, BottomLeftColourBecomesTransparent)
     EXPECT_EQ(result.pixelColor(1, 1), QColor(Qt::blue));
 }
 
+// Whatever a bitmap decodes to, keying gives the same pixels: the key
+// colour cleared, every other pixel opaque in its own colour, premultiplied.
+class KeyedFormats : public ::testing::TestWithParam<QImage::Format>
+{ };
+
+TEST_P(KeyedFormats, KeyClearedOthersKeptOpaque)
+{
+    QImage source(4, 3, QImage::Format_RGB32);
+    source.fill(QColor(0x10, 0x20, 0x30));
+    source.setPixelColor(1, 1, QColor(0xFF, 0xFF, 0xFF)); // not the key
+    source.setPixelColor(0, 2, QColor(0x00, 0x80, 0x00)); // the key, bottom left
+    source.setPixelColor(3, 0, QColor(0x00, 0x80, 0x00));
+    const QImage result = toolkit::withTransparentBackground(source.convertToFormat(GetParam()));
+    ASSERT_EQ(result.format(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const QRgb stored = reinterpret_cast<const QRgb*>(result.constScanLine(y))[x];
+            const bool key = (x == 0 && y == 2) || (x == 3 && y == 0);
+            EXPECT_EQ(stored, key ? 0u : source.pixel(x, y) | 0xFF000000u) << x << "," << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bitmap, KeyedFormats,
+    ::testing::Values(QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_RGB888,
+        QImage::Format_Indexed8, QImage::Format_ARGB32_Premultiplied),
+    [](const auto& info) {
+        switch (info.param) {
+        case QImage::Format_RGB32:
+            return std::string("Rgb32");
+        case QImage::Format_ARGB32:
+            return std::string("Argb32");
+        case QImage::Format_RGB888:
+            return std::string("Rgb888");
+        case QImage::Format_Indexed8:
+            return std::string("Indexed8");
+        default:
+            return std::string("Argb32Premultiplied");
+        }
+    });
+
 TEST(PictureControls, FailedLoadKeepsWhatWasShown)
 {
     TemporaryCurrentDir dir;

@@ -1,0 +1,306 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanmire developers
+#
+# Walks the running program as a learner would, through real X input
+# (xdotool) at the places the accessibility tree (AT-SPI) reports for each
+# control, and saves a screenshot of each step. Run by learner_e2e.sh, which
+# starts the program, the sound server and the bus.
+#
+#   learner_walk.py SCENARIO SHOT_TOOL OUT_DIR
+#
+# SCENARIO is "walk" (every page and window, then quit), "dump" (prints the
+# tree), or one of the faults: "missing-font", "missing-picture",
+# "missing-recording", "corrupt-wav" (the fault's error box, then the
+# program going on).
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+SCENARIO, SHOT_TOOL, OUT_DIR = sys.argv[1], sys.argv[2], sys.argv[3]
+APP_NAMES = ("Tolvane112", "hanmire")
+step_number = 0
+
+
+def log(text):
+    print(text, flush=True)
+
+
+def fail(text):
+    shot("failure")
+    log("FAIL: " + text)
+    sys.exit(1)
+
+
+def shot(name):
+    global step_number
+    step_number += 1
+    path = "%s/%02d-%s.png" % (OUT_DIR, step_number, name)
+    subprocess.run([SHOT_TOOL, path], check=False)
+    log("  screenshot " + path)
+
+
+def application(timeout=20.0):
+    end = time.time() + timeout
+    while time.time() < end:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            child = desktop.getChildAtIndex(i)
+            if child is not None and child.name in APP_NAMES:
+                return child
+        time.sleep(0.2)
+    fail("the program did not appear on the accessibility bus")
+
+
+def showing(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
+def walk(node, depth=0):
+    """Every showing node under node, depth first."""
+    yield node, depth
+    try:
+        count = node.childCount
+    except Exception:
+        return
+    for i in range(min(count, 2000)):
+        try:
+            child = node.getChildAtIndex(i)
+        except Exception:
+            continue
+        if child is not None and showing(child):
+            yield from walk(child, depth + 1)
+
+
+def find(role=None, name=None, within=None, timeout=10.0, index=0):
+    end = time.time() + timeout
+    while True:
+        hits = []
+        for node, _ in walk(within or application()):
+            if role is not None and node.getRoleName() != role:
+                continue
+            if name is not None and not (name(node.name) if callable(name) else node.name == name):
+                continue
+            hits.append(node)
+        if len(hits) > index:
+            return hits[index]
+        if time.time() >= end:
+            for node, depth in walk(within or application()):
+                if depth == 1:
+                    log("  top-level: %s %r" % (node.getRoleName(), node.name))
+            fail("no showing %s named %r" % (role, name))
+        time.sleep(0.2)
+
+
+def centre(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x + box.width // 2, box.y + box.height // 2
+
+
+def click(node):
+    x, y = centre(node)
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "80", text], check=True)
+
+
+def open_page(caption):
+    """Opens a lesson page through its tab's accessible action."""
+    tab = find("page tab", caption)
+    tab.queryAction().doAction(0)
+    end = time.time() + 5
+    while find("page tab list").name != caption:
+        if time.time() > end:
+            fail("page %s did not open" % caption)
+        time.sleep(0.1)
+    time.sleep(0.4)
+
+
+def menu(bar_item, item):
+    click(find("menu item", bar_item))
+    click(find("menu item", item, within=find("popup menu", timeout=5)))
+
+
+def sink_inputs():
+    out = subprocess.run(["pactl", "list", "short", "sink-inputs"], capture_output=True, text=True)
+    return len(out.stdout.splitlines())
+
+
+def error_box(timeout=20.0):
+    """The standard error box: logs its message, shows it, presses OK."""
+    box = find("alert", "Tolvane112", timeout=timeout)
+    texts = [node.name for node, _ in walk(box) if node.getRoleName() == "label" and node.name]
+    log("  error box: " + " / ".join(texts))
+    shot("error-box")
+    click(find("push button", "OK", within=box))
+    end = time.time() + 5
+    while any(node.getRoleName() == "alert" for node, _ in walk(application())):
+        if time.time() > end:
+            fail("the error box did not close")
+        time.sleep(0.1)
+
+
+def main_window(timeout=20.0):
+    return find("frame", "Hanmire - [第１課]", timeout=timeout)
+
+
+def quit_program():
+    log("quit: Menu > 終了")
+    menu("Menu", "終了")
+
+
+def dump():
+    for node, depth in walk(application()):
+        try:
+            box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            where = "%d,%d %dx%d" % (box.x, box.y, box.width, box.height)
+        except Exception:
+            where = ""
+        log("%s%s %r %s" % ("  " * depth, node.getRoleName(), node.name, where))
+
+
+def check_verdict():
+    verdicts = [n.name for n, _ in walk(application()) if n.name in ("正解！", "間違い！")]
+    log("  verdict shown: %s" % (verdicts or "none"))
+    if not verdicts:
+        fail("the quiz gave no verdict")
+
+
+def log_streams():
+    log("  streams on the sound server while it plays: %d" % sink_inputs())
+
+
+def log_chart():
+    chart = [n.name for n, _ in walk(find("frame", "第１課")) if n.getRoleName() == "filler" and n.name]
+    log("  chart as read by a screen reader: %r" % chart)
+
+
+# What the learner does on the lesson pages: (what, page, actions), each
+# action a button to click (or None), the seconds to let it run, and the
+# screenshot then taken (or None); or a check to run.
+LESSON_STEPS = [
+    ("a demonstration: the vowel a", "単母音字", [
+        ("日本語の「ア」でよい。筆順は縦→横", 0.5, "demonstration-strokes"),
+        (None, 3.0, "demonstration-end")]),
+    ("a quiz question and its answer", "母音の聞き分け", [
+        ("出題", 1.0, None), ("これかな？", 0.5, "quiz-answer"), check_verdict]),
+    ("a word: 子供", "母音だけでできた単語", [("子供", 0.3, None), log_streams, (None, 1.0, "word")]),
+    ("a chart row: ㄱ", "反切表（前半）", [
+        ("ㄱ", 2.0, "chart-row-building"), (None, 4.5, None), log_chart, (None, 0, "chart-row")]),
+    ("a name: 青森", "練習１－10", [("青森", 2.0, "name")]),
+    ("a row of similar words", "練習１－１１", [("発音", 4.0, "similar-row")]),
+    ("the card page: a question, its meaning, its sound", "練習１－１３", [
+        ("出題", 0.5, None), ("意味：", 0.3, None), ("発音", 1.0, "card")]),
+]
+
+
+def learner_walk():
+    main_window()
+    time.sleep(1.0)
+    shot("start")
+    log("every page")
+    tabs = [node for node, _ in walk(find("page tab list")) if node.getRoleName() == "page tab"]
+    for number, tab in enumerate([t.name for t in tabs]):
+        open_page(tab)
+        shot("page-%02d" % (number + 1))
+
+    for title, page, actions in LESSON_STEPS:
+        log(title)
+        open_page(page)
+        for action in actions:
+            if callable(action):
+                action()
+                continue
+            button, pause, picture = action
+            if button:
+                click(find("push button", button))
+            time.sleep(pause)
+            if picture:
+                shot(picture)
+
+    log("the font window")
+    menu("Help(H)", "フォントの表示")
+    time.sleep(0.5)
+    click(find("push button", "合成母音字", within=find("frame", "ハングルフォントの表示")))
+    time.sleep(0.8)
+    shot("font-window")
+
+    log("help: Ctrl+H")
+    click(find("menu bar"))  # the main window active, no menu opened (the bar's gap)
+    key("Escape")
+    key("ctrl+h")
+    # Its caption carries the application title as well.
+    find(None, lambda caption: caption.startswith("Help"), timeout=5)
+    time.sleep(0.8)
+    shot("help")
+
+    log("about")
+    menu("Help(H)", "バージョン情報")
+    box = find("dialog", "ﾊﾞｰｼﾞｮﾝ情報", timeout=5)
+    time.sleep(0.5)
+    shot("about")
+    click(find("push button", "OK", within=box))
+    time.sleep(0.5)
+
+    log("the own-name window: たなか")
+    menu("Menu", "名前をハングルで")
+    entry = find("text", "名前（仮名）", timeout=5)
+    click(entry)
+    type_text("たなか")
+    time.sleep(1.0)
+    log("  typed: %r" % entry.queryText().getText(0, -1))
+    shot("own-name")
+
+    shot("before-quit")
+    quit_program()
+
+
+def fault_walk():
+    if SCENARIO in ("missing-font",):
+        error_box()
+        main_window()
+        time.sleep(1.0)
+        shot("goes-on")
+        open_page("母音だけでできた単語")
+        shot("words-without-font")
+    elif SCENARIO == "missing-picture":
+        main_window()
+        time.sleep(1.0)
+        click(find("push button", "日本語の「ア」でよい。筆順は縦→横"))
+        error_box(timeout=10)
+        click(find("push button", "日本語の「イ」でよい。筆順は上から下へ"))
+        time.sleep(3.0)
+        shot("goes-on")
+    else:
+        bad, good = ("子供", "なにゆえ") if SCENARIO == "missing-recording" else ("なにゆえ", "きゅうり")
+        main_window()
+        time.sleep(1.0)
+        open_page("母音だけでできた単語")
+        click(find("push button", bad))
+        error_box(timeout=10)
+        click(find("push button", good))
+        time.sleep(0.3)
+        log("  streams on the sound server after %s: %d" % (good, sink_inputs()))
+        time.sleep(1.0)
+        shot("goes-on")
+    quit_program()
+
+
+if SCENARIO == "walk":
+    learner_walk()
+elif SCENARIO in ("missing-font", "missing-picture", "missing-recording", "corrupt-wav"):
+    fault_walk()
+elif SCENARIO == "dump":
+    time.sleep(2)
+    dump()
