@@ -16,9 +16,13 @@ work="$build/fuzz-work"
 run="$build/run"
 mkdir -p "$work/findings"
 
+# The first lines only; unlike head it reads all its input, so the writer
+# never dies of a closed pipe (which pipefail would turn into a failure).
+first() { awk -v n="$1" 'NR <= n'; }
+
 # The smallest few files of a kind, as seeds.
 smallest() { # folder pattern count
-    find "$1" -maxdepth 1 -type f -iname "$2" -printf '%s %p\n' 2>/dev/null | sort -n | head -n "$3" | cut -d' ' -f2-
+    find "$1" -maxdepth 1 -type f -iname "$2" -printf '%s %p\n' 2>/dev/null | sort -n | first "$3" | cut -d' ' -f2-
 }
 
 seed() { # target seed-dir
@@ -30,7 +34,7 @@ seed() { # target seed-dir
     fuzz_wav*) mapfile -t files < <(smallest "$run/Sounds" '*.wav' 4) ;;
     fuzz_assetpath)
         # Every file of the run folder, written as the tables write paths.
-        (cd "$run" && find Data Images Sounds -type f | head -n 400) | while read -r path; do
+        (cd "$run" && find Data Images Sounds -type f | first 400) | while read -r path; do
             printf '%s' "${path//\//\\}" >"$2/$(printf '%s' "$path" | md5sum | cut -c1-16)"
         done
         ;;
