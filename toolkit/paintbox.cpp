@@ -86,6 +86,7 @@ void PaintBox::clear(hangul::Colour colour)
 
 void PaintBox::takePixels()
 {
+    fitCanvas(size());
     m_pixels.first = reinterpret_cast<QRgb*>(m_image.bits());
     m_pixels.stride = m_image.bytesPerLine() / qsizetype(sizeof(QRgb));
     m_pixels.width = m_image.width();
@@ -202,7 +203,12 @@ void PaintBox::paintEvent(QPaintEvent*)
 
 void PaintBox::resizeEvent(QResizeEvent* event)
 {
-    const QSize size = event->size().expandedTo(QSize(1, 1));
+    fitCanvas(event->size());
+}
+
+void PaintBox::fitCanvas(QSize size)
+{
+    size = size.expandedTo(QSize(1, 1));
     if (size == m_image.size())
         return;
     QImage grown(size, QImage::Format_RGB32);
@@ -210,7 +216,8 @@ void PaintBox::resizeEvent(QResizeEvent* event)
     QPainter painter(&grown);
     painter.drawImage(0, 0, m_image);
     painter.end();
-    editImage() = grown;
+    m_pixels = {};
+    m_image = grown;
 }
 
 } // namespace toolkit

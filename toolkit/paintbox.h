@@ -98,8 +98,12 @@ private:
     QImage& editImage()
     {
         m_pixels = {};
+        fitCanvas(size());
         return m_image;
     }
+    // Gives the canvas the control's size. Qt tells a hidden control its size
+    // only when it is first shown; a drawing made before then must not be lost.
+    void fitCanvas(QSize size);
     void changed()
     {
         m_drawn = true;

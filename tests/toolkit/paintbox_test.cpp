@@ -37,6 +37,30 @@ TEST_F(PaintBoxTest, CanvasHasTheControlsLogicalSizeAndStartsInTheBackgroundColo
     EXPECT_EQ(box.pixelColour(39, 29), clNavy);
 }
 
+// A box on a page the learner has not opened yet has never been shown, so Qt
+// has not told it its size: what is drawn there must still be kept, in every
+// way of drawing, and be there when the page is shown.
+TEST(PaintBoxNeverShown, KeepsWhatIsDrawnBeforeItIsFirstShown)
+{
+    QWidget page;
+    auto* box = new toolkit::PaintBox(&page);
+    box->setGeometry(0, 0, 40, 30);
+    box->setBackgroundColour(clWhite);
+    box->SetPixel(35, 25, clRed);
+    box->PlotRow(20, 5, 0x8001, clNavy);
+    box->SetBrushColour(clBlack);
+    box->SetPenColour(clBlack);
+    const std::array<hangul::Point, 4> square { { { 30, 0 }, { 33, 0 }, { 33, 3 }, { 30, 3 } } };
+    box->Polygon(square);
+    EXPECT_EQ(box->pixelColour(35, 25), clRed);
+    EXPECT_EQ(box->pixelColour(20, 5), clNavy);
+    EXPECT_EQ(box->pixelColour(35, 5), clNavy);
+    EXPECT_EQ(box->pixelColour(31, 1), clBlack);
+    page.show();
+    EXPECT_EQ(box->image().size(), QSize(40, 30));
+    EXPECT_EQ(box->pixelColour(35, 25), clRed);
+}
+
 TEST_F(PaintBoxTest, SetPixelSetsOnePixelAndDiscardsPixelsOutside)
 {
     box.SetPixel(3, 4, clWhite);
