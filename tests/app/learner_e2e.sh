@@ -67,7 +67,7 @@ run_case() {
 }
 
 # damaged NAME: a copy of the run folder (hard links, so that removing or
-# replacing a file leaves the original alone).
+# replacing a file leaves the build's run folder untouched).
 damaged() {
     local folder="$out_dir/folders/$1"
     mkdir -p "$out_dir/folders"
