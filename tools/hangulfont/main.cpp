@@ -30,7 +30,6 @@ namespace {
 
 using namespace hangul;
 
-constexpr int FontFileLines = 939;
 constexpr int GridHeight = 17; // a lone consonant reaches DrawY + 16
 
 struct UsageError : std::runtime_error {
