@@ -124,17 +124,23 @@ void expectEnlarged(const toolkit::PaintBox& box, const std::string& jamo, int s
     EXPECT_GT(black, 0) << "nothing drawn";
 }
 
+// Test names show a case's name, not the bytes of the case.
+template <typename Case>
+requires requires(const Case& c)
+{
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 struct DrawCase
 {
     const char* name;
     const char* kana;
     int scale;
 };
-
-void PrintTo(const DrawCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class NameDrawing : public NameWindow, public ::testing::WithParamInterface<DrawCase>
 {
@@ -245,11 +251,6 @@ struct VariantCase
     QStringList shown; // "habit: spelling", in order
 };
 
-void PrintTo(const VariantCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
 class NameVariants : public NameWindow, public ::testing::WithParamInterface<VariantCase>
 {
 };
@@ -294,11 +295,6 @@ struct RefusalCase
     QString text;
     QString message;
 };
-
-void PrintTo(const RefusalCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class NameRefusal : public NameWindow, public ::testing::WithParamInterface<RefusalCase>
 {
