@@ -14,12 +14,12 @@ extern std::int32_t CurrentQuestion;
 
 // Waits more than ms milliseconds of the tick counter while dispatching
 // window messages, so other handlers (or this one again) may run to their end
-// inside the wait. At least one pass of message processing always happens;
-// the wait ends at the first check after the time has passed, also across the
+// inside the wait. At least one pass of message processing happens; the wait
+// ends at the first check after the time has passed, also across the
 // counter's wrap. Between passes it sleeps until the next event or the
-// deadline. QCoreApplication::quit() does not shorten it; the learner's
-// request to quit (toolkit::requestQuit) does: from then on it returns at
-// once, without processing messages, also from inside a pass.
+// deadline. QCoreApplication::quit() does not shorten it, but the learner's
+// request to quit (toolkit::requestQuit) does: a wait running then ends after
+// its current pass, and later ones return at once, processing nothing.
 void WaitMs(std::uint32_t ms);
 
 // Closes the replay player's recording, opens the one at path
