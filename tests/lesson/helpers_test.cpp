@@ -6,6 +6,7 @@
 #include "lesson/helpers.h"
 #include "platform/tickclock.h"
 #include "toolkit/audiovoice.h"
+#include "toolkit/eventpump.h"
 #include "toolkit/feedbacksound.h"
 #include "toolkit/handler.h"
 #include "toolkit/mediaplayer.h"
@@ -185,6 +186,29 @@ TEST_F(Helpers, QuitDuringAWaitLetsTheHandlerFinishAndEndsAtTheMainLoop)
     EXPECT_EQ(order, (Log { "waited 6", "end" }));
     EXPECT_TRUE(window);
     EXPECT_EQ(*log, (Log { "open Sounds\\i.wav", "play" }));
+}
+
+// After the learner's quit a handler still runs to its end, showing what it
+// shows, but neither waits nor makes a sound: not the player, not a verdict.
+TEST_F(Helpers, AfterTheQuitWaitsReturnAtOnceAndNothingSounds)
+{
+    recordPlayer();
+    Log feedback;
+    const auto previous = toolkit::setFeedbackSoundPlayer(
+        [&](const std::string& path) { feedback.push_back(path); });
+    toolkit::requestQuit();
+    SteppedClock clock(0, 10);
+    lesson::WaitMs(50);
+    EXPECT_EQ(clock.reads, 0);
+    lesson::PlaySoundFile("Sounds\\a.wav");
+    lesson->MediaPlayer1->button(toolkit::MediaPlayer::Play)->click();
+    QLabel label;
+    lesson::ShowWrong(&label);
+    EXPECT_EQ(label.text(), QStringLiteral("間違い！"));
+    EXPECT_EQ(*log, Log {});
+    EXPECT_EQ(feedback, Log {});
+    EXPECT_TRUE(errorBoxes.isEmpty());
+    toolkit::setFeedbackSoundPlayer(previous);
 }
 
 TEST_F(Helpers, StormOfClicksDuringNestedWaitsEndsCleanly)
