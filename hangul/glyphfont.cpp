@@ -56,19 +56,20 @@ void InitHangulFont(const char* fontFilePath)
 
     ConsonantGlyphs = builtin::ConsonantGlyphs;
 
-    platform::TextFile file(platform::resolveAssetPath(fontFilePath));
-    file.skipLine(); // title
-    readSection<0>(file, InitialLv);
-    file.skipLine();
-    readSection<1>(file, VowelLv);
-    file.skipLine();
-    readSection<2>(file, InitialWv);
-    file.skipLine();
-    readSection<3>(file, VowelWv);
-    file.skipLine();
-    readSection<4>(file, InitialCv);
-    file.skipLine();
-    readSection<5>(file, CompoundStroke);
+    platform::readTextFile(platform::resolveAssetPath(fontFilePath), [](platform::TextFile& file) {
+        file.skipLine(); // title
+        readSection<0>(file, InitialLv);
+        file.skipLine();
+        readSection<1>(file, VowelLv);
+        file.skipLine();
+        readSection<2>(file, InitialWv);
+        file.skipLine();
+        readSection<3>(file, VowelWv);
+        file.skipLine();
+        readSection<4>(file, InitialCv);
+        file.skipLine();
+        readSection<5>(file, CompoundStroke);
+    });
 
     FinalGlyphs = builtin::FinalGlyphs;
     InitialLvF = builtin::InitialLvF;

@@ -19,6 +19,20 @@ std::string inOutMessage(int code)
 
 } // namespace
 
+Error::Error(const std::string& message)
+    : std::runtime_error(message)
+    , m_message(message)
+    , m_text(message)
+{ }
+
+void Error::nameFile(const std::string& path)
+{
+    if (!m_file.empty() || path.empty())
+        return;
+    m_file = path;
+    m_text = m_message + "\nファイル: " + path;
+}
+
 InOutError::InOutError(int code) : Error(inOutMessage(code)), m_code(code) { }
 
 ConvertError::ConvertError(const std::string& text) : Error("'" + text + "' は数値ではありません")
@@ -43,6 +57,37 @@ std::string errorBoxText(const std::string& message)
         return message;
     const auto lead = static_cast<unsigned char>(message[last - 1]);
     return lead > '.' ? message + "." : message;
+}
+
+std::string Error::boxText() const
+{
+    const std::string text = errorBoxText(m_message);
+    return m_file.empty() ? text : text + "\nファイル: " + m_file;
+}
+
+namespace {
+
+// Box texts of several errors, one after the other: each is ended already,
+// and the last may end in a file's name, which takes no period.
+class ListedErrors : public Error {
+public:
+    using Error::Error;
+    std::string boxText() const override { return message(); }
+};
+
+} // namespace
+
+void ErrorList::add(const Error& error)
+{
+    if (!m_text.empty())
+        m_text += '\n';
+    m_text += error.boxText();
+}
+
+void ErrorList::throwIfAny() const
+{
+    if (!m_text.empty())
+        throw ListedErrors(m_text);
 }
 
 } // namespace platform
