@@ -67,43 +67,53 @@ std::size_t VerbStoredSlots()
     return verbSlots.size();
 }
 
+namespace {
+
+void readVerbs(platform::TextFile& file)
+{
+    const std::int32_t count = file.readInteger();
+    file.skipLine();
+
+    VerbCount = count;
+    verbSlots.clear();
+    verbSlots.shrink_to_fit();
+    if (count < -1)
+        throw platform::RangeError();
+    if (count >= 0)
+        verbSlots.emplace_back(); // slot 0, always empty
+
+    // 64-bit index: N + 1 must not overflow for N = 2^31 - 1. Records
+    // past the end of the file read as empty, so they need not be stored.
+    for (std::int64_t i = 1; i <= count && !file.atEnd(); ++i) {
+        VerbSlot& slot = verbSlots.emplace_back();
+        slot.textA = file.readLine();
+        slot.number = file.readInteger();
+        file.skipLine();
+        slot.textB = file.readLine();
+    }
+}
+
+void readNouns(platform::TextFile& file)
+{
+    for (int i = 1; i < NounSlots; ++i) {
+        NounTextA[i] = file.readLine();
+        NounNumber[i] = file.readInteger();
+        file.skipLine();
+        NounTextB[i] = file.readLine();
+        NounTextC[i] = file.readLine();
+    }
+}
+
+} // namespace
+
 void LoadVerbs()
 {
-    platform::readTextFile(platform::resolveAssetPath(VerbsFilePath), [](platform::TextFile& file) {
-        const std::int32_t count = file.readInteger();
-        file.skipLine();
-
-        VerbCount = count;
-        verbSlots.clear();
-        verbSlots.shrink_to_fit();
-        if (count < -1)
-            throw platform::RangeError();
-        if (count >= 0)
-            verbSlots.emplace_back(); // slot 0, always empty
-
-        // 64-bit index: N + 1 must not overflow for N = 2^31 - 1. Records
-        // past the end of the file read as empty, so they need not be stored.
-        for (std::int64_t i = 1; i <= count && !file.atEnd(); ++i) {
-            VerbSlot& slot = verbSlots.emplace_back();
-            slot.textA = file.readLine();
-            slot.number = file.readInteger();
-            file.skipLine();
-            slot.textB = file.readLine();
-        }
-    });
+    platform::readTextFile(platform::resolveAssetPath(VerbsFilePath), readVerbs);
 }
 
 void LoadNouns()
 {
-    platform::readTextFile(platform::resolveAssetPath(NounsFilePath), [](platform::TextFile& file) {
-        for (int i = 1; i < NounSlots; ++i) {
-            NounTextA[i] = file.readLine();
-            NounNumber[i] = file.readInteger();
-            file.skipLine();
-            NounTextB[i] = file.readLine();
-            NounTextC[i] = file.readLine();
-        }
-    });
+    platform::readTextFile(platform::resolveAssetPath(NounsFilePath), readNouns);
 }
 
 void FreeVocabulary()

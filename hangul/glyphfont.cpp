@@ -45,6 +45,22 @@ void readSection(platform::TextFile& file, Set& set)
     }
 }
 
+void readSections(platform::TextFile& file)
+{
+    file.skipLine(); // title
+    readSection<0>(file, InitialLv);
+    file.skipLine();
+    readSection<1>(file, VowelLv);
+    file.skipLine();
+    readSection<2>(file, InitialWv);
+    file.skipLine();
+    readSection<3>(file, VowelWv);
+    file.skipLine();
+    readSection<4>(file, InitialCv);
+    file.skipLine();
+    readSection<5>(file, CompoundStroke);
+}
+
 } // namespace
 
 void InitHangulFont() { InitHangulFont(FontFilePath); }
@@ -56,20 +72,7 @@ void InitHangulFont(const char* fontFilePath)
 
     ConsonantGlyphs = builtin::ConsonantGlyphs;
 
-    platform::readTextFile(platform::resolveAssetPath(fontFilePath), [](platform::TextFile& file) {
-        file.skipLine(); // title
-        readSection<0>(file, InitialLv);
-        file.skipLine();
-        readSection<1>(file, VowelLv);
-        file.skipLine();
-        readSection<2>(file, InitialWv);
-        file.skipLine();
-        readSection<3>(file, VowelWv);
-        file.skipLine();
-        readSection<4>(file, InitialCv);
-        file.skipLine();
-        readSection<5>(file, CompoundStroke);
-    });
+    platform::readTextFile(platform::resolveAssetPath(fontFilePath), readSections);
 
     FinalGlyphs = builtin::FinalGlyphs;
     InitialLvF = builtin::InitialLvF;

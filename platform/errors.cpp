@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "platform/errors.h"
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -79,15 +81,19 @@ public:
 
 void ErrorList::add(const Error& error)
 {
-    if (!m_text.empty())
-        m_text += '\n';
-    m_text += error.boxText();
+    std::string text = error.boxText();
+    if (std::find(m_texts.begin(), m_texts.end(), text) == m_texts.end())
+        m_texts.push_back(std::move(text));
 }
 
 void ErrorList::throwIfAny() const
 {
-    if (!m_text.empty())
-        throw ListedErrors(m_text);
+    if (m_texts.empty())
+        return;
+    std::string text = m_texts.front();
+    for (std::size_t i = 1; i < m_texts.size(); ++i)
+        text += '\n' + m_texts[i];
+    throw ListedErrors(text);
 }
 
 } // namespace platform

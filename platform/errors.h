@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -88,7 +89,8 @@ std::string errorBoxText(const std::string& message);
 
 // Gathers the errors of steps that do not depend on each other, so that one
 // failing step costs only its own result and the others still run. Each
-// error is kept as its box would show it (Error::boxText).
+// error is kept as its box would show it (Error::boxText), and only once: a
+// damaged file that thirteen controls show is named once.
 class ErrorList {
 public:
     template <typename Step> void attempt(Step&& step)
@@ -100,7 +102,7 @@ public:
         }
     }
     void add(const Error& error);
-    bool empty() const { return m_text.empty(); }
+    bool empty() const { return m_texts.empty(); }
 
     // Throws one Error whose box text holds every error kept, in order, each
     // on its own line(s) as its own box would show it; returns when none was
@@ -108,7 +110,7 @@ public:
     void throwIfAny() const;
 
 private:
-    std::string m_text;
+    std::vector<std::string> m_texts;
 };
 
 } // namespace platform

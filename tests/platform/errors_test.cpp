@@ -84,6 +84,7 @@ TEST(ErrorList, ReportsEveryFailureTogetherInOrder)
         throw platform::FileOpenError("Images\\mi.bmp");
     });
     failures.attempt([&] { ran.push_back(2); });
+    failures.attempt([] { throw platform::FileOpenError("Images\\mi.bmp"); }); // named once
     failures.attempt([&] {
         ran.push_back(3);
         platform::namingFile("Sounds/o.wav",
