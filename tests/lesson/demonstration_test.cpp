@@ -278,17 +278,17 @@ const std::vector<std::string> LetterO { "Images\\o.bmp" };
 INSTANTIATE_TEST_SUITE_P(Files, DemonstrationFailure,
     ::testing::Values(
         FailureRow { "MissingBlank", "Images\\clear.bmp", nullptr, frames("o") + LetterO,
-            QStringLiteral("ファイル Images\\clear.bmp は開けません.") },
+            QStringLiteral("ファイル Images/clear.bmp は開けません.") },
         FailureRow { "MissingFourthFrame", "Images\\o_4.bmp", nullptr,
             Blank + frames("o", 1, 3) + frames("o", 5, 7) + LetterO,
-            QStringLiteral("ファイル Images\\o_4.bmp は開けません.") },
+            QStringLiteral("ファイル Images/o_4.bmp は開けません.") },
         FailureRow { "MissingLetter", "Images\\o.bmp", nullptr, Blank + frames("o"),
-            QStringLiteral("ファイル Images\\o.bmp は開けません.") },
+            QStringLiteral("ファイル Images/o.bmp は開けません.") },
         FailureRow { "UnopenableRecording", nullptr, "Sounds\\o.wav", sequence("o"),
             QStringLiteral("原因不明のエラー.") },
         FailureRow { "MissingFrameAndUnopenableRecording", "Images\\o_4.bmp", "Sounds\\o.wav",
             Blank + frames("o", 1, 3) + frames("o", 5, 7) + LetterO,
-            QStringLiteral("ファイル Images\\o_4.bmp は開けません.\n原因不明のエラー.") }),
+            QStringLiteral("ファイル Images/o_4.bmp は開けません.\n原因不明のエラー.") }),
     RowName());
 
 // ㅍ is written top bar, left post, right post, bottom bar: its caption

@@ -130,11 +130,11 @@ TEST_P(DamagedPictures, CostOnlyTheirOwnControls)
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedPictures,
     ::testing::Values(DamagedFiles { "EmptySyllable", { { "Images\\mi.bmp", "" } },
-                          QStringLiteral("ファイル Images\\mi.bmp は開けません.") },
+                          QStringLiteral("ファイル Images/mi.bmp は開けません.") },
         DamagedFiles { "VowelAndSpeaker",
             { { "Images\\a.bmp", "BM not a bitmap" }, { "Images\\speaker.bmp", "" } },
-            QStringLiteral("ファイル Images\\a.bmp は開けません.\n"
-                           "ファイル Images\\speaker.bmp は開けません.") }),
+            QStringLiteral("ファイル Images/a.bmp は開けません.\n"
+                           "ファイル Images/speaker.bmp は開けません.") }),
     [](const auto& info) { return std::string(info.param.name); });
 
 class ContextMenu : public LessonWindowTest, public ::testing::WithParamInterface<int>

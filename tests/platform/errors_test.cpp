@@ -81,10 +81,10 @@ TEST(ErrorList, ReportsEveryFailureTogetherInOrder)
     std::vector<int> ran;
     failures.attempt([&] {
         ran.push_back(1);
-        throw platform::FileOpenError("Images\\mi.bmp");
+        throw platform::FileOpenError("Images/mi.bmp");
     });
     failures.attempt([&] { ran.push_back(2); });
-    failures.attempt([] { throw platform::FileOpenError("Images\\mi.bmp"); }); // named once
+    failures.attempt([] { throw platform::FileOpenError("Images/mi.bmp"); }); // named once
     failures.attempt([&] {
         ran.push_back(3);
         platform::namingFile("Sounds/o.wav",
@@ -96,18 +96,18 @@ TEST(ErrorList, ReportsEveryFailureTogetherInOrder)
         ADD_FAILURE() << "no error";
     } catch (const platform::Error& error) {
         EXPECT_EQ(error.boxText(),
-            "ファイル Images\\mi.bmp は開けません.\n"
+            "ファイル Images/mi.bmp は開けません.\n"
             "サウンドファイルが見つかりません.\n"
             "ファイル: Sounds/o.wav");
     }
 
     platform::ErrorList one;
-    one.attempt([] { throw platform::FileOpenError("Images\\a.bmp"); });
+    one.attempt([] { throw platform::FileOpenError("Images/a.bmp"); });
     try {
         one.throwIfAny();
         ADD_FAILURE() << "no error";
     } catch (const platform::Error& error) {
-        EXPECT_EQ(error.boxText(), "ファイル Images\\a.bmp は開けません.")
+        EXPECT_EQ(error.boxText(), "ファイル Images/a.bmp は開けません.")
             << "as the error's own box";
     }
 }
