@@ -37,8 +37,8 @@ private:
     std::string m_text;
 };
 
-// Runs work; a platform::Error it raises leaves naming path (see nameFile).
-// Example: namingFile("Data/Verbs.txt", [&] { TextFile file("Data/Verbs.txt"); ... });
+// Runs work; a platform::Error it raises is passed on with path named as its
+// file (see nameFile). Example: namingFile("Sounds/a.wav", [&] { ... }).
 template <typename Work> decltype(auto) namingFile(const std::string& path, Work&& work)
 {
     try {
