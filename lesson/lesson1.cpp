@@ -10,6 +10,7 @@
 #include "lesson/pages/quiz.h"
 #include "lesson/pages/similarrows.h"
 #include "lesson/pages/wordpage.h"
+#include "platform/errors.h"
 #include "toolkit/handler.h"
 #include "toolkit/layout.h"
 #include "toolkit/mediaplayer.h"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace lesson {
 
@@ -91,6 +93,24 @@ const std::array<Placement, 15> Placements = { {
     { 14, 12, 1, 8, 8, 0, 24, 17, 17 }, // BitBtn119..BitBtn130: speakers of the rows
     { 15, 1, 1, 232, 192, 0, 0, 25, 25 }, // BitBtn131: speaker of the card
 } };
+
+// Loads each picture of the table into its control under window. A file that
+// cannot be loaded costs only its own control: the others still load, and
+// then one error names every file that failed, a line each, in table order.
+void loadPictures(QWidget& window, std::span<const content::FramePicture> pictures)
+{
+    platform::ErrorList failures;
+    for (const content::FramePicture& picture : pictures) {
+        const QString name = QString::fromLatin1(picture.control);
+        failures.attempt([&] {
+            if (picture.button)
+                window.findChild<toolkit::PictureButton*>(name)->loadGlyph(picture.path);
+            else
+                window.findChild<toolkit::Picture*>(name)->loadFromFile(picture.path);
+        });
+    }
+    failures.throwIfAny();
+}
 
 } // namespace
 
@@ -223,13 +243,7 @@ void TLesson1::createPages()
 
 void TLesson1::FormCreate()
 {
-    for (const content::FramePicture& picture : content::FramePictures) {
-        const QString name = QString::fromLatin1(picture.control);
-        if (picture.button)
-            findChild<toolkit::PictureButton*>(name)->loadGlyph(picture.path);
-        else
-            findChild<toolkit::Picture*>(name)->loadFromFile(picture.path);
-    }
+    loadPictures(*this, content::FramePictures);
 }
 
 void TLesson1::Tutorial1Click()

@@ -91,9 +91,19 @@ TEST_F(Helpers, RealRecordingsOpenAndAMissingOneIsReportedWithThePlayerClosed)
         finished = true;
     });
     EXPECT_FALSE(finished);
-    EXPECT_EQ(errorBoxes, QStringList { QStringLiteral("サウンドファイルが見つかりません.") });
+    EXPECT_EQ(errorBoxes,
+        QStringList {
+            QStringLiteral("サウンドファイルが見つかりません.\nファイル: Sounds/missing.wav") });
     EXPECT_EQ(device.state(), toolkit::SoundDevice::State::Closed);
     EXPECT_FALSE(lesson->MediaPlayer1->button(toolkit::MediaPlayer::Stop)->isEnabled());
+
+    // A folder where the recording should be is no recording, but it is there.
+    QDir().mkpath(QStringLiteral("Sounds/u.wav"));
+    errorBoxes.clear();
+    toolkit::runHandler([] { lesson::PlaySoundFile("Sounds\\u.wav"); });
+    EXPECT_EQ(errorBoxes,
+        QStringList {
+            QStringLiteral("サウンドファイルを読み込めません.\nファイル: Sounds/u.wav") });
 }
 
 TEST_F(Helpers, DeviceErrorWithoutTextReadsUnknownError)
