@@ -7,7 +7,6 @@
 #include "lesson/helpers.h"
 #include "lesson/lesson1.h"
 #include "lesson/pages/pagekit.h"
-#include "platform/errors.h"
 #include "toolkit/layout.h"
 #include "toolkit/picture.h"
 
@@ -143,24 +142,16 @@ void DemonstrationPages::demonstrate(int page, int row)
     toolkit::Picture& picture = *m_pictures[page];
     const bool autoSize = Pictures[page].autoSize;
 
-    // A file that cannot be loaded costs only its own step: the picture keeps
-    // what it showed, the demonstration goes on to the letter and its
-    // recording, and one box at the end names every file that failed.
-    platform::ErrorList failures;
-    auto showStep = [&](const std::string& path) {
-        failures.attempt([&] { show(picture, autoSize, path); });
-    };
     // Each frame is on screen for the 150 ms that the wait after it lasts.
-    showStep(content::BlankPicture);
+    show(picture, autoSize, content::BlankPicture);
     for (int n = 1; n <= content::StrokeFrameCount; ++n) {
-        showStep(content::strokeFramePath(d.stem, n));
+        show(picture, autoSize, content::strokeFramePath(d.stem, n));
         WaitMs(150);
     }
-    showStep(content::picturePath(d.stem));
+    show(picture, autoSize, content::picturePath(d.stem));
     picture.setAccessibleName(letterText(d.stem));
     if (p.playsRecording)
-        failures.attempt([&] { PlaySoundFile(content::recordingPath(d.stem)); });
-    failures.throwIfAny();
+        PlaySoundFile(content::recordingPath(d.stem));
 }
 
 } // namespace lesson::pages

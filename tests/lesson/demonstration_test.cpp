@@ -241,10 +241,9 @@ class DemonstrationFailure : public DemonstrationTest,
 {
 };
 
-// A file that cannot be opened costs only its own step: the picture keeps
-// what it showed, the sequence goes on to the letter and its recording, one
-// box at the end names the file, and the page goes on working.
-TEST_P(DemonstrationFailure, CostsOnlyTheFilesStepAndThePageGoesOn)
+// A file that cannot be opened stops the sequence at that step with the error
+// box; the picture keeps the last bitmap loaded, and the page goes on working.
+TEST_P(DemonstrationFailure, StopsAtTheFileAndThePageGoesOn)
 {
     const FailureRow& row = GetParam();
     std::vector<std::string> failing;
@@ -262,33 +261,29 @@ TEST_P(DemonstrationFailure, CostsOnlyTheFilesStepAndThePageGoesOn)
 
     EXPECT_EQ(painted, row.painted);
     EXPECT_EQ(errorBoxes, QStringList { row.error });
-    EXPECT_EQ(opened(), std::vector<std::string> { "Sounds\\o.wav" });
+    const std::vector<std::string> tried = row.failingRecording
+        ? std::vector<std::string> { row.failingRecording }
+        : std::vector<std::string> {};
+    EXPECT_EQ(opened(), tried);
 
     if (row.missingPicture)
         restorePicture(row.missingPicture);
     painted.clear();
     click("Button1");
     EXPECT_EQ(painted, sequence("a"));
-    EXPECT_EQ(opened(), (std::vector<std::string> { "Sounds\\o.wav", "Sounds\\a.wav" }));
+    EXPECT_EQ(opened(), tried + std::vector<std::string> { "Sounds\\a.wav" });
     EXPECT_EQ(errorBoxes.size(), 1);
 }
 
-const std::vector<std::string> LetterO { "Images\\o.bmp" };
-
 INSTANTIATE_TEST_SUITE_P(Files, DemonstrationFailure,
-    ::testing::Values(
-        FailureRow { "MissingBlank", "Images\\clear.bmp", nullptr, frames("o") + LetterO,
-            QStringLiteral("ファイル Images/clear.bmp は開けません.") },
-        FailureRow { "MissingFourthFrame", "Images\\o_4.bmp", nullptr,
-            Blank + frames("o", 1, 3) + frames("o", 5, 7) + LetterO,
+    ::testing::Values(FailureRow { "MissingBlank", "Images\\clear.bmp", nullptr, {},
+                          QStringLiteral("ファイル Images/clear.bmp は開けません.") },
+        FailureRow { "MissingFourthFrame", "Images\\o_4.bmp", nullptr, Blank + frames("o", 1, 3),
             QStringLiteral("ファイル Images/o_4.bmp は開けません.") },
         FailureRow { "MissingLetter", "Images\\o.bmp", nullptr, Blank + frames("o"),
             QStringLiteral("ファイル Images/o.bmp は開けません.") },
         FailureRow { "UnopenableRecording", nullptr, "Sounds\\o.wav", sequence("o"),
-            QStringLiteral("原因不明のエラー.") },
-        FailureRow { "MissingFrameAndUnopenableRecording", "Images\\o_4.bmp", "Sounds\\o.wav",
-            Blank + frames("o", 1, 3) + frames("o", 5, 7) + LetterO,
-            QStringLiteral("ファイル Images/o_4.bmp は開けません.\n原因不明のエラー.") }),
+            QStringLiteral("原因不明のエラー.") }),
     RowName());
 
 // ㅍ is written top bar, left post, right post, bottom bar: its caption
