@@ -21,11 +21,7 @@ constexpr double Cell = 300;
 
 std::vector<Stroke> inPixels(char32_t c)
 {
-    std::vector<Stroke> strokes = cellStrokes(c);
-    for (Stroke& s : strokes)
-        for (Point& p : s)
-            p = { p.x * Cell, p.y * Cell };
-    return strokes;
+    return placed(cellStrokes(c), { 0, 0, Cell, Cell });
 }
 
 // The stroke as a pointer reports it: `n` points along it, each a little off.

@@ -13,8 +13,8 @@ namespace strokes {
 
 namespace {
 
-// Distances in cell sides.
-// Where the stroke lies: its ends, and its points on average.
+// Distances are in cell sides. Where the stroke lies: its ends, and its
+// points on average.
 constexpr double EndTolerance = 0.18;
 constexpr double PathTolerance = 0.1;
 // Its shape: the mean distance between the paths once their centres are laid
@@ -30,6 +30,8 @@ constexpr double LeastAgreement = 0.15;
 constexpr double OrderMargin = 0.05;
 
 constexpr int Samples = 32;
+// Longer than this many cell sides, a drawn path is no stroke at all.
+constexpr double LongestStroke = 1000;
 // A stroke that turns at least this much (see turning()) must not be drawn
 // turning the other way by half as much: a loop drawn the other way round is
 // its mirror image, close to it everywhere. Strokes that bend less (ㅅ's
@@ -203,10 +205,12 @@ double turning(const Path& path)
 {
     if (path.length == 0)
         return 0;
+    // Relative to the start, so that where the path lies costs no precision.
+    const Point o = path.p[0];
     double area = 0;
-    for (std::size_t i = 0; i < Samples; ++i) {
-        const Point& a = path.p[i];
-        const Point& b = path.p[(i + 1) % Samples];
+    for (std::size_t i = 1; i + 1 < Samples; ++i) {
+        const Point a { path.p[i].x - o.x, path.p[i].y - o.y };
+        const Point b { path.p[i + 1].x - o.x, path.p[i + 1].y - o.y };
         area += a.x * b.y - b.x * a.y;
     }
     return area / 2 / (path.length * path.length);
@@ -271,7 +275,7 @@ Judgement judgeStroke(std::span<const Point> drawn, std::span<const Stroke> expe
 
     const Judgement shapeless { Verdict::WrongShape, next };
     const std::optional<Path> pen = resample(drawn, cellSize);
-    if (!pen || pen->length == 0)
+    if (!pen || pen->length == 0 || pen->length > LongestStroke)
         return shapeless;
     const std::optional<Path> due = resample(expected[next], cellSize);
     if (!due)

@@ -11,7 +11,7 @@ namespace strokes {
 
 enum class Verdict {
     Accepted,
-    WrongPlace, // the stroke's shape and direction, drawn elsewhere
+    WrongPlace, // the stroke's shape, drawn elsewhere
     WrongDirection, // the stroke drawn from its end to its start
     WrongShape, // none of these: another shape, a scribble, a dot, a part of the stroke
     OutOfOrder, // a later stroke of the letter, drawn before the one due
@@ -32,24 +32,26 @@ struct Judgement
 // so speed and point count do not matter.
 //
 // Accepted when the drawn stroke starts near the expected start and ends near
-// its end, stays near its path on average, runs in its direction along the
-// way. Thresholds are fractions of
-// `cellSize` (the side of the writing cell), so a letter written a little
-// small or off-centre passes. `leniency` scales them all: 1 is normal,
-// 1.5 forgiving (a finger on a small screen), 0.7 strict.
+// its end, stays near its path on average, keeps its shape (the two laid on
+// each other and brought to one size differ little), and runs in its
+// direction along the way (a loop such as ㅇ turning the same way round).
+// Thresholds are fractions of `cellSize` (the side of the writing cell), so a
+// letter written a little small or off-centre passes. `leniency` scales them
+// all: 1 is normal, 1.5 forgiving (a finger on a small screen), 0.7 strict.
 //
 // A refused stroke gets its likeliest reason, in this order: it matches a
 // later stroke (OutOfOrder, naming the closest); it matches when reversed
-// (WrongDirection); it matches when moved (WrongPlace); else WrongShape. A
-// stroke that fits both the one due and a later one is taken for the one due
-// unless it is clearly closer to the later one, so two strokes nearer to each
-// other than the thresholds (the inner posts of ㅃ) are told apart by where
-// the pen really went.
+// (WrongDirection); it matches when moved, either way round (WrongPlace); else
+// WrongShape. A stroke that fits both the one due and a later one is taken for
+// the one due unless it is clearly closer to the later one, so two strokes
+// nearer to each other than the thresholds (the inner posts of ㅃ) are told
+// apart by where the pen really went.
 //
 // Points that are not finite are ignored; a drawn stroke with none left, a
-// single point or no length is WrongShape. Throws std::out_of_range when
-// `next` is not below expected.size(), std::invalid_argument when cellSize or
-// leniency is not a positive finite number.
+// single point, no length, or a length of more than a thousand cells is
+// WrongShape. Throws std::out_of_range when `next` is not below
+// expected.size(), std::invalid_argument when cellSize or leniency is not a
+// positive finite number.
 Judgement judgeStroke(std::span<const Point> drawn, std::span<const Stroke> expected,
     std::size_t next, double cellSize, double leniency = 1.0);
 

@@ -55,11 +55,7 @@ using Points = std::vector<Point>;
 // The strokes of a letter or syllable in pixels of the cell.
 std::vector<Stroke> inPixels(char32_t c)
 {
-    std::vector<Stroke> strokes = cellStrokes(c);
-    for (Stroke& s : strokes)
-        for (Point& p : s)
-            p = { p.x * Cell, p.y * Cell };
-    return strokes;
+    return placed(cellStrokes(c), { 0, 0, Cell, Cell });
 }
 
 // The polyline walked at an even pace, `n` points as a pointer reports them.

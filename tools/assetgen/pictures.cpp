@@ -73,10 +73,11 @@ QPen roundPen(double width)
     return QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-// A transparent letter-sized image with `draw` called on an antialiasing painter.
-template <typename Draw> QImage layer(Draw draw)
+// A transparent square image, letter-sized unless told, with `draw` called on
+// an antialiasing painter.
+template <typename Draw> QImage layer(Draw draw, int size = LetterSize)
 {
-    QImage image(LetterSize, LetterSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -246,16 +247,8 @@ PictureMaker::CompositionFit PictureMaker::syllableFit(char32_t syllable, QImage
             for (const Point& q : s)
                 lines.lineTo(q.x * Cell, q.y * Cell);
         }
-    const auto paint = [](auto draw) {
-        QImage image(Cell, Cell, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        draw(p);
-        return image;
-    };
-    const QImage ink = paint([&](QPainter& p) { p.fillPath(glyph, Qt::black); });
-    const QImage mask = paint([&](QPainter& p) { p.strokePath(lines, roundPen(Pen)); });
+    const QImage ink = layer([&](QPainter& p) { p.fillPath(glyph, Qt::black); }, Cell);
+    const QImage mask = layer([&](QPainter& p) { p.strokePath(lines, roundPen(Pen)); }, Cell);
     double inked = 0, covered = 0;
     for (int y = 0; y < Cell; ++y)
         for (int x = 0; x < Cell; ++x) {
