@@ -129,6 +129,7 @@ struct DrawCase
     const char* kana;
     int scale;
     bool beside; // the everyday form beside the official one, not below
+    friend void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class NameDrawing : public NameWindow, public ::testing::WithParamInterface<DrawCase>
