@@ -4,6 +4,7 @@
 
 #include "hangul/codedtext.h"
 #include "hangul/jamounicode.h"
+#include "lesson/content/letters.h"
 #include "lesson/lesson1.h"
 #include "toolkit/paintbox.h"
 
@@ -156,6 +157,12 @@ QString hangulText(std::string_view coded)
     } catch (const hangul::ConversionError&) {
         return {};
     }
+}
+
+QString letterText(std::string_view stem)
+{
+    const content::Letter* letter = content::findLetter(stem);
+    return letter ? hangulText(std::string(1, letter->code)) : QString();
 }
 
 void setShownText(toolkit::PaintBox& box, const QString& text)

@@ -70,6 +70,10 @@ toolkit::PaintBox* makePaintBox(QWidget* page, const char* name, const QRect& ge
 // -> "아이"); bytes that Unicode cannot write are left out.
 QString hangulText(std::string_view coded);
 
+// A letter of the lesson as Unicode for screen readers, by its stem ("a" ->
+// "ㅏ", "m" -> "ㅁ"); empty for a stem that names no letter.
+QString letterText(std::string_view stem);
+
 // What a paint box shows, as text: its accessible name, so that a screen reader
 // reads the words drawn there ("아이 子供").
 void setShownText(toolkit::PaintBox& box, const QString& text);
