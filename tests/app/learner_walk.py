@@ -115,16 +115,30 @@ def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "80", text], check=True)
 
 
-def open_page(caption):
-    """Opens a lesson page through its tab's accessible action."""
-    tab = find("page tab", caption)
-    tab.queryAction().doAction(0)
+def wait_page(caption):
     end = time.time() + 5
     while find("page tab list").name != caption:
         if time.time() > end:
             fail("page %s did not open" % caption)
         time.sleep(0.1)
     time.sleep(0.4)
+
+
+def open_page(caption):
+    """Opens a lesson page through its tab's accessible action."""
+    tab = find("page tab", caption)
+    tab.queryAction().doAction(0)
+    wait_page(caption)
+
+
+def turn_pages():
+    """Ctrl+PgDn and Ctrl+PgUp turn the pages from the button last clicked,
+    round from the last page to the first and back."""
+    key("ctrl+Next")
+    wait_page("単母音字")
+    key("ctrl+Prior")
+    wait_page("練習１－１３")
+    log("  Ctrl+PgDn and Ctrl+PgUp turned the pages")
 
 
 def menu(bar_item, item):
@@ -249,7 +263,7 @@ LESSON_STEPS = [
     ("a row of similar words", "練習１－１１", [
         check_speakers, ("発音 저리 처리 조리", 4.0, "similar-row")]),
     ("the card page: a question, its meaning, its sound", "練習１－１３", [
-        ("出題", 0.5, None), ("意味：", 0.3, None), ("発音", 1.0, "card")]),
+        ("出題", 0.5, None), ("意味：", 0.3, None), ("発音", 1.0, "card"), turn_pages]),
 ]
 
 
