@@ -13,6 +13,7 @@
 # tree), or one of the faults: "missing-font", "missing-picture",
 # "missing-recording", "corrupt-wav" (the fault's error box, then the
 # program going on).
+import re
 import subprocess
 import sys
 import time
@@ -128,8 +129,12 @@ def open_page(caption):
 
 
 def menu(bar_item, item):
-    click(find("menu item", bar_item))
-    click(find("menu item", item, within=find("popup menu", timeout=5)))
+    """Chooses a menu item, each named by its words: "Menu", "終了" for Menu(M) > 終了(X)."""
+    def named(words):
+        return lambda caption: re.sub(r"\(.\)$", "", caption) == words
+
+    click(find("menu item", named(bar_item)))
+    click(find("menu item", named(item), within=find("popup menu", timeout=5)))
 
 
 def sink_inputs():
@@ -230,7 +235,7 @@ def learner_walk():
                 shot(picture)
 
     log("the font window")
-    menu("Help(H)", "フォントの表示")
+    menu("Help", "フォントの表示")
     time.sleep(0.5)
     click(find("push button", "合成母音字", within=find("frame", "ハングルフォントの表示")))
     time.sleep(0.8)
@@ -246,7 +251,7 @@ def learner_walk():
     shot("help")
 
     log("about")
-    menu("Help(H)", "バージョン情報")
+    menu("Help", "バージョン情報")
     box = find("dialog", "ﾊﾞｰｼﾞｮﾝ情報", timeout=5)
     time.sleep(0.5)
     shot("about")
