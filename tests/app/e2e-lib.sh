@@ -3,14 +3,20 @@
 #
 # Sourced by the end-to-end scripts, which run under xvfb-run: starts the real
 # program from its run folder on the X display and ends it afterwards.
-#   e2e_start RUN_DIR     cd there, launch ./hanmire; sets e2e_pid and
-#                         e2e_start_ns (the launch time, CLOCK_REALTIME ns)
+#   e2e_start RUN_DIR     cd there, launch ./hanmire with settings of its own
+#                         (an empty XDG_CONFIG_HOME, so that a display scale
+#                         saved by whoever runs the tests moves no window);
+#                         sets e2e_pid and e2e_start_ns (the launch time,
+#                         CLOCK_REALTIME ns)
 #   e2e_finish NAME RC    fails when the program ended by itself, ends it,
 #                         and exits with RC (or 1)
 
 e2e_start() {
     cd "$1" || exit 2
     export QT_QPA_PLATFORM=xcb
+    e2e_config=$(mktemp -d)
+    export XDG_CONFIG_HOME=$e2e_config
+    unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
     e2e_start_ns=$(date +%s%N)
     ./hanmire &
     e2e_pid=$!
@@ -24,5 +30,6 @@ e2e_finish() {
     fi
     kill "$e2e_pid" 2>/dev/null
     wait "$e2e_pid" 2>/dev/null
+    rm -rf "$e2e_config"
     exit "$rc"
 }

@@ -12,9 +12,9 @@
 #   2. Menu > 表示の大きさ > 200% (Alt+M, S, 2) is saved in
 #      $XDG_CONFIG_HOME/hanmire/hanmire.conf, and "start again now" (Enter)
 #      ends the program and starts it anew at a scale of 2, where the main
-#      and help windows stand inside the screen at twice their size; the
-#      font window's Hangul (Alt+H, F, then its first button) is drawn in
-#      whole 2 x 2 pixels.
+#      and help windows (at twice their size) and the about box stand inside
+#      the screen; the font window's Hangul (Alt+H, F, then its first button)
+#      is drawn in whole 2 x 2 pixels.
 #   3. QT_SCALE_FACTOR=1 in the environment wins over the saved 200%.
 #   4. On a 125% desktop (Xft.dpi 120) the saved 200% gives a scale of 2, not
 #      2.5, and the Hangul is drawn in whole 2 x 2 pixels.
@@ -172,7 +172,11 @@ help=$(window "^Help")
 check "the help window stands inside the screen" inside_screen "$help"
 check "at twice its size" width_is "$help" $((2 * 416))
 keys "$help" Escape
-sleep 1
+keys "$main" alt+h a
+about=$(window "ﾊﾞｰｼﾞｮﾝ情報")
+check "the about box stands inside the screen" inside_screen "$about"
+keys "$about" Return
+closed "$about"
 check "the Hangul is drawn in whole 2 x 2 pixels" crisp "$main" scale200
 quit "$main" "$pid"
 
