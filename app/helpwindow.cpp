@@ -59,8 +59,7 @@ QStringList THelp::memoLines()
 }
 
 THelp::THelp(QWidget* parent)
-    : QWidget(parent,
-        Qt::Window | toolkit::FixedFrameHints)
+    : QDialog(parent, Qt::Dialog | toolkit::FixedFrameHints)
 {
     setObjectName(QStringLiteral("Help"));
     setWindowTitle(QStringLiteral("Help"));

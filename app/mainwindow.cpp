@@ -4,17 +4,20 @@
 
 #include "app/aboutbox.h"
 #include "app/cover.h"
+#include "app/displayscale.h"
 #include "app/helpwindow.h"
 #include "app/namewindow.h"
 #include "app/startup.h"
 #include "app/vocabulary.h"
 #include "fontview/fonts.h"
 #include "hangul/glyphfont.h"
+#include "toolkit/errorbox.h"
 #include "toolkit/eventpump.h"
 #include "toolkit/handler.h"
 #include "toolkit/layout.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -22,8 +25,32 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 
 namespace app {
+namespace {
+
+// Every item of the main menu shows its access key after its words, as
+// Japanese applications do: "終了(&X)" reads 終了(X) with the X underlined, and
+// the words stay as they are. The key is a digit for a numbered item (第１課:
+// 1, 200%: 2), otherwise a letter of the item's English name (Exit: X and
+// About: A, as is usual; Name: N, Scale: S, Font: F), and is unique within
+// its menu. Alt with a menu's key opens that menu; the item's key alone then
+// chooses the item. Items added later are made through addItem too.
+QString withAccessKey(const QString& words, char key)
+{
+    return words + QStringLiteral("(&") + QLatin1Char(key) + u')';
+}
+
+QAction* addItem(QMenu* menu, const QString& name, const QString& words, char key)
+{
+    QAction* item = menu->addAction(withAccessKey(words, key));
+    item->setObjectName(name);
+    return item;
+}
+
+} // namespace
 
 TMain::TMain(QWidget* parent)
     : QMainWindow(parent)
@@ -39,28 +66,35 @@ TMain::TMain(QWidget* parent)
 
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    Menu1 = MainMenu1->addMenu(QStringLiteral("Menu"));
+    Menu1 = MainMenu1->addMenu(withAccessKey(QStringLiteral("Menu"), 'M'));
     Menu1->setObjectName(QStringLiteral("Menu1"));
-    N1 = Menu1->addAction(QStringLiteral("第１課"));
-    N1->setObjectName(QStringLiteral("N1"));
-    N3 = Menu1->addAction(QStringLiteral("名前をハングルで"));
-    N3->setObjectName(QStringLiteral("N3"));
+    N1 = addItem(Menu1, QStringLiteral("N1"), QStringLiteral("第１課"), '1');
+    N3 = addItem(Menu1, QStringLiteral("N3"), QStringLiteral("名前をハングルで"), 'N');
+    displayScaleMenu = Menu1->addMenu(withAccessKey(QStringLiteral("表示の大きさ"), 'S'));
+    displayScaleMenu->setObjectName(QStringLiteral("displayScaleMenu"));
+    displayScaleChoices = new QActionGroup(this);
+    const int savedScale = savedDisplayScale();
+    for (const int percent : DisplayScales) {
+        QAction* choice = addItem(displayScaleMenu, QStringLiteral("displayScale%1").arg(percent),
+            QStringLiteral("%1%").arg(percent), char('0' + percent / 100));
+        choice->setCheckable(true);
+        choice->setChecked(percent == savedScale);
+        displayScaleChoices->addAction(choice);
+        connect(choice, &QAction::triggered, this,
+            toolkit::guarded([this, percent] { displayScaleChosen(percent); }));
+    }
     N2 = Menu1->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
-    Exit1 = Menu1->addAction(QStringLiteral("終了"));
-    Exit1->setObjectName(QStringLiteral("Exit1"));
+    Exit1 = addItem(Menu1, QStringLiteral("Exit1"), QStringLiteral("終了"), 'X');
 
-    HelpH1 = MainMenu1->addMenu(QStringLiteral("Help(&H)"));
+    HelpH1 = MainMenu1->addMenu(withAccessKey(QStringLiteral("Help"), 'H'));
     HelpH1->setObjectName(QStringLiteral("HelpH1"));
-    Tutorial1 = HelpH1->addAction(QStringLiteral("使い方"));
-    Tutorial1->setObjectName(QStringLiteral("Tutorial1"));
+    Tutorial1 = addItem(HelpH1, QStringLiteral("Tutorial1"), QStringLiteral("使い方"), 'T');
     // Ctrl+H works in the whole main window, whichever child window is active.
     Tutorial1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     Tutorial1->setShortcutContext(Qt::WindowShortcut);
-    N8 = HelpH1->addAction(QStringLiteral("フォントの表示"));
-    N8->setObjectName(QStringLiteral("N8"));
-    mnuAbout = HelpH1->addAction(QStringLiteral("バージョン情報"));
-    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    N8 = addItem(HelpH1, QStringLiteral("N8"), QStringLiteral("フォントの表示"), 'F');
+    mnuAbout = addItem(HelpH1, QStringLiteral("mnuAbout"), QStringLiteral("バージョン情報"), 'A');
 
     connect(N1, &QAction::triggered, this, toolkit::guarded([this] { N1Click(); }));
     connect(N3, &QAction::triggered, this, toolkit::guarded([this] { N3Click(); }));
@@ -137,6 +171,36 @@ void TMain::N3Click()
     }
     toolkit::showMdiChild(m_nameHangul);
     m_nameHangul->Edit1->setFocus();
+}
+
+void TMain::displayScaleChosen(int percent)
+{
+    if (percent == savedDisplayScale())
+        return;
+    saveDisplayScale(percent);
+    const QString title = QString::fromLatin1(toolkit::ApplicationTitle);
+    if (displayScaleSetByEnvironment()) {
+        QMessageBox::information(this, title,
+            QStringLiteral("表示の大きさは、いまは環境変数 QT_SCALE_FACTOR または "
+                           "QT_SCREEN_SCALE_FACTORS で決まっています。\n"
+                           "選んだ %1% は、これらの変数なしで起動したときに使われます。")
+                .arg(percent));
+        return;
+    }
+    QMessageBox box(QMessageBox::Question, title,
+        QStringLiteral("次に起動したときから、表示の大きさが %1% になります。\n"
+                       "今すぐ起動し直しますか？")
+            .arg(percent),
+        QMessageBox::NoButton, this);
+    QPushButton* now
+        = box.addButton(QStringLiteral("今すぐ起動し直す(&R)"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("後で(&L)"), QMessageBox::RejectRole);
+    box.setDefaultButton(now);
+    box.exec();
+    if (box.clickedButton() != now)
+        return;
+    m_restartRequested = true;
+    close();
 }
 
 void TMain::Exit1Click()

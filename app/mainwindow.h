@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class QAction;
+class QActionGroup;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -40,11 +41,18 @@ public:
     // next returns to the main message loop.
     bool quitRequested() const { return m_quitRequested; }
 
+    // True once the learner chose to start again now with a new display
+    // scale: the program starts itself anew after it has ended.
+    bool restartRequested() const { return m_restartRequested; }
+
     QMdiArea* MdiArea;
     QMenuBar* MainMenu1;
     QMenu* Menu1;
     QAction* N1;
     QAction* N3;
+    // "表示の大きさ": one checkable choice for each of DisplayScales.
+    QMenu* displayScaleMenu;
+    QActionGroup* displayScaleChoices;
     QAction* N2;
     QAction* Exit1;
     QMenu* HelpH1;
@@ -62,6 +70,9 @@ public slots:
     void mnuAboutClick();
     // "名前をハングルで": makes the window the first time, then shows it.
     void N3Click();
+    // A display scale chosen: kept for the next start, with an offer to
+    // start again now.
+    void displayScaleChosen(int percent);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -73,6 +84,7 @@ private:
     QPointer<TCover> m_cover;
     QPointer<TNameHangul> m_nameHangul;
     bool m_quitRequested = false;
+    bool m_restartRequested = false;
 };
 
 } // namespace app

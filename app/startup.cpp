@@ -4,8 +4,10 @@
 
 #include "app/aboutbox.h"
 #include "app/coverart.h"
+#include "app/displayscale.h"
 #include "app/helpwindow.h"
 #include "app/mainwindow.h"
+#include "app/placement.h"
 #include "app/vocabulary.h"
 #include "fontview/fonts.h"
 #include "toolkit/errorbox.h"
@@ -16,6 +18,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
+#include <QProcess>
 
 #include <utility>
 
@@ -57,6 +60,7 @@ void InitApplication()
     toolkit::installFontSubstitutions();
     QApplication::setFont(toolkit::formFont());
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(makeTitlePicture())));
+    keepWindowsOnScreen();
 }
 
 void CreateWindows()
@@ -64,7 +68,8 @@ void CreateWindows()
     Main = new TMain();
     startupStep("Help");
     // Help and the about box are separate windows, yet transient for the main
-    // window: no task-bar entries of their own, never left behind it.
+    // window: no task-bar entries of their own, never left behind it (on X
+    // the hint is written for dialogs only, so both are dialogs).
     Help = new THelp(Main);
 
     startupStep("Fonts");
@@ -119,14 +124,34 @@ QString EnterRunFolder(const QString& executableDir)
 
 int RunProgram(int argc, char** argv)
 {
+    // Taken before the application removes the options it understands
+    // (-platform, ...), so that a restart gets all of them again.
+    const QStringList arguments = [&] {
+        QStringList list;
+        for (int i = 1; i < argc; ++i)
+            list << QString::fromLocal8Bit(argv[i]);
+        return list;
+    }();
+    const bool scaled = applyDisplayScale();
     QApplication application(argc, argv);
+    if (scaled)
+        forgetDisplayScaleEnvironment();
+    const QString startFolder = QDir::currentPath();
     InitApplication();
     EnterRunFolder(QCoreApplication::applicationDirPath());
     CreateWindows();
     Main->show();
     // A quit asked for before the loop ran (during start-up) still ends the program.
     const int code = Main->quitRequested() ? 0 : QApplication::exec();
+    const bool restart = Main->restartRequested();
     DestroyWindows();
+    // Started once this run has let go of its windows and sound.
+    if (restart
+        && !QProcess::startDetached(
+            QCoreApplication::applicationFilePath(), arguments, startFolder)) {
+        toolkit::ShowErrorBox(QStringLiteral("プログラムを起動し直せませんでした"));
+        return 1;
+    }
     return code;
 }
 

@@ -38,8 +38,8 @@ StartupObserver setStartupObserver(StartupObserver observer);
 void startupStep(const char* step);
 
 // The application set-up before any window: the application title
-// "Tolvane112" and the substitution of "ＭＳ Ｐゴシック". Needs the
-// QApplication object.
+// "Tolvane112", the substitution of "ＭＳ Ｐゴシック" and the fitting of every
+// top-level window into the screen. Needs the QApplication object.
 void InitApplication();
 
 // Creates the windows in the order of the program entry: Main (whose
@@ -59,8 +59,10 @@ void DestroyWindows();
 // data folder). Returns the current directory afterwards.
 QString EnterRunFolder(const QString& executableDir);
 
-// The whole program: InitApplication, EnterRunFolder, CreateWindows, show the
-// main window, run the message loop, DestroyWindows. Returns the exit code.
+// The whole program: the display scale, InitApplication, EnterRunFolder,
+// CreateWindows, show the main window, run the message loop, DestroyWindows,
+// and a new start of the same program with the same arguments when the
+// learner asked for one. Returns the exit code.
 int RunProgram(int argc, char** argv);
 
 } // namespace app

@@ -17,7 +17,7 @@ packages=(
     fonts-ipafont-gothic fonts-nanum
     espeak-ng sox
     libpng-dev libsndfile1-dev libpng16-16 libsndfile1
-    xvfb xauth libxtst6 xdotool pulseaudio pulseaudio-utils
+    xvfb xauth libxtst6 xdotool x11-utils pulseaudio pulseaudio-utils
     dbus-daemon at-spi2-core python3-pyatspi
 )
 case "${1:-}" in

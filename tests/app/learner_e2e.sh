@@ -30,6 +30,13 @@ if ! bash "$here/../../tools/start-sound-server.sh"; then
 fi
 export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# Settings of its own: a display scale saved by whoever runs the walk would
+# move the windows. The sound server's client settings (its cookie) stay.
+config=$(mktemp -d)
+trap 'rm -rf "$config"' EXIT
+ln -s "${XDG_CONFIG_HOME:-$HOME/.config}/pulse" "$config/pulse"
+export XDG_CONFIG_HOME=$config
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 walker=(/usr/bin/python3 "$here/learner_walk.py")
 
 # Sound: everything the null sink plays, as 16-bit mono at 22050 Hz.

@@ -14,6 +14,7 @@
 # process must be gone within two seconds), or one of the faults:
 # "missing-font", "missing-picture", "missing-recording", "corrupt-wav" (the
 # fault's error box, then the program going on).
+import re
 import subprocess
 import sys
 import time
@@ -143,8 +144,12 @@ def turn_pages():
 
 
 def menu(bar_item, item):
-    click(find("menu item", bar_item))
-    click(find("menu item", item, within=find("popup menu", timeout=5)))
+    """Chooses a menu item, each named by its words: "Menu", "終了" for Menu(M) > 終了(X)."""
+    def named(words):
+        return lambda caption: re.sub(r"\(.\)$", "", caption) == words
+
+    click(find("menu item", named(bar_item)))
+    click(find("menu item", named(item), within=find("popup menu", timeout=5)))
 
 
 def sink_inputs():
@@ -293,7 +298,7 @@ def learner_walk():
                 shot(picture)
 
     log("the font window")
-    menu("Help(H)", "フォントの表示")
+    menu("Help", "フォントの表示")
     time.sleep(0.5)
     click(find("push button", "合成母音字", within=find("frame", "ハングルフォントの表示")))
     time.sleep(0.8)
@@ -309,7 +314,7 @@ def learner_walk():
     shot("help")
 
     log("about")
-    menu("Help(H)", "バージョン情報")
+    menu("Help", "バージョン情報")
     box = find("dialog", "ﾊﾞｰｼﾞｮﾝ情報", timeout=5)
     time.sleep(0.5)
     shot("about")
@@ -382,10 +387,8 @@ def quit_with_rows_queued():
                     "click", "--repeat", "20", "--delay", "150", "1"], check=True)
     shot("rows-queued")
     log("quit: Menu > 終了")
-    click(find("menu item", "Menu"))
-    item = find("menu item", "終了", within=find("popup menu", timeout=5))
     asked = time.time()
-    click(item)
+    menu("Menu", "終了")
     while running(pid) and time.time() - asked < 120:
         time.sleep(0.02)
     took = time.time() - asked

@@ -17,12 +17,20 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+#include <functional>
 
 namespace {
 
@@ -63,23 +71,53 @@ TEST_F(Windows, MainWindowSettingsAndMenus)
     EXPECT_EQ(Main->font().pixelSize(), 12);
     const QList<QAction*> top = Main->menuBar()->actions();
     ASSERT_EQ(top.size(), 2);
-    EXPECT_EQ(top[0]->text(), QStringLiteral("Menu"));
+    EXPECT_EQ(top[0]->text(), QStringLiteral("Menu(&M)"));
     EXPECT_EQ(top[1]->text(), QStringLiteral("Help(&H)"));
 
-    QStringList menu;
-    for (QAction* a : Main->Menu1->actions())
-        menu << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + u'=' + a->text());
-    EXPECT_EQ(menu,
-        (QStringList { QStringLiteral("N1=第１課"), QStringLiteral("N3=名前をハングルで"),
-            QStringLiteral("-"), QStringLiteral("Exit1=終了") }));
-    QStringList help;
-    for (QAction* a : Main->HelpH1->actions())
-        help << a->objectName() + u'=' + a->text();
-    EXPECT_EQ(help,
-        (QStringList { QStringLiteral("Tutorial1=使い方"), QStringLiteral("N8=フォントの表示"),
-            QStringLiteral("mnuAbout=バージョン情報") }));
+    auto items = [](QMenu* menu) {
+        QStringList found;
+        for (QAction* a : menu->actions())
+            found << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + u'=' + a->text());
+        return found;
+    };
+    EXPECT_EQ(items(Main->Menu1),
+        (QStringList { QStringLiteral("N1=第１課(&1)"), QStringLiteral("N3=名前をハングルで(&N)"),
+            QStringLiteral("=表示の大きさ(&S)"), QStringLiteral("-"),
+            QStringLiteral("Exit1=終了(&X)") }));
+    EXPECT_EQ(items(Main->displayScaleMenu),
+        (QStringList { QStringLiteral("displayScale100=100%(&1)"),
+            QStringLiteral("displayScale200=200%(&2)"),
+            QStringLiteral("displayScale300=300%(&3)") }));
+    EXPECT_EQ(items(Main->HelpH1),
+        (QStringList { QStringLiteral("Tutorial1=使い方(&T)"),
+            QStringLiteral("N8=フォントの表示(&F)"),
+            QStringLiteral("mnuAbout=バージョン情報(&A)") }));
     EXPECT_EQ(Main->Tutorial1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
     EXPECT_EQ(Main->Tutorial1->shortcut()[0].toCombined(), 0x04000000 | Qt::Key_H);
+}
+
+// Every item of the main menu, those added later included, shows an access
+// key after its words, "(&X)" as Japanese applications write it, and no two
+// items of one menu share a key.
+TEST_F(Windows, EveryMenuItemHasItsOwnAccessKey)
+{
+    const QRegularExpression keyAfterWords(QStringLiteral("^[^&]+\\(&[0-9A-Z]\\)$"));
+    std::function<void(const QList<QAction*>&, const QString&)> check
+        = [&](const QList<QAction*>& actions, const QString& where) {
+              QSet<QString> keys;
+              for (QAction* a : actions) {
+                  if (a->isSeparator())
+                      continue;
+                  const std::string item = (where + u'/' + a->text()).toStdString();
+                  EXPECT_TRUE(keyAfterWords.match(a->text()).hasMatch()) << item;
+                  const QString key = QKeySequence::mnemonic(a->text()).toString();
+                  EXPECT_FALSE(keys.contains(key)) << item << " repeats " << key.toStdString();
+                  keys.insert(key);
+                  if (a->menu())
+                      check(a->menu()->actions(), where + u'/' + a->text());
+              }
+          };
+    check(Main->menuBar()->actions(), QString());
 }
 
 TEST_F(Windows, UsageShowsTheOneHelpWindowAgainAndAgain)
@@ -96,6 +134,15 @@ TEST_F(Windows, UsageShowsTheOneHelpWindowAgainAndAgain)
     EXPECT_EQ(instancesOf<THelp>(), 1);
     // The memo is where the learner left it.
     EXPECT_EQ(Help->Memo1->textCursor().position(), position);
+}
+
+TEST_F(Windows, EscClosesTheHelpWindow)
+{
+    Main->Tutorial1->trigger();
+    ASSERT_TRUE(Help->isVisible());
+    QTest::keyClick(Help->Memo1, Qt::Key_Escape);
+    EXPECT_FALSE(Help->isVisible());
+    EXPECT_FALSE(Main->quitRequested());
 }
 
 TEST_F(Windows, CtrlHOpensHelpWhicheverChildIsActive)
@@ -291,6 +338,65 @@ TEST_F(Windows, AboutBoxContent)
     EXPECT_EQ(AboutBox->ProgramIcon->geometry(), QRect(8, 8, 65, 81));
     EXPECT_TRUE(AboutBox->OKButton->isDefault());
     EXPECT_EQ(AboutBox->OKButton->geometry(), QRect(111, 180, 75, 25));
+}
+
+// A display scale chosen in the menu is kept for the next start, and a new
+// start is offered at once: "later" leaves the program running, "start again
+// now" ends it for its new start.
+TEST_F(Windows, DisplayScaleChoiceIsKeptAndOffersANewStart)
+{
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    const QByteArray scaleFactor = qgetenv("QT_SCALE_FACTOR");
+    const QByteArray screenFactors = qgetenv("QT_SCREEN_SCALE_FACTORS");
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    const auto saved = [&] {
+        return QSettings(
+            config.filePath(QStringLiteral("hanmire/hanmire.conf")), QSettings::IniFormat)
+            .value(QStringLiteral("display/scale"))
+            .toInt();
+    };
+    QString question;
+    const auto answer = [&](const QString& button) {
+        QTimer::singleShot(0, [&question, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            question = box->text();
+            for (QAbstractButton* b : box->buttons()) {
+                if (b->text() == button)
+                    b->click();
+            }
+        });
+    };
+    const auto choice
+        = [](const char* name) { return Main->findChild<QAction*>(QLatin1String(name)); };
+
+    answer(QStringLiteral("後で(&L)"));
+    choice("displayScale200")->trigger();
+    EXPECT_EQ(saved(), 200);
+    EXPECT_TRUE(question.contains(QStringLiteral("200%"))) << question.toStdString();
+    EXPECT_TRUE(choice("displayScale200")->isChecked());
+    EXPECT_FALSE(Main->quitRequested());
+    EXPECT_FALSE(Main->restartRequested());
+
+    QTimer::singleShot(0, [&] {
+        answer(QStringLiteral("今すぐ起動し直す(&R)"));
+        choice("displayScale300")->trigger();
+    });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(saved(), 300);
+    EXPECT_TRUE(Main->quitRequested());
+    EXPECT_TRUE(Main->restartRequested());
+
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    if (!scaleFactor.isNull())
+        qputenv("QT_SCALE_FACTOR", scaleFactor);
+    if (!screenFactors.isNull())
+        qputenv("QT_SCREEN_SCALE_FACTORS", screenFactors);
 }
 
 TEST_F(Windows, QuitEndsTheMessageLoop)
