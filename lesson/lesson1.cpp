@@ -3,6 +3,7 @@
 #include "lesson/lesson1.h"
 
 #include "lesson/content/framepictures.h"
+#include "lesson/helpers.h"
 #include "lesson/pages/cards.h"
 #include "lesson/pages/chart.h"
 #include "lesson/pages/demonstration.h"
@@ -10,6 +11,8 @@
 #include "lesson/pages/quiz.h"
 #include "lesson/pages/similarrows.h"
 #include "lesson/pages/wordpage.h"
+#include "lesson/questionstate.h"
+#include "toolkit/feedbacksound.h"
 #include "toolkit/handler.h"
 #include "toolkit/layout.h"
 #include "toolkit/mediaplayer.h"
@@ -27,6 +30,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace lesson {
 
@@ -92,6 +96,26 @@ const std::array<Placement, 15> Placements = { {
     { 15, 1, 1, 232, 192, 0, 0, 25, 25 }, // BitBtn131: speaker of the card
 } };
 
+// Questions play through this window's replay player; verdicts beside it.
+class PlayerSound : public LessonSound
+{
+public:
+    explicit PlayerSound(toolkit::MediaPlayer& player)
+        : m_player(player)
+    { }
+
+    void playRecording(const std::string& path) override
+    {
+        m_player.setFileName(path);
+        m_player.open();
+        m_player.play();
+    }
+    void playFeedback(const std::string& path) override { toolkit::playFeedbackSound(path); }
+
+private:
+    toolkit::MediaPlayer& m_player;
+};
+
 } // namespace
 
 TLesson1::TLesson1(QMdiArea* area)
@@ -99,6 +123,8 @@ TLesson1::TLesson1(QMdiArea* area)
     setObjectName(QStringLiteral("Lesson1"));
     setWindowTitle(QStringLiteral("第１課"));
     createControls();
+    m_sound = std::make_unique<PlayerSound>(*MediaPlayer1);
+    m_questions = std::make_unique<QuestionState>(*m_sound);
     createPictures();
     bindPictures();
     createPages();
@@ -230,6 +256,21 @@ void TLesson1::FormCreate()
         else
             findChild<toolkit::Picture*>(name)->loadFromFile(picture.path);
     }
+}
+
+QWidget& TLesson1::sheet(std::string_view name)
+{
+    for (int i = 0; i < PageControl1->count(); ++i) {
+        QWidget* page = PageControl1->widget(i);
+        if (page->objectName() == QLatin1String(name.data(), qsizetype(name.size())))
+            return *page;
+    }
+    throw std::logic_error("no tab sheet " + std::string(name));
+}
+
+LessonSound& TLesson1::sound()
+{
+    return *m_sound;
 }
 
 void TLesson1::Tutorial1Click()

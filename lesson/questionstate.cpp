@@ -35,10 +35,12 @@ int QuestionState::ask(const QuestionSet& set)
     m_answered = false;
     const Question& question = set.questions.at(static_cast<std::size_t>(m_current));
     m_askedItem = question.item;
-    const QuestionAsked asked { set.key, set.kind, m_serial, m_current, question.item,
-        platform::GetTickCount() };
-    for (LessonObserver* observer : m_observers)
-        observer->questionAsked(asked);
+    if (!m_observers.empty()) {
+        const QuestionAsked asked { set.key, set.kind, m_serial, m_current, question.item,
+            platform::GetTickCount() };
+        for (LessonObserver* observer : m_observers)
+            observer->questionAsked(asked);
+    }
     if (!question.recording.empty())
         m_sound.playRecording(question.recording);
     return m_current;
@@ -54,11 +56,13 @@ Verdict QuestionState::judge(const QuestionSet& set, int k)
     const bool first = context == AnswerContext::OwnQuestion && !m_answered;
     if (context == AnswerContext::OwnQuestion)
         m_answered = true;
-    const AnswerJudged judged { set.key, m_serial, m_askedItem,
-        set.questions.at(static_cast<std::size_t>(k)).item, verdict.right, first, context,
-        platform::GetTickCount() };
-    for (LessonObserver* observer : m_observers)
-        observer->answerJudged(judged);
+    const std::string& chosen = set.questions.at(static_cast<std::size_t>(k)).item;
+    if (!m_observers.empty()) {
+        const AnswerJudged judged { set.key, m_serial, m_askedItem, chosen, verdict.right, first,
+            context, platform::GetTickCount() };
+        for (LessonObserver* observer : m_observers)
+            observer->answerJudged(judged);
+    }
     m_sound.playFeedback(verdict.feedback);
     return verdict;
 }
@@ -70,6 +74,9 @@ const Question& QuestionState::currentOf(const QuestionSet& set) const
 
 void QuestionState::expose(ExposureKind kind, std::string item)
 {
+    // Unheard, nothing reads the clock: the pages' waits count its readings.
+    if (m_observers.empty())
+        return;
     const Exposure exposure { kind, std::move(item), platform::GetTickCount() };
     for (LessonObserver* observer : m_observers)
         observer->exposed(exposure);

@@ -48,10 +48,10 @@ void setDefaultButton(QWidget* page, QAbstractButton* button);
 
 // Runs handler on every click of button, through the handler guard: an error
 // it raises ends the handler in the standard error box.
-template <typename Handler>
-void onClick(QAbstractButton* button, Handler handler)
+template <typename Handler> void onClick(QAbstractButton* button, Handler handler)
 {
-    QObject::connect(button, &QAbstractButton::clicked, button, toolkit::guarded(std::move(handler)));
+    QObject::connect(
+        button, &QAbstractButton::clicked, button, toolkit::guarded(std::move(handler)));
 }
 
 // A paint box on a page, on the page's silver until something is drawn.
@@ -72,8 +72,7 @@ void drawCodedNow(toolkit::PaintBox& box, std::string_view coded, hangul::Colour
 
 // Sets the keyboard order of the given controls, in the order listed.
 void setTabChain(std::initializer_list<QWidget*> controls);
-template <typename Range>
-void setTabChain(const Range& controls)
+template <typename Range> void setTabChain(const Range& controls)
 {
     QWidget* previous = nullptr;
     for (QWidget* control : controls) {
