@@ -10,6 +10,7 @@
 #include "app/vocabulary.h"
 #include "fontview/fonts.h"
 #include "hangul/glyphfont.h"
+#include "toolkit/eventpump.h"
 #include "toolkit/handler.h"
 #include "toolkit/layout.h"
 
@@ -167,9 +168,12 @@ void TMain::closeEvent(QCloseEvent* event)
 {
     // Only noted here: the main loop ends when control returns to it, so a
     // handler waiting inside a nested message pump runs to its end first. No
-    // window is destroyed until exec() has returned.
+    // window is destroyed until exec() has returned. The toolkit hears of it
+    // too, so that those handlers stop waiting and stop speaking and their
+    // ends come at once, not a row of syllables after another.
     event->accept();
     m_quitRequested = true;
+    toolkit::requestQuit();
     QCoreApplication::exit(0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/koreanspeech.h"
 #include "hangul/codedtext.h"
+#include "hangul/pixelgrid.h"
 #include "platform/mediaerrors.h"
 #include "toolkit/audiovoice.h"
 #include "toolkit/handler.h"
@@ -17,12 +18,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
 
 namespace app {
 namespace {
@@ -34,51 +37,56 @@ constexpr int BoxHeight = 2 * TNameHangul::DrawingMargin + CellPixels * LargeSca
 // The Hangul column of a row whose kana writes nothing.
 constexpr const char* NothingWritten = "（なし）";
 
-// Draws the renderer's pixels as scale x scale blocks, so that the jamo font
-// stays crisp when enlarged. Names hold only syllables and blanks, and a
-// blank is an empty cell, so the text calls write nothing.
-class ScaledSurface : public hangul::Surface
+// The names of each everyday spelling's controls, in the order of kana::Habits.
+struct VariantRow
 {
-public:
-    ScaledSurface(hangul::Surface& target, int scale, QPoint origin)
-        : m_target(target)
-        , m_scale(scale)
-        , m_origin(origin)
-    { }
-
-    void SetPixel(int x, int y, hangul::Colour colour) override
-    {
-        for (int dy = 0; dy < m_scale; ++dy)
-            for (int dx = 0; dx < m_scale; ++dx)
-                m_target.SetPixel(
-                    m_origin.x() + x * m_scale + dx, m_origin.y() + y * m_scale + dy, colour);
-    }
-    void SetFontSize(int) override { }
-    void TextOut(int, int, std::string_view) override { }
-    void SetBrushColour(hangul::Colour) override { }
-    void SetPenColour(hangul::Colour) override { }
-    void Polygon(std::span<const hangul::Point>) override { }
-
-private:
-    hangul::Surface& m_target;
-    int m_scale;
-    QPoint m_origin;
+    const char* label;
+    const char* edit;
 };
+constexpr std::array<VariantRow, kana::Habits.size()> VariantRows { {
+    { "kanaLengthLabel", "kanaLengthEdit" },
+    { "aspiratedStartLabel", "aspiratedStartEdit" },
+    { "tsuCheuLabel", "tsuCheuEdit" },
+} };
 
 int cellsOf(const std::string& hangul)
 {
     return static_cast<int>(QString::fromStdString(hangul).size());
 }
 
-// The width of a paint box that shows hangul whole at a scale.
-int widthAt(const std::string& hangul, int scale)
+// Draws the renderer's pixels enlarged or shrunk by scale, from origin: each
+// canvas pixel is as dark as the share of it that set font pixels cover. At a
+// whole scale every canvas pixel lies on one font pixel, so the jamo font
+// stays crisp, black on white; shrunk below 1, a stroke that falls across
+// two canvas pixels turns them grey rather than dropping out.
+void drawScaled(
+    hangul::Surface& target, const hangul::PixelGrid& drawing, double scale, QPoint origin)
 {
-    return 2 * TNameHangul::DrawingMargin + cellsOf(hangul) * CellPixels * scale;
-}
-
-bool fits(const toolkit::PaintBox* box, const std::string& hangul, int scale)
-{
-    return widthAt(hangul, scale) <= box->width();
+    const double sourceWidth = drawing.width();
+    const double sourceHeight = drawing.height();
+    const int width = static_cast<int>(std::ceil(sourceWidth * scale));
+    const int height = static_cast<int>(std::ceil(sourceHeight * scale));
+    for (int y = 0; y < height; ++y) {
+        const double top = y / scale;
+        const double bottom = std::min((y + 1) / scale, sourceHeight);
+        for (int x = 0; x < width; ++x) {
+            const double left = x / scale;
+            const double right = std::min((x + 1) / scale, sourceWidth);
+            double ink = 0;
+            for (int sy = static_cast<int>(top); sy < bottom; ++sy) {
+                const double rows = std::min(bottom, sy + 1.0) - std::max(top, sy + 0.0);
+                for (int sx = static_cast<int>(left); sx < right; ++sx)
+                    if (drawing.isSet(sx, sy))
+                        ink += rows * (std::min(right, sx + 1.0) - std::max(left, sx + 0.0));
+            }
+            // The square root darkens the thin greys of a shrunk 1-pixel stroke
+            // that falls across two canvas pixels; whole pixels stay as they are.
+            const double cover = std::sqrt(std::min(ink * scale * scale, 1.0));
+            const auto grey = static_cast<hangul::Colour>(std::lround(255 * (1 - cover)));
+            if (grey < 255)
+                target.SetPixel(origin.x() + x, origin.y() + y, grey * 0x010101u);
+        }
+    }
 }
 
 toolkit::PaintBox* makePaintBox(QWidget* parent, const char* name, const QString& accessibleName)
@@ -128,16 +136,23 @@ TNameHangul::TNameHangul(QWidget* parent)
     Edit1->setToolTip(QStringLiteral(
         "ひらがなかカタカナで。姓と名の間は空白、長音でない所は「・」で区切る（いの・うえ）"));
     Label1 = makeCaption(this, "Label1", QStringLiteral("名前(&N)"), Edit1);
-    SpeedButton1 = new QPushButton(QStringLiteral("発音(&S)"), this);
+    // Everyday spellings are shown too: the button says which one it reads.
+    SpeedButton1 = new QPushButton(QStringLiteral("公式の書き方を発音(&S)"), this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setAccessibleName(QStringLiteral("発音"));
+    SpeedButton1->setAccessibleName(QStringLiteral("公式の書き方を発音"));
 
     PaintBox1 = makePaintBox(this, "PaintBox1", QStringLiteral("公式の書き方"));
     Edit2 = makeTextLine(this, "Edit2", QStringLiteral("公式の書き方（文字）"));
     Label2 = makeCaption(this, "Label2", QStringLiteral("公式の書き方(&O)"), Edit2);
-    PaintBox2 = makePaintBox(this, "PaintBox2", QStringLiteral("長音を残した形"));
-    Edit3 = makeTextLine(this, "Edit3", QStringLiteral("長音を残した形（文字）"));
-    Label3 = makeCaption(this, "Label3", QStringLiteral("長音を残した形・よく見る(&E)"), Edit3);
+    Label3 = makeCaption(this, "Label3", QStringLiteral("よく見る書き方(&E)"), nullptr);
+    auto* variants = new QGridLayout;
+    for (std::size_t i = 0; i < VariantRows.size(); ++i) {
+        const QString habit = QString::fromUtf8(kana::habitText(kana::Habits[i]));
+        variantEdits[i] = makeTextLine(this, VariantRows[i].edit, habit);
+        habitLabels[i] = makeCaption(this, VariantRows[i].label, habit, variantEdits[i]);
+        variants->addWidget(habitLabels[i], static_cast<int>(i), 0);
+        variants->addWidget(variantEdits[i], static_cast<int>(i), 1);
+    }
 
     StringGrid1 = new QTableWidget(0, 3, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
@@ -162,36 +177,27 @@ TNameHangul::TNameHangul(QWidget* parent)
     top->addWidget(Label1);
     top->addWidget(Edit1, 1);
     top->addWidget(SpeedButton1);
-    m_forms = new QGridLayout;
-    m_forms->addWidget(Label2, 0, 0);
-    m_forms->addWidget(PaintBox1, 1, 0);
-    m_forms->addWidget(Edit2, 2, 0);
-    m_forms->addWidget(Label3, 0, 1);
-    m_forms->addWidget(PaintBox2, 1, 1);
-    m_forms->addWidget(Edit3, 2, 1);
     auto* page = new QVBoxLayout(this);
     page->addLayout(top);
-    page->addLayout(m_forms);
+    page->addWidget(Label2);
+    page->addWidget(PaintBox1);
+    page->addWidget(Edit2);
+    page->addWidget(Label3);
+    page->addLayout(variants);
     page->addWidget(Label5);
     page->addWidget(StringGrid1, 1);
     page->addWidget(Label4);
 
     setTabOrder(Edit1, SpeedButton1);
     setTabOrder(SpeedButton1, Edit2);
-    setTabOrder(Edit2, Edit3);
-    setTabOrder(Edit3, StringGrid1);
+    QWidget* previous = Edit2;
+    for (QLineEdit* edit : variantEdits)
+        setTabOrder(std::exchange(previous, edit), edit);
+    setTabOrder(previous, StringGrid1);
 
-    // A change of size can change the scale, so each box draws its form
-    // again before it is shown (only itself: drawing into the other box would
-    // ask that one to repaint, and so on).
-    PaintBox1->setPaintHandler([this] {
-        m_scale = chooseScale();
-        drawForm(PaintBox1, m_result.officialJamo);
-    });
-    PaintBox2->setPaintHandler([this] {
-        m_scale = chooseScale();
-        drawForm(PaintBox2, m_result.everydayJamo);
-    });
+    // A change of size can change the scale, so the box draws the form again
+    // before it is shown.
+    PaintBox1->setPaintHandler([this] { drawForm(); });
 
     connect(Edit1, &QLineEdit::textChanged, this, toolkit::guarded([this] { Edit1Change(); }));
     connect(SpeedButton1, &QPushButton::clicked, this,
@@ -219,23 +225,36 @@ void TNameHangul::Edit1Change()
 {
     kana::Result result;
     QString message;
-    try {
-        result = kana::convert(Edit1->text().toStdString());
-    } catch (const kana::InputError& error) {
-        // Shown beside the input rather than in an error box: the learner is
-        // still typing.
-        message = QString::fromStdString(error.what());
+    // An empty line asks for nothing yet; anything typed that writes nothing
+    // ("ー", spaces) is refused like any other input.
+    if (!Edit1->text().isEmpty()) {
+        try {
+            result = kana::convert(Edit1->text().toStdString());
+        } catch (const kana::InputError& error) {
+            // Shown beside the input rather than in an error box: the learner
+            // is still typing.
+            message = QString::fromStdString(error.what());
+        }
     }
     m_result = std::move(result);
 
     const QString official = QString::fromStdString(m_result.official);
-    const QString everyday = QString::fromStdString(m_result.everyday);
     Edit2->setText(official);
-    Edit3->setText(everyday);
+    Edit2->setCursorPosition(0);
     PaintBox1->setAccessibleDescription(official);
-    PaintBox2->setAccessibleDescription(everyday);
-    for (QWidget* w : std::initializer_list<QWidget*> { Label3, PaintBox2, Edit3 })
-        w->setVisible(m_result.hasEveryday());
+    QLineEdit* firstVariant = nullptr;
+    for (std::size_t i = 0; i < VariantRows.size(); ++i) {
+        const std::string& spelling = m_result.spelling(kana::Habits[i]);
+        const bool differs = spelling != m_result.official;
+        variantEdits[i]->setText(differs ? QString::fromStdString(spelling) : QString());
+        variantEdits[i]->setCursorPosition(0); // a long name shows its start
+        variantEdits[i]->setVisible(differs);
+        habitLabels[i]->setVisible(differs);
+        if (differs && !firstVariant)
+            firstVariant = variantEdits[i];
+    }
+    Label3->setVisible(firstVariant != nullptr);
+    Label3->setBuddy(firstVariant);
 
     StringGrid1->setRowCount(static_cast<int>(m_result.rows.size()));
     int row = 0;
@@ -255,70 +274,38 @@ void TNameHangul::Edit1Change()
     else
         showMessage({}, false);
     updateSpeaker();
-    placeForms();
-    redraw();
-}
-
-void TNameHangul::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    placeForms();
-}
-
-void TNameHangul::placeForms()
-{
-    // The everyday form stands beside the official one while both fit there
-    // at the smaller scale, and below it otherwise, so that a long name is
-    // never cut off.
-    const QMargins margins = layout()->contentsMargins();
-    const int room = width() - margins.left() - margins.right();
-    const bool beside = !m_result.hasEveryday()
-        || widthAt(m_result.official, SmallScale) + m_forms->horizontalSpacing()
-                + widthAt(m_result.everyday, SmallScale)
-            <= room;
-    if (beside == m_beside)
-        return;
-    m_beside = beside;
-    const int firstRow = beside ? 0 : 3;
-    const int column = beside ? 1 : 0;
-    const std::array<QWidget*, 3> everyday { Label3, PaintBox2, Edit3 };
-    for (int i = 0; i < 3; ++i) {
-        m_forms->removeWidget(everyday[i]);
-        m_forms->addWidget(everyday[i], firstRow + i, column);
-    }
-    layout()->activate();
+    drawForm();
 }
 
 QPoint TNameHangul::drawingOrigin() const
 {
-    return { DrawingMargin, (BoxHeight - CellPixels * m_scale) / 2 };
+    return { DrawingMargin, static_cast<int>((BoxHeight - CellPixels * m_scale) / 2) };
 }
 
-int TNameHangul::chooseScale() const
+double TNameHangul::chooseScale() const
 {
-    const bool both = m_result.hasEveryday();
-    return fits(PaintBox1, m_result.official, LargeScale)
-            && (!both || fits(PaintBox2, m_result.everyday, LargeScale))
-        ? LargeScale
-        : SmallScale;
+    const int room = PaintBox1->width() - 2 * DrawingMargin;
+    const int textWidth = cellsOf(m_result.official) * CellPixels;
+    if (textWidth == 0)
+        return LargeScale;
+    for (int scale = LargeScale; scale >= 1; --scale)
+        if (textWidth * scale <= room)
+            return scale;
+    return std::max(room, 1) / static_cast<double>(textWidth);
 }
 
-void TNameHangul::drawForm(toolkit::PaintBox* box, const std::string& jamo)
-{
-    box->clear(hangul::clWhite);
-    if (jamo.empty())
-        return;
-    ScaledSurface surface(*box, m_scale, drawingOrigin());
-    hangul::DrawX = 0;
-    hangul::DrawY = 0;
-    hangul::DrawHangulText(surface, jamo, hangul::clBlack);
-}
-
-void TNameHangul::redraw()
+void TNameHangul::drawForm()
 {
     m_scale = chooseScale();
-    drawForm(PaintBox1, m_result.officialJamo);
-    drawForm(PaintBox2, m_result.everydayJamo);
+    PaintBox1->clear(hangul::clWhite);
+    if (m_result.officialJamo.empty())
+        return;
+    // A blank between words is an empty cell, so the drawing is one cell per character.
+    hangul::PixelGrid drawing(cellsOf(m_result.official) * CellPixels, CellPixels);
+    hangul::DrawX = 0;
+    hangul::DrawY = 0;
+    hangul::DrawHangulText(drawing, m_result.officialJamo, hangul::clBlack);
+    drawScaled(*PaintBox1, drawing, m_scale, drawingOrigin());
 }
 
 void TNameHangul::showMessage(const QString& text, bool error)
@@ -334,8 +321,11 @@ void TNameHangul::updateSpeaker()
 {
     const QString hint = m_speech ? m_speech->unavailableHint() : QString();
     SpeedButton1->setEnabled(m_speech && hint.isEmpty() && !m_result.official.empty());
-    SpeedButton1->setToolTip(
-        hint.isEmpty() ? QStringLiteral("公式の書き方を韓国語で読み上げます") : hint);
+    const QString official = QString::fromStdString(m_result.official);
+    SpeedButton1->setToolTip(!hint.isEmpty() ? hint
+            : official.isEmpty()
+            ? QStringLiteral("公式の書き方を韓国語で読み上げます")
+            : QStringLiteral("公式の書き方「%1」を韓国語で読み上げます").arg(official));
     SpeedButton1->setAccessibleDescription(SpeedButton1->toolTip());
 }
 

@@ -8,9 +8,9 @@
 #include <QSize>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
-class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,11 +26,11 @@ namespace app {
 
 class SpeechMaker;
 
-// "名前をハングルで": the learner types a name in kana and sees its Hangul
-// drawn by the program's renderer (the official form and, where a long vowel
-// was dropped, the everyday form beside it), the same as text to copy, a
-// breakdown kana by kana, and can hear it spoken. A child window of the main
-// window, made the first time it is asked for.
+// "名前をハングルで": the learner types a name in kana and sees its official
+// Hangul drawn by the program's renderer and as text to copy, under it the
+// everyday spellings that differ from it (each named by its habit), a
+// breakdown kana by kana, and can hear the official form spoken. A child
+// window of the main window, made the first time it is asked for.
 class TNameHangul : public QWidget
 {
     Q_OBJECT
@@ -40,7 +40,7 @@ public:
 
     // The design size of the whole child window, frame included.
     static constexpr QSize DesignSize { 540, 380 };
-    // The margin around the drawing in each paint box, in canvas pixels.
+    // The margin around the drawing in the paint box, in canvas pixels.
     static constexpr int DrawingMargin = 4;
 
     // Replaces the speech maker (espeak-ng) or the sound device (the
@@ -48,11 +48,13 @@ public:
     void setSpeech(std::unique_ptr<SpeechMaker> speech);
     void setSoundDevice(std::unique_ptr<toolkit::SoundDevice> device);
 
-    // Canvas pixels per font pixel: 3, or 2 when the name is too long for 3.
-    // The boxes choose it again whenever their size changes.
-    int drawingScale() const { return m_scale; }
-    // Where the first cell is drawn: the names stand in the middle of the
-    // boxes' height at either scale.
+    // Canvas pixels per font pixel: 3, 2 or 1, the largest at which the name
+    // fits the box; below 1 (drawn in greys) when even 1 is too wide, so that
+    // a long name is drawn smaller, never cut off. The box chooses it again
+    // whenever its size changes.
+    double drawingScale() const { return m_scale; }
+    // Where the first cell is drawn: the name stands in the middle of the
+    // box's height at every scale.
     QPoint drawingOrigin() const;
     const kana::Result& result() const { return m_result; }
 
@@ -65,29 +67,24 @@ public:
     QLabel* Label2;
     toolkit::PaintBox* PaintBox1;
     QLineEdit* Edit2;
-    QLabel* Label3;
-    toolkit::PaintBox* PaintBox2;
-    QLineEdit* Edit3;
+    QLabel* Label3; // the caption of the everyday spellings
+    // One row per everyday spelling, in the order of kana::Habits: its habit
+    // and its Hangul, shown only where it differs from the official form.
+    std::array<QLabel*, kana::Habits.size()> habitLabels;
+    std::array<QLineEdit*, kana::Habits.size()> variantEdits;
     QLabel* Label5;
     QTableWidget* StringGrid1;
     QLabel* Label4;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    void placeForms();
-    int chooseScale() const;
-    void drawForm(toolkit::PaintBox* box, const std::string& jamo);
-    void redraw();
+    double chooseScale() const;
+    void drawForm();
     void showMessage(const QString& text, bool error);
     void updateSpeaker();
     void speechMade(const QString& wavPath, const QString& error);
 
     kana::Result m_result;
-    int m_scale = 3;
-    QGridLayout* m_forms;
-    bool m_beside = true;
+    double m_scale = 3;
     std::unique_ptr<SpeechMaker> m_speech;
     std::unique_ptr<toolkit::SoundDevice> m_sound;
     std::unique_ptr<QTemporaryDir> m_speechDir;

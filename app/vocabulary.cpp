@@ -67,9 +67,10 @@ std::size_t VerbStoredSlots()
     return verbSlots.size();
 }
 
-void LoadVerbs()
+namespace {
+
+void readVerbs(platform::TextFile& file)
 {
-    platform::TextFile file(platform::resolveAssetPath(VerbsFilePath));
     const std::int32_t count = file.readInteger();
     file.skipLine();
 
@@ -92,9 +93,8 @@ void LoadVerbs()
     }
 }
 
-void LoadNouns()
+void readNouns(platform::TextFile& file)
 {
-    platform::TextFile file(platform::resolveAssetPath(NounsFilePath));
     for (int i = 1; i < NounSlots; ++i) {
         NounTextA[i] = file.readLine();
         NounNumber[i] = file.readInteger();
@@ -102,6 +102,18 @@ void LoadNouns()
         NounTextB[i] = file.readLine();
         NounTextC[i] = file.readLine();
     }
+}
+
+} // namespace
+
+void LoadVerbs()
+{
+    platform::readTextFile(platform::resolveAssetPath(VerbsFilePath), readVerbs);
+}
+
+void LoadNouns()
+{
+    platform::readTextFile(platform::resolveAssetPath(NounsFilePath), readNouns);
 }
 
 void FreeVocabulary()

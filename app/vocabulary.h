@@ -40,8 +40,8 @@ extern std::array<std::string, NounSlots> NounTextC;
 //   line 1: N; then per record i = 1..N three lines: text A, number, text B.
 // Throws platform::InOutError (2 missing, 106 a bad number, other codes for
 // other read errors) and platform::RangeError for N < -1 (arrays left empty,
-// VerbCount = N). Records read before an error are kept; the faulty record
-// keeps what was read of it.
+// VerbCount = N), each naming the file. Records read before an error are
+// kept; the faulty record keeps what was read of it.
 void LoadVerbs();
 
 // Reads Data\N4Noun.txt: 44 records of four lines (text A, number, text B,

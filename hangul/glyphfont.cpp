@@ -45,18 +45,8 @@ void readSection(platform::TextFile& file, Set& set)
     }
 }
 
-} // namespace
-
-void InitHangulFont() { InitHangulFont(FontFilePath); }
-
-void InitHangulFont(const char* fontFilePath)
+void readSections(platform::TextFile& file)
 {
-    CompoundToLv = { 0, 1, 2, 9, 5, 6, 9, 9, 0 };
-    CompoundToStroke = { 0, 1, 1, 1, 2, 2, 2, 3, 0 };
-
-    ConsonantGlyphs = builtin::ConsonantGlyphs;
-
-    platform::TextFile file(platform::resolveAssetPath(fontFilePath));
     file.skipLine(); // title
     readSection<0>(file, InitialLv);
     file.skipLine();
@@ -69,6 +59,20 @@ void InitHangulFont(const char* fontFilePath)
     readSection<4>(file, InitialCv);
     file.skipLine();
     readSection<5>(file, CompoundStroke);
+}
+
+} // namespace
+
+void InitHangulFont() { InitHangulFont(FontFilePath); }
+
+void InitHangulFont(const char* fontFilePath)
+{
+    CompoundToLv = { 0, 1, 2, 9, 5, 6, 9, 9, 0 };
+    CompoundToStroke = { 0, 1, 1, 1, 2, 2, 2, 3, 0 };
+
+    ConsonantGlyphs = builtin::ConsonantGlyphs;
+
+    platform::readTextFile(platform::resolveAssetPath(fontFilePath), readSections);
 
     FinalGlyphs = builtin::FinalGlyphs;
     InitialLvF = builtin::InitialLvF;

@@ -57,8 +57,8 @@ inline constexpr const char* FontFilePath = "Data\\HnglFont.txt";
 // Fills every set and both selectors: selectors, ConsonantGlyphs, the six sets
 // of the font file, then the remaining built-in sets. Throws the platform's
 // InOutError for a missing or unreadable file and ConvertError for a bad row
-// line; what was filled before the error keeps its values, the rest stays as
-// it was (blank at start-up).
+// line, each naming the file; what was filled before the error keeps its
+// values, the rest stays as it was (blank at start-up).
 void InitHangulFont();
 void InitHangulFont(const char* fontFilePath);
 

@@ -228,10 +228,33 @@ std::u32string decodeUtf8(std::string_view text)
     return out;
 }
 
+// Characters a message cannot show by themselves: controls, blanks other than
+// the space, marks of zero width (U+200B, U+FEFF) and of text direction,
+// variation selectors, tags, and the combining marks that only sit on another
+// character. Quoted as they are, the learner would see 「」 and not know why.
+bool isInvisible(char32_t c)
+{
+    struct Range
+    {
+        char32_t first;
+        char32_t last;
+    };
+    constexpr std::array Ranges { Range { 0x0000, 0x001F }, Range { 0x007F, 0x00A0 },
+        Range { 0x00AD, 0x00AD }, Range { 0x0300, 0x036F }, Range { 0x034F, 0x034F },
+        Range { 0x061C, 0x061C }, Range { 0x115F, 0x1160 }, Range { 0x17B4, 0x17B5 },
+        Range { 0x180B, 0x180F }, Range { 0x1AB0, 0x1AFF }, Range { 0x1DC0, 0x1DFF },
+        Range { 0x2000, 0x200F }, Range { 0x2028, 0x202F }, Range { 0x205F, 0x206F },
+        Range { 0x20D0, 0x20FF }, Range { 0x3164, 0x3164 }, Range { 0xFE00, 0xFE0F },
+        Range { 0xFE20, 0xFE2F }, Range { 0xFEFF, 0xFEFF }, Range { 0xFFA0, 0xFFA0 },
+        Range { 0xFFF0, 0xFFFB }, Range { 0x1D173, 0x1D17A }, Range { 0xE0000, 0xE0FFF } };
+    return std::any_of(Ranges.begin(), Ranges.end(),
+        [c](const Range& range) { return c >= range.first && c <= range.last; });
+}
+
 // A character as a message names it: itself, or U+XXXX when it cannot be seen.
 std::string shown(char32_t c)
 {
-    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) {
+    if (isInvisible(c)) {
         char text[16];
         std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
         return text;
@@ -385,11 +408,23 @@ std::string jamoOf(std::u32string_view hangul)
     return coded;
 }
 
-// The conversion of one input, word by word.
+// What one reading of the input wrote: the text, and the breakdown rows.
+struct Written
+{
+    std::u32string text;
+    std::vector<Row> rows;
+};
+
+// The conversion of one input, word by word: the official spelling, or the
+// spelling that differs from it in one habit.
 class Converter
 {
 public:
-    Result run(const std::vector<Char>& chars)
+    explicit Converter(std::optional<Habit> habit)
+        : m_habit(habit)
+    { }
+
+    Written run(const std::vector<Char>& chars)
     {
         for (std::size_t i = 0; i < chars.size(); ++i) {
             const Char& c = chars[i];
@@ -399,14 +434,12 @@ public:
                 break;
             case BoundaryMark:
                 addRow(c.typed, {}, {}, { Rule::Boundary });
-                m_beforeBoundary = m_vowel;
+                m_beforeBoundary = m_vowel ? m_vowel : m_lengthened;
                 m_vowel = 0;
+                m_lengthened = 0;
                 break;
             case LongMark:
-                if (m_vowel)
-                    m_everyday.push_back(bareVowel(m_vowel));
-                addRow(c.typed, {}, m_vowel ? m_everyday.substr(m_everyday.size() - 1) : U"",
-                    { Rule::LongMark });
+                longMark(c);
                 break;
             case Sokuon:
                 addFinal(c.typed, FinalSios, U"ㅅ", Rule::Sokuon);
@@ -424,49 +457,60 @@ public:
             }
         }
         endWord();
-        m_result.officialJamo = jamoOf(m_official);
-        m_result.everydayJamo = jamoOf(m_everydayText);
-        m_result.official = utf8(m_official);
-        m_result.everyday = utf8(m_everydayText);
-        return std::move(m_result);
+        return std::move(m_written);
     }
 
 private:
-    void addRow(const std::u32string& kana, std::u32string_view hangul,
-        std::u32string_view everyday, std::vector<Rule> rules)
+    void addRow(const std::u32string& kana, std::u32string_view hangul, std::u32string_view asKana,
+        std::vector<Rule> rules)
     {
-        m_result.rows.push_back({ utf8(kana), utf8(hangul), utf8(everyday), std::move(rules) });
+        m_written.rows.push_back({ utf8(kana), utf8(hangul), utf8(asKana), std::move(rules) });
     }
 
     void endWord()
     {
         if (!m_word.empty()) {
-            if (!m_official.empty()) {
-                m_official += Space;
-                m_everydayText += Space;
-            }
-            m_official += m_word;
-            m_everydayText += m_everyday;
+            if (!m_written.text.empty())
+                m_written.text += Space;
+            m_written.text += m_word;
         }
         m_word.clear();
-        m_everyday.clear();
         m_vowel = 0;
+        m_lengthened = 0;
         m_beforeBoundary = 0;
         m_lastKey.clear();
     }
 
-    // っ and ん close the syllable before them; the official and the everyday
-    // form each close their own last syllable (おう ん: 온 in the everyday form).
+    // A long vowel is two beats: what lengthened a syllable lengthens nothing
+    // after it, so a third vowel starts a syllable of its own (ビーイ 비이).
+    void lengthen(std::u32string_view asKana)
+    {
+        if (m_habit == Habit::KanaLength)
+            m_word += asKana;
+        m_lengthened = m_vowel;
+        m_vowel = 0;
+        m_beforeBoundary = 0;
+    }
+
+    void longMark(const Char& mark)
+    {
+        const std::u32string doubled = m_vowel ? std::u32string(1, bareVowel(m_vowel)) : U"";
+        addRow(mark.typed, {}, doubled, { Rule::LongMark });
+        if (m_vowel)
+            lengthen(doubled);
+    }
+
+    // っ and ん close the syllable before them (in the kana spelling, the
+    // written long vowel: こうん 고운).
     void addFinal(const std::u32string& typed, int final, std::u32string_view jamo, Rule rule)
     {
         if (m_word.empty() || (m_word.back() - SyllableBase) % Finals != 0)
             throw InputError(
                 "「" + utf8(typed) + "」の前に、パッチムを付けられる音節がありません。");
         m_word.back() += final;
-        if ((m_everyday.back() - SyllableBase) % Finals == 0)
-            m_everyday.back() += final;
         addRow(typed, jamo, {}, { rule });
         m_vowel = 0;
+        m_lengthened = 0;
         m_beforeBoundary = 0;
     }
 
@@ -486,7 +530,8 @@ private:
         const Entry* entry = lookup(key);
         if (!entry)
             throw InputError("「" + utf8(mark.typed) + "」をハングルで書く決まりがありません。");
-        write(*entry, key, mark.typed, true);
+        write(*entry, key, mark.typed,
+            mark.key == IterateVoiced ? Rule::IterationVoiced : Rule::Iteration);
     }
 
     // Reads the syllable at chars[i] (a kana with its small kana when the
@@ -500,41 +545,52 @@ private:
             const Entry* entry = lookup(pair);
             if (!entry)
                 throw InputError("「" + utf8(typed) + "」をハングルで書く決まりがありません。");
-            write(*entry, pair, typed, false);
+            write(*entry, pair, typed, std::nullopt);
             return 1;
         }
         const Entry* entry = lookup(std::u32string(1, c.key));
         if (!entry)
             throw InputError("「" + utf8(c.typed) + "」をハングルで書く決まりがありません。");
-        write(*entry, std::u32string(1, c.key), c.typed, false);
+        write(*entry, std::u32string(1, c.key), c.typed, std::nullopt);
         return 0;
     }
 
-    void write(
-        const Entry& entry, const std::u32string& key, const std::u32string& typed, bool iterated)
+    // The Hangul of a table entry at a place in the word, under this reading's habit.
+    char32_t hangulOf(const Entry& entry, bool wordStart) const
+    {
+        if (entry.kind == Kind::Tsu && m_habit == Habit::TsuCheu)
+            return U'츠';
+        if (entry.elsewhere == 0 || (wordStart && m_habit != Habit::AspiratedStart))
+            return entry.start;
+        return entry.elsewhere;
+    }
+
+    void write(const Entry& entry, const std::u32string& key, const std::u32string& typed,
+        std::optional<Rule> iteration)
     {
         const bool wordStart = m_lastKey.empty();
         const bool positional = entry.elsewhere != 0;
-        const char32_t hangul = wordStart || !positional ? entry.start : entry.elsewhere;
+        const char32_t hangul = hangulOf(entry, wordStart);
         const char vowel = vowelOf(hangul);
         const bool isBareVowel
             = key.size() == 1 && BareVowels.find(key[0]) != std::u32string_view::npos;
 
         std::vector<Rule> rules;
-        if (iterated)
-            rules.push_back(Rule::Iteration);
+        if (iteration)
+            rules.push_back(*iteration);
         m_lastKey = key;
 
         if (isBareVowel && m_vowel && isLong(m_vowel, vowel)) {
-            const char32_t kept = bareVowel(m_vowel);
             rules.push_back(Rule::LongVowel);
-            m_everyday.push_back(kept);
-            m_beforeBoundary = 0;
-            addRow(typed, {}, std::u32string(1, kept), std::move(rules));
+            addRow(typed, {}, std::u32string(1, hangul), std::move(rules));
+            lengthen(std::u32string(1, hangul));
             return;
         }
-        if (isBareVowel && m_vowel == 'e' && vowel == 'i')
+        const bool eiKept = isBareVowel && m_vowel == 'e' && vowel == 'i';
+        if (eiKept)
             rules.push_back(Rule::EiKept);
+        else if (isBareVowel && m_lengthened && isLong(m_lengthened, vowel))
+            rules.push_back(Rule::AfterLongVowel);
         else if (isBareVowel && m_beforeBoundary && isLong(m_beforeBoundary, vowel))
             rules.push_back(Rule::AfterBoundary);
         else if (entry.kind == Kind::Extension)
@@ -549,20 +605,20 @@ private:
             rules.push_back(Rule::Table);
 
         m_word.push_back(hangul);
-        m_everyday.push_back(hangul);
-        m_vowel = vowel;
-        m_beforeBoundary = 0;
         addRow(typed, std::u32string(1, hangul), {}, std::move(rules));
+        // The い of えい is written, but it is the second beat of a long vowel.
+        m_lengthened = eiKept ? vowel : 0;
+        m_vowel = eiKept ? 0 : vowel;
+        m_beforeBoundary = 0;
     }
 
-    Result m_result;
-    std::u32string m_official;
-    std::u32string m_everydayText;
-    std::u32string m_word; // the official syllables of the current word
-    std::u32string m_everyday; // the everyday syllables of the current word
+    std::optional<Habit> m_habit;
+    Written m_written;
+    std::u32string m_word; // the syllables of the current word
     std::u32string m_lastKey; // the last kana of the word, for the iteration marks
-    char m_vowel = 0; // the vowel a long vowel would lengthen; 0 after ん, っ, "・"
-    char m_beforeBoundary = 0; // m_vowel just before a "・"
+    char m_vowel = 0; // the vowel a long vowel would lengthen; 0 after ん, っ, "・", a long vowel
+    char m_lengthened = 0; // the vowel just lengthened, which lengthens nothing more
+    char m_beforeBoundary = 0; // the vowel just before a "・"
 };
 
 } // namespace
@@ -590,14 +646,31 @@ std::string_view ruleText(Rule rule)
         return "えいの「い」は書く";
     case Rule::LongMark:
         return "長音符ーは書かない";
+    case Rule::AfterLongVowel:
+        return "長音の後なので長音にしない";
     case Rule::Boundary:
         return "区切り：前後の母音を長音にしない";
     case Rule::AfterBoundary:
         return "区切りの後なので長音にしない";
     case Rule::Iteration:
         return "踊り字は前の仮名をくり返す";
+    case Rule::IterationVoiced:
+        return "踊り字は前の仮名を濁音にしてくり返す";
     case Rule::Extension:
         return "公式の表にない拡張表記";
+    }
+    return {};
+}
+
+std::string_view habitText(Habit habit)
+{
+    switch (habit) {
+    case Habit::KanaLength:
+        return "長音をかな通りに書く";
+    case Habit::AspiratedStart:
+        return "語頭を激音で書く";
+    case Habit::TsuCheu:
+        return "つを츠と書く";
     }
     return {};
 }
@@ -610,14 +683,36 @@ std::string explanation(const Row& row)
             text += "、";
         text += ruleText(rule);
     }
-    if (!row.everyday.empty())
-        text += "（よく見る形では" + row.everyday + "）";
+    if (!row.asKana.empty())
+        text += "（かな通りに書くと" + row.asKana + "）";
     return text;
+}
+
+const std::string& Result::spelling(Habit habit) const
+{
+    for (const Variant& variant : variants)
+        if (variant.habit == habit)
+            return variant.hangul;
+    return official;
 }
 
 Result convert(std::string_view utf8Text)
 {
-    return Converter().run(readChars(decodeUtf8(utf8Text)));
+    const std::vector<Char> chars = readChars(decodeUtf8(utf8Text));
+    Written official = Converter(std::nullopt).run(chars);
+    if (official.text.empty())
+        throw InputError(std::string("ハングルで書ける仮名がありません。") + AskForKana);
+
+    Result result;
+    result.official = utf8(official.text);
+    result.officialJamo = jamoOf(official.text);
+    result.rows = std::move(official.rows);
+    for (Habit habit : Habits) {
+        std::string spelling = utf8(Converter(habit).run(chars).text);
+        if (spelling != result.official)
+            result.variants.push_back({ habit, std::move(spelling) });
+    }
+    return result;
 }
 
 } // namespace kana

@@ -17,12 +17,17 @@ namespace lesson {
 
 void WaitMs(std::uint32_t ms)
 {
+    if (toolkit::quitRequested())
+        return;
     const std::uint32_t start = platform::GetTickCount();
     std::uint32_t elapsed = 0;
     do {
         // Sleep no further than one tick past the deadline.
         const std::uint32_t left = elapsed <= ms ? ms - elapsed + 1 : 0;
         toolkit::processEventsOrSleep(static_cast<int>(std::min<std::uint32_t>(left, 1u << 30)));
+        // The quit may have been asked for during that pass.
+        if (toolkit::quitRequested())
+            return;
         elapsed = platform::GetTickCount() - start; // modulo 2^32
     } while (elapsed <= ms);
 }

@@ -13,6 +13,7 @@
 #include "lesson/pages/wordpage.h"
 #include "lesson/questionstate.h"
 #include "toolkit/feedbacksound.h"
+#include "platform/errors.h"
 #include "toolkit/handler.h"
 #include "toolkit/layout.h"
 #include "toolkit/mediaplayer.h"
@@ -31,6 +32,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <span>
 
 namespace lesson {
 
@@ -115,6 +117,24 @@ public:
 private:
     toolkit::MediaPlayer& m_player;
 };
+
+// Loads each picture of the table into its control under window. A file that
+// cannot be loaded costs only its own control: the others still load, and
+// then one error names every file that failed, a line each, in table order.
+void loadPictures(QWidget& window, std::span<const content::FramePicture> pictures)
+{
+    platform::ErrorList failures;
+    for (const content::FramePicture& picture : pictures) {
+        const QString name = QString::fromLatin1(picture.control);
+        failures.attempt([&] {
+            if (picture.button)
+                window.findChild<toolkit::PictureButton*>(name)->loadGlyph(picture.path);
+            else
+                window.findChild<toolkit::Picture*>(name)->loadFromFile(picture.path);
+        });
+    }
+    failures.throwIfAny();
+}
 
 } // namespace
 
@@ -249,13 +269,7 @@ void TLesson1::createPages()
 
 void TLesson1::FormCreate()
 {
-    for (const content::FramePicture& picture : content::FramePictures) {
-        const QString name = QString::fromLatin1(picture.control);
-        if (picture.button)
-            findChild<toolkit::PictureButton*>(name)->loadGlyph(picture.path);
-        else
-            findChild<toolkit::Picture*>(name)->loadFromFile(picture.path);
-    }
+    loadPictures(*this, content::FramePictures);
 }
 
 QWidget& TLesson1::sheet(std::string_view name)

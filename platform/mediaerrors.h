@@ -9,7 +9,9 @@
 namespace platform {
 
 // A picture file that cannot be opened or read: "ファイル %s は開けません" with
-// the path as the caller wrote it ("Images\mi.bmp"), not as resolved.
+// the path as the program looked for it, "/" between folders as the learner
+// finds them ("Images/mi.bmp"); a backslash would even read as "¥" in a
+// Japanese font.
 class FileOpenError : public Error
 {
 public:

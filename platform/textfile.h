@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "platform/errors.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -49,6 +51,18 @@ private:
     std::string m_text;
     std::size_t m_pos = 0;
 };
+
+// Opens the text file at path and hands it to read. Every platform::Error
+// raised on the way, in opening the file, in reading it or in what read makes
+// of its text, names the file (Error::nameFile), so the learner's box says
+// which file is at fault.
+template <typename Read> decltype(auto) readTextFile(const std::string& path, Read&& read)
+{
+    return namingFile(path, [&]() -> decltype(auto) {
+        TextFile file(path);
+        return std::forward<Read>(read)(file);
+    });
+}
 
 // Converts a signed 32-bit integer written in decimal ("-12", "+7") or in
 // hexadecimal with the prefix "$", "x" or "0x" ("$1F", "0xff", "-$10").

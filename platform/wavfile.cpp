@@ -205,14 +205,22 @@ WavSound parseWav(std::string_view bytes)
 
 WavSound readWavFile(const std::string& path)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        throw DeviceError("サウンドファイルが見つかりません");
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof())
-        throw DeviceError("サウンドファイルを読み込めません");
-    return parseWav(bytes);
+    return namingFile(path, [&] {
+        std::error_code error;
+        const auto status = std::filesystem::status(path, error);
+        if (!std::filesystem::exists(status))
+            throw DeviceError("サウンドファイルが見つかりません");
+        // A folder or a device where the recording should be is there, but
+        // it is no file to read: "not found" would send the learner looking
+        // for something that is in its place.
+        if (!std::filesystem::is_regular_file(status))
+            throw DeviceError("サウンドファイルを読み込めません");
+        std::ifstream in(path, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!in && !in.eof())
+            throw DeviceError("サウンドファイルを読み込めません");
+        return parseWav(bytes);
+    });
 }
 
 } // namespace platform

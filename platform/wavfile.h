@@ -33,9 +33,10 @@ struct WavSound
 // become 32), floating point (as 32-bit float), and the compressed ones
 // recorders write, IMA and MS ADPCM, mu-law, A-law, GSM (as 16-bit), plain or
 // extensible headers. A data chunk cut short by the end of the file is taken
-// as far as it goes. Throws DeviceError with the reason:
+// as far as it goes. Throws DeviceError naming path (Error::file) with the
+// reason:
 //   missing file                     "サウンドファイルが見つかりません"
-//   unreadable                       "サウンドファイルを読み込めません"
+//   unreadable, or not a file        "サウンドファイルを読み込めません"
 //   not RIFF WAVE, no fmt/data       "サウンドファイルの形式が正しくありません"
 //   an encoding libsndfile refuses   "このサウンド形式は再生できません"
 WavSound readWavFile(const std::string& path);

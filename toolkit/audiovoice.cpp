@@ -119,13 +119,18 @@ bool AudioVoice::hasOutput() const
 
 bool AudioVoice::ensureSink()
 {
-    if (m_sink && m_sink->format() == m_format)
+    // A sink keeps the output it was made for, so follow the default output
+    // at every start: headphones or a headset plugged in, the sound server's
+    // sink removed and added again. Started on an output that has gone, the
+    // PulseAudio sink would wait for ever for its stream.
+    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
+    if (m_sink && m_sink->format() == m_format && !output.isNull() && output.id() == m_outputId)
         return true;
     retireSink();
-    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     if (output.isNull())
         return false;
     m_sink = new QAudioSink(output, m_format);
+    m_outputId = output.id();
     connect(m_sink, &QAudioSink::stateChanged, this, &AudioVoice::sinkStateChanged);
     return true;
 }

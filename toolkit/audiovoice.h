@@ -41,7 +41,8 @@ private:
     qint64 m_taken = 0;
 };
 
-// A sound device over Qt Multimedia's audio sink on the default output.
+// A sound device over Qt Multimedia's audio sink on the default output,
+// which it follows: each start plays to the default output of that moment.
 // The WAV file is decoded at open, so that open tells success from failure at
 // once and playback starts without a decoding pipeline. Without any audio
 // output the recording is still opened and judged; playing it is silent.
@@ -71,6 +72,7 @@ private:
     PcmSource m_source;
     QAudioFormat m_format;
     QAudioSink* m_sink = nullptr;
+    QByteArray m_outputId; // the output m_sink plays to
     State m_state = State::Closed;
 
     bool ensureSink();

@@ -11,10 +11,11 @@ namespace toolkit {
 
 QImage loadBitmap(const std::string& tablePath)
 {
-    QImageReader reader(QString::fromStdString(platform::resolveAssetPath(tablePath)));
+    const std::string path = platform::resolveAssetPath(tablePath);
+    QImageReader reader(QString::fromStdString(path));
     QImage image = reader.read();
     if (image.isNull())
-        throw platform::FileOpenError(tablePath);
+        throw platform::FileOpenError(path);
     return image;
 }
 

@@ -10,7 +10,8 @@ namespace toolkit {
 
 // Reads the bitmap at an asset path as the tables write it ("Images\a.bmp"),
 // resolved against the current directory. Throws platform::FileOpenError with
-// the path as written when the file is missing or is not a readable picture.
+// the path as resolved ("Images/a.bmp") when the file is missing or is not a
+// readable picture.
 QImage loadBitmap(const std::string& tablePath);
 
 // The bitmap with every pixel of its bottom-left pixel's colour made

@@ -16,6 +16,17 @@ ErrorBoxPresenter& presenter()
     return instance;
 }
 
+void present(const QString& text)
+{
+    if (presenter()) {
+        presenter()(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(ApplicationTitle), text,
+        QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
 } // namespace
 
 ErrorBoxPresenter setErrorBoxPresenter(ErrorBoxPresenter replacement)
@@ -25,14 +36,12 @@ ErrorBoxPresenter setErrorBoxPresenter(ErrorBoxPresenter replacement)
 
 void ShowErrorBox(const QString& message)
 {
-    const QString text = QString::fromStdString(platform::errorBoxText(message.toStdString()));
-    if (presenter()) {
-        presenter()(text);
-        return;
-    }
-    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(ApplicationTitle), text,
-        QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    present(QString::fromStdString(platform::errorBoxText(message.toStdString())));
+}
+
+void ShowErrorBox(const platform::Error& error)
+{
+    present(QString::fromStdString(error.boxText()));
 }
 
 } // namespace toolkit

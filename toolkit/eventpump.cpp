@@ -6,6 +6,11 @@
 #include <QTimer>
 
 namespace toolkit {
+namespace {
+
+bool quitting = false;
+
+} // namespace
 
 void processEventsOrSleep(int maxSleepMs)
 {
@@ -15,6 +20,21 @@ void processEventsOrSleep(int maxSleepMs)
     deadline.setTimerType(Qt::PreciseTimer);
     deadline.start(maxSleepMs);
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void requestQuit()
+{
+    quitting = true;
+}
+
+bool quitRequested()
+{
+    return quitting;
+}
+
+void forgetQuitRequest()
+{
+    quitting = false;
 }
 
 } // namespace toolkit

@@ -11,4 +11,15 @@ namespace toolkit {
 // told to quit: the quit takes effect when the main loop runs again.
 void processEventsOrSleep(int maxSleepMs);
 
+// The learner's request to quit, noted by the main window when it closes.
+// From then on the lesson's waits return at once and no recording or feedback
+// sound starts, so that handlers caught in nested waits (a chart row pressed
+// during another's wait) run to their ends in a moment and the main loop, and
+// with it the program, ends soon after, silent. It is never withdrawn while
+// the program runs.
+void requestQuit();
+bool quitRequested();
+// Forgets the request: tests run one main window after another in a process.
+void forgetQuitRequest();
+
 } // namespace toolkit

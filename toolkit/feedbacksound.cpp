@@ -4,6 +4,7 @@
 
 #include "platform/errors.h"
 #include "toolkit/audiovoice.h"
+#include "toolkit/eventpump.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -54,6 +55,8 @@ platform::WavSound defaultTone()
 
 void playFeedbackSound(const std::string& tablePath)
 {
+    if (quitRequested())
+        return;
     if (replacement()) {
         replacement()(tablePath);
         return;

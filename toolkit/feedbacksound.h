@@ -10,7 +10,8 @@ namespace toolkit {
 // Starts a short sound at an asset path ("Sounds\Tada.wav") without waiting,
 // beside the replay player, which it leaves alone; a newer feedback sound cuts
 // off an older one. A file that is missing or cannot be played gives a short
-// built-in tone instead; nothing is raised.
+// built-in tone instead; nothing is raised. Once quitting is requested
+// (toolkit::requestQuit) nothing starts.
 void playFeedbackSound(const std::string& tablePath);
 
 // Replaces what playFeedbackSound does (tests record the paths). Returns the

@@ -21,7 +21,7 @@ void runHandler(Handler&& handler, Args&&... args)
     try {
         std::forward<Handler>(handler)(std::forward<Args>(args)...);
     } catch (const platform::Error& error) {
-        ShowErrorBox(QString::fromStdString(error.what()));
+        ShowErrorBox(error);
     } catch (const std::exception& error) {
         ShowErrorBox(QString::fromStdString(error.what()));
     }

@@ -3,6 +3,7 @@
 #include "toolkit/mediaplayer.h"
 
 #include "toolkit/audiovoice.h"
+#include "toolkit/eventpump.h"
 #include "toolkit/handler.h"
 
 #include <QIcon>
@@ -138,6 +139,8 @@ void MediaPlayer::setDevice(std::unique_ptr<SoundDevice> device)
 
 void MediaPlayer::open()
 {
+    if (quitRequested())
+        return;
     m_device->close();
     updateButtons();
     m_device->open(m_fileName);
@@ -152,6 +155,8 @@ void MediaPlayer::close()
 
 void MediaPlayer::play()
 {
+    if (quitRequested())
+        return;
     m_device->play();
 }
 

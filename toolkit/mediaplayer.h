@@ -45,6 +45,8 @@ public:
     void close();
     // Play starts from the start (rewinding a recording that has ended) or
     // resumes a paused one; Pause pauses or resumes; Stop stops and rewinds.
+    // Once quitting is requested (toolkit::requestQuit) Open and Play do
+    // nothing: the program ends without another word.
     void play();
     void pause();
     void stop();

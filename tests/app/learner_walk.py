@@ -10,9 +10,10 @@
 #   learner_walk.py SCENARIO SHOT_TOOL OUT_DIR
 #
 # SCENARIO is "walk" (every page and window, then quit), "dump" (prints the
-# tree), or one of the faults: "missing-font", "missing-picture",
-# "missing-recording", "corrupt-wav" (the fault's error box, then the
-# program going on).
+# tree), "quit-with-rows" (twenty chart rows pressed quickly, then quit: the
+# process must be gone within two seconds), or one of the faults:
+# "missing-font", "missing-picture", "missing-recording", "corrupt-wav" (the
+# fault's error box, then the program going on).
 import subprocess
 import sys
 import time
@@ -297,8 +298,44 @@ def fault_walk():
     quit_program()
 
 
+def running(pid):
+    """True while the process runs; a zombie waiting for its parent has ended."""
+    try:
+        with open("/proc/%d/stat" % pid) as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def quit_with_rows_queued():
+    """Each click during a row's wait starts another row inside that wait; 終了
+    must end them all at once instead of letting them speak on for minutes."""
+    main_window()
+    time.sleep(1.0)
+    pid = application().get_process_id()
+    open_page("反切表（前半）")
+    x, y = centre(find("push button", "ㄱ"))
+    log("twenty presses of the row ㄱ, 0.15 s apart")
+    subprocess.run(["xdotool", "mousemove", str(x), str(y),
+                    "click", "--repeat", "20", "--delay", "150", "1"], check=True)
+    shot("rows-queued")
+    log("quit: Menu > 終了")
+    click(find("menu item", "Menu"))
+    item = find("menu item", "終了", within=find("popup menu", timeout=5))
+    asked = time.time()
+    click(item)
+    while running(pid) and time.time() - asked < 120:
+        time.sleep(0.02)
+    took = time.time() - asked
+    log("  the program (pid %d) ended %.2f s after 終了 was chosen" % (pid, took))
+    if took > 2.0:
+        fail("the program ran on for %.1f s after quitting" % took)
+
+
 if SCENARIO == "walk":
     learner_walk()
+elif SCENARIO == "quit-with-rows":
+    quit_with_rows_queued()
 elif SCENARIO in ("missing-font", "missing-picture", "missing-recording", "corrupt-wav"):
     fault_walk()
 elif SCENARIO == "dump":

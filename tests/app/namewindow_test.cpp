@@ -11,6 +11,7 @@
 #include "recordingdevice.h"
 #include "toolkit/paintbox.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -123,12 +124,22 @@ void expectEnlarged(const toolkit::PaintBox& box, const std::string& jamo, int s
     EXPECT_GT(black, 0) << "nothing drawn";
 }
 
+// Test names show a case's name, not the bytes of the case.
+template <typename Case>
+requires requires(const Case& c)
+{
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 struct DrawCase
 {
     const char* name;
     const char* kana;
     int scale;
-    bool beside; // the everyday form beside the official one, not below
 };
 
 class NameDrawing : public NameWindow, public ::testing::WithParamInterface<DrawCase>
@@ -142,49 +153,201 @@ TEST_P(NameDrawing, ShowsTheRenderersPixelsEnlarged)
     EXPECT_EQ(window.drawingScale(), c.scale);
     expectEnlarged(
         *window.PaintBox1, window.result().officialJamo, c.scale, window.drawingOrigin());
-    if (window.result().hasEveryday()) {
-        ASSERT_TRUE(window.PaintBox2->isVisible());
-        expectEnlarged(
-            *window.PaintBox2, window.result().everydayJamo, c.scale, window.drawingOrigin());
-        EXPECT_EQ(window.PaintBox2->y() == window.PaintBox1->y(), c.beside);
-    } else {
-        EXPECT_FALSE(window.PaintBox2->isVisible());
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, NameDrawing,
-    ::testing::Values(DrawCase { "OneForm", "きむら", 3, true },
-        DrawCase { "EverydayBeside", "かのう", 3, true },
-        DrawCase { "EverydayBelow", "ほっかいどう たろう", 3, false },
-        DrawCase { "TooLongForTheLargeScale", "ほっかいどう しょうたろう", 2, false }),
+    ::testing::Values(DrawCase { "OneWord", "きむら", 3 },
+        DrawCase { "LongVowelDropped", "かのう", 3 },
+        DrawCase { "TwoWords", "ほっかいどう しょうたろう", 3 },
+        DrawCase { "TooLongForTheLargeScale", "ほっかいどう だいがく たろう", 2 },
+        DrawCase {
+            "TooLongForScaleTwo", "じゅげむ じゅげむ ごこうのすりきれ かいじゃりすいぎょの", 1 }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The smallest rectangle holding every pixel that is not white.
+QRect inked(const QImage& image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// Longer than the box at scale 1: drawn smaller, in greys, never cut off at
+// the box's edge. Looked at as shown on screen, at the display's pixel ratio
+// (the test runs at a display scale of 1 and of 2).
+TEST_F(NameWindow, ALongNameIsDrawnSmallerNeverCutOff)
+{
+    window.Edit1->setText(QStringLiteral("じゅげむ じゅげむ ごこうのすりきれ かいじゃりすいぎょの "
+                                         "すいぎょうまつ うんらいまつ ふうらいまつ"));
+    const double scale = window.drawingScale();
+    EXPECT_LT(scale, 1.0);
+    EXPECT_GT(scale, 0.5);
+
+    // Where the whole drawing belongs at that scale, last glyph included.
+    hangul::PixelGrid drawing(
+        static_cast<int>(QString::fromStdString(window.result().official).size()) * 16, 16);
+    hangul::DrawX = 0;
+    hangul::DrawY = 0;
+    hangul::DrawHangulText(drawing, window.result().officialJamo, hangul::clBlack);
+    int first = drawing.width();
+    int last = -1;
+    for (int y = 0; y < drawing.height(); ++y) {
+        for (int x = 0; x < drawing.width(); ++x) {
+            if (drawing.isSet(x, y)) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    const QPoint origin = window.drawingOrigin();
+
+    const QImage shown = window.PaintBox1->grab().toImage();
+    const double ratio = shown.devicePixelRatio();
+    const QRect ink = inked(shown);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_LE((ink.right() + 1) / ratio, window.PaintBox1->width() - TNameHangul::DrawingMargin)
+        << "the right margin stays white: nothing runs past the edge";
+    EXPECT_NEAR(ink.left() / ratio, origin.x() + first * scale, 1.0);
+    EXPECT_NEAR((ink.right() + 1) / ratio, origin.x() + (last + 1) * scale, 1.0)
+        << "the drawing ends where its last glyph ends";
+    EXPECT_GE(ink.top(), 0);
+    EXPECT_LE((ink.bottom() + 1) / ratio, window.PaintBox1->height());
+
+    // Still strokes, not a haze: most of the ink is darker than mid-grey.
+    int dark = 0;
+    int light = 0;
+    for (int y = ink.top(); y <= ink.bottom(); ++y) {
+        for (int x = ink.left(); x <= ink.right(); ++x) {
+            const int grey = qGray(shown.pixel(x, y));
+            dark += grey < 128;
+            light += grey >= 128 && grey < 255;
+        }
+    }
+    EXPECT_GT(dark, light);
+}
 
 TEST_F(NameWindow, ShowsTheFormsAsTextAndTheBreakdown)
 {
     window.Edit1->setText(QStringLiteral("かのう"));
     EXPECT_EQ(window.Edit2->text(), QStringLiteral("가노"));
-    EXPECT_EQ(window.Edit3->text(), QStringLiteral("가노오"));
     EXPECT_TRUE(window.Edit2->isReadOnly());
     ASSERT_EQ(window.StringGrid1->rowCount(), 3);
     EXPECT_EQ(gridRow(0), (QStringList { "か", "가", "語頭なので平音" }));
-    EXPECT_EQ(gridRow(2), (QStringList { "う", "（なし）", "長音は書かない（よく見る形では오）" }));
+    EXPECT_EQ(
+        gridRow(2), (QStringList { "う", "（なし）", "長音は書かない（かな通りに書くと우）" }));
     EXPECT_TRUE(window.Label4->text().isEmpty());
     EXPECT_TRUE(window.SpeedButton1->isEnabled());
 }
 
-TEST_F(NameWindow, RefusesNonKanaBesideTheInputAndDrawsNothing)
+// The everyday spellings under the official form: each that differs, named
+// by its habit; none where the name is written the same every way.
+struct VariantCase
 {
+    const char* name;
+    const char* kana;
+    QStringList shown; // "habit: spelling", in order
+};
+
+class NameVariants : public NameWindow, public ::testing::WithParamInterface<VariantCase>
+{
+};
+
+TEST_P(NameVariants, AreShownOnlyWhereTheyDiffer)
+{
+    const VariantCase& c = GetParam();
     window.Edit1->setText(QStringLiteral("かのう"));
-    window.Edit1->setText(QStringLiteral("加納"));
-    EXPECT_EQ(window.Label4->text(),
-        QStringLiteral(
-            "1文字目の「加」は仮名ではありません。名前はひらがなかカタカナで入力してください。"));
+    window.Edit1->setText(QString::fromUtf8(c.kana));
+    QStringList shown;
+    for (std::size_t i = 0; i < window.variantEdits.size(); ++i) {
+        const QLineEdit* edit = window.variantEdits[i];
+        EXPECT_EQ(window.habitLabels[i]->isVisible(), edit->isVisible());
+        EXPECT_TRUE(edit->isReadOnly());
+        if (edit->isVisible()) {
+            EXPECT_EQ(window.habitLabels[i]->buddy(), edit);
+            shown << window.habitLabels[i]->text() + ": " + edit->text();
+        }
+    }
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(window.Label3->isVisible(), !c.shown.isEmpty());
+    if (!c.shown.isEmpty()) {
+        ASSERT_NE(window.Label3->buddy(), nullptr);
+        EXPECT_TRUE(window.Label3->buddy()->isVisible()) << "Alt+E goes to a shown spelling";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Habits, NameVariants,
+    ::testing::Values(VariantCase { "KanaLengthAndAspiratedStart", "かのう",
+                          { "長音をかな通りに書く: 가노우", "語頭を激音で書く: 카노" } },
+        VariantCase { "TsuOnly", "まつもと", { "つを츠と書く: 마츠모토" } },
+        VariantCase {
+            "LongVowelAfterALongVowel", "おおうち", { "長音をかな通りに書く: 오오우치" } },
+        VariantCase { "NoneDiffers", "やまだ", {} }, VariantCase { "NothingTyped", "", {} }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Refused input: the message beside the input line, nothing drawn, nothing
+// to speak, no error box while the learner types.
+struct RefusalCase
+{
+    const char* name;
+    QString text;
+    QString message;
+};
+
+class NameRefusal : public NameWindow, public ::testing::WithParamInterface<RefusalCase>
+{
+};
+
+TEST_P(NameRefusal, IsShownBesideTheInputAndDrawsNothing)
+{
+    const RefusalCase& c = GetParam();
+    window.Edit1->setText(QStringLiteral("かのう"));
+    window.Edit1->setText(c.text);
+    EXPECT_EQ(window.Label4->text(), c.message);
     EXPECT_EQ(window.Edit1->accessibleDescription(), window.Label4->text());
     EXPECT_TRUE(window.Edit2->text().isEmpty());
     EXPECT_EQ(window.StringGrid1->rowCount(), 0);
     EXPECT_FALSE(window.SpeedButton1->isEnabled());
-    EXPECT_EQ(window.PaintBox1->pixelColour(20, 20), hangul::clWhite);
+    EXPECT_EQ(inked(window.PaintBox1->image()), QRect()) << "nothing drawn";
+    EXPECT_FALSE(window.Label3->isVisible());
     EXPECT_TRUE(errors.isEmpty()) << "no error box while typing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Refused, NameRefusal,
+    ::testing::Values(RefusalCase { "Kanji", QStringLiteral("加納"),
+                          QStringLiteral("1文字目の「加」は仮名ではありません。"
+                                         "名前はひらがなかカタカナで入力してください。") },
+        RefusalCase { "ZeroWidthSpaceNamedByCode", QStringLiteral("か\u200Bのう"),
+            QStringLiteral("2文字目の「U+200B」は仮名ではありません。"
+                           "名前はひらがなかカタカナで入力してください。") },
+        RefusalCase { "NothingToWrite", QStringLiteral("ー・　"),
+            QStringLiteral("ハングルで書ける仮名がありません。"
+                           "名前はひらがなかカタカナで入力してください。") }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NameWindow, AnEmptyLineIsNoRefusal)
+{
+    window.Edit1->setText(QStringLiteral("かのう"));
+    window.Edit1->clear();
+    EXPECT_TRUE(window.Label4->text().isEmpty());
+    EXPECT_EQ(window.Edit1->accessibleDescription(), window.Edit1->toolTip());
+    EXPECT_EQ(inked(window.PaintBox1->image()), QRect());
+    EXPECT_FALSE(window.SpeedButton1->isEnabled());
+}
+
+// Everyday spellings stand under the official one; the speaker says, to the
+// eye and to a screen reader, that it reads the official one.
+TEST_F(NameWindow, TheSpeakerSaysWhichSpellingItReads)
+{
+    window.Edit1->setText(QStringLiteral("かのう"));
+    EXPECT_TRUE(window.SpeedButton1->text().contains(QStringLiteral("公式の書き方")));
+    QAccessibleInterface* speaker = QAccessible::queryAccessibleInterface(window.SpeedButton1);
+    ASSERT_NE(speaker, nullptr);
+    EXPECT_TRUE(speaker->text(QAccessible::Name).contains(QStringLiteral("公式の書き方")));
+    EXPECT_TRUE(speaker->text(QAccessible::Description).contains(QStringLiteral("「가노」")))
+        << speaker->text(QAccessible::Description).toStdString();
 }
 
 TEST_F(NameWindow, SpeaksTheOfficialFormThroughTheSoundDevice)

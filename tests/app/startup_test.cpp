@@ -115,7 +115,7 @@ struct FailureCase
 {
     const char* name;
     const char* file; // the start-up file to spoil
-    QByteArray bytes; // its new content, or "<remove>"
+    QByteArray bytes; // its new content, "<remove>", or "<folder>" in its place
     QString error; // the one error box's text
     bool verbsRead;
     bool nounsRead;
@@ -134,9 +134,11 @@ class StartupFailure : public StartupFixture, public ::testing::WithParamInterfa
 TEST_P(StartupFailure, OneErrorBoxTheRestSkippedAndTheTitleWindowReleased)
 {
     const FailureCase& c = GetParam();
-    if (c.bytes == "<remove>")
+    if (c.bytes == "<remove>" || c.bytes == "<folder>")
         QFile::remove(dataFile(c.file));
-    else
+    if (c.bytes == "<folder>")
+        QDir().mkpath(dataFile(c.file));
+    else if (c.bytes != "<remove>")
         writeData(c.file, c.bytes);
 
     CreateWindows();
@@ -164,23 +166,29 @@ TEST_P(StartupFailure, OneErrorBoxTheRestSkippedAndTheTitleWindowReleased)
     EXPECT_TRUE(Lesson1->isVisible());
 }
 
+// Each box keeps its message and names the file to mend on a line of its own.
 INSTANTIATE_TEST_SUITE_P(Table, StartupFailure,
     ::testing::Values(FailureCase { "FontMissing", "HnglFont.txt", "<remove>",
-                          QStringLiteral("ファイルが見つかりません."), false, false },
+                          QStringLiteral("ファイルが見つかりません.\nファイル: Data/HnglFont.txt"),
+                          false, false },
         FailureCase { "FontShort", "HnglFont.txt", "title\r\nhead\r\n00\r\n",
-            QStringLiteral("'$' は数値ではありません."), false, false },
+            QStringLiteral("'$' は数値ではありません.\nファイル: Data/HnglFont.txt"), false,
+            false },
         FailureCase { "FontMalformed", "HnglFont.txt", "title\r\nhead\r\n0g\r\n",
-            QStringLiteral("'$0g' は数値ではありません."), false, false },
+            QStringLiteral("'$0g' は数値ではありません.\nファイル: Data/HnglFont.txt"), false,
+            false },
+        FailureCase { "FontUnreadable", "HnglFont.txt", "<folder>",
+            QStringLiteral("I/O エラー (5)\nファイル: Data/HnglFont.txt"), false, false },
         FailureCase { "VerbsMissing", "Verbs.txt", "<remove>",
-            QStringLiteral("ファイルが見つかりません."), false, false },
+            QStringLiteral("ファイルが見つかりません.\nファイル: Data/Verbs.txt"), false, false },
         FailureCase { "VerbsMalformed", "Verbs.txt", "1\r\na\r\n1x\r\nb\r\n",
-            QStringLiteral("入力値が数値ではありません."), true, false },
+            QStringLiteral("入力値が数値ではありません.\nファイル: Data/Verbs.txt"), true, false },
         FailureCase { "VerbsNegativeCount", "Verbs.txt", "-5\r\n",
-            QStringLiteral("範囲チェックエラー."), true, false },
+            QStringLiteral("範囲チェックエラー.\nファイル: Data/Verbs.txt"), true, false },
         FailureCase { "NounsMissing", "N4Noun.txt", "<remove>",
-            QStringLiteral("ファイルが見つかりません."), true, false },
+            QStringLiteral("ファイルが見つかりません.\nファイル: Data/N4Noun.txt"), true, false },
         FailureCase { "NounsMalformed", "N4Noun.txt", "a\r\nzz\r\nb\r\nc\r\n",
-            QStringLiteral("入力値が数値ではありません."), true, true }),
+            QStringLiteral("入力値が数値ではありません.\nファイル: Data/N4Noun.txt"), true, true }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupFixture, RunFolderIsEnteredOnlyWithoutDataHere)

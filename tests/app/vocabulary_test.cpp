@@ -47,7 +47,7 @@ protected:
         try {
             load();
         } catch (const platform::Error& e) {
-            return std::string(e.what());
+            return e.message(); // the file it names is the start-up table's concern
         }
         return std::nullopt;
     }

@@ -6,6 +6,7 @@
 #include "app/helpwindow.h"
 #include "app/mainwindow.h"
 #include "fontview/fonts.h"
+#include "toolkit/eventpump.h"
 #include "toolkit/layout.h"
 
 #include <QAction>
@@ -52,7 +53,6 @@ protected:
             n += qobject_cast<T*>(w) != nullptr;
         return n;
     }
-
 };
 
 TEST_F(Windows, MainWindowSettingsAndMenus)
@@ -70,9 +70,8 @@ TEST_F(Windows, MainWindowSettingsAndMenus)
     for (QAction* a : Main->Menu1->actions())
         menu << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + u'=' + a->text());
     EXPECT_EQ(menu,
-        (QStringList {
-            QStringLiteral("N1=第１課"), QStringLiteral("N3=名前をハングルで"), QStringLiteral("-"),
-            QStringLiteral("Exit1=終了") }));
+        (QStringList { QStringLiteral("N1=第１課"), QStringLiteral("N3=名前をハングルで"),
+            QStringLiteral("-"), QStringLiteral("Exit1=終了") }));
     QStringList help;
     for (QAction* a : Main->HelpH1->actions())
         help << a->objectName() + u'=' + a->text();
@@ -300,6 +299,8 @@ TEST_F(Windows, QuitEndsTheMessageLoop)
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); }); // safety net
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_TRUE(Main->quitRequested());
+    // The lesson's waits and sounds hear of it.
+    EXPECT_TRUE(toolkit::quitRequested());
     EXPECT_FALSE(Main->isVisible());
 }
 

@@ -113,7 +113,8 @@ TEST_P(GlyphFontFailure, RaisesAndKeepsWhatWasFilled)
         InitHangulFont(path.c_str());
         FAIL() << "no error";
     } catch (const platform::Error& error) {
-        EXPECT_EQ(error.what(), c.message);
+        EXPECT_EQ(error.message(), c.message);
+        EXPECT_EQ(error.file(), path) << "the box names the file at fault";
     }
     EXPECT_TRUE(startIsSet()) << "selectors and lone consonants are set before the file is read";
     EXPECT_TRUE(builtInSetsAreBlank()) << "the sets after the file are never filled";

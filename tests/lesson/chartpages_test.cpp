@@ -4,6 +4,7 @@
 
 #include "lesson/content/syllablechart.h"
 #include "lesson/pages/chart.h"
+#include "toolkit/eventpump.h"
 #include "toolkit/picturebutton.h"
 
 #include <QEvent>
@@ -127,6 +128,41 @@ TEST_F(ChartPagesTest, RowPressedDuringAWaitRunsToItsEndThenTheFirstGoesOnOnItsO
     EXPECT_TRUE(drawsExactly(box("PaintBox15"), blueRows({ &g, &b })));
     EXPECT_EQ(box("PaintBox15").accessibleName(),
         QStringLiteral("가 개 거 게 고 구 그 기\n바 배 버 베 보 부 브 비"));
+}
+
+// Twenty rows pressed quickly, each during the wait after the last one's first
+// cell, then the learner quits: every row still runs to its end, drawn in
+// full, but no wait sleeps and no recording opens after the quit, so the
+// program does not talk on for minutes after its windows are gone.
+TEST_F(ChartPagesTest, QuitWithTwentyRowsQueuedEndsEveryRowAtOnceAndSilently)
+{
+    showPage(FirstHalf);
+    constexpr std::size_t Rows = 20;
+    constexpr std::size_t RowsOnPage = 7;
+    std::size_t pressed = 1;
+    std::uint64_t quitAt = 0;
+    onOpen = [&](const std::string&) {
+        if (pressed < Rows) {
+            const char* next = ChartRows[pressed++ % RowsOnPage].button;
+            QTimer::singleShot(0, [this, next] { press(next); });
+        } else if (quitAt == 0) {
+            QTimer::singleShot(0, [&] {
+                quitAt = now();
+                toolkit::requestQuit();
+            });
+        }
+    };
+    press(ChartRows[0].button);
+
+    ASSERT_NE(quitAt, 0u) << "the quit never came";
+    EXPECT_EQ(now(), quitAt) << "a wait went on after the quit";
+    EXPECT_EQ(opens.size(), Rows) << "recordings opened after the quit";
+    EXPECT_EQ(playerLog->back(), "play");
+    Expected all;
+    for (std::size_t r = 0; r < RowsOnPage; ++r)
+        addCells(all, ChartRows[r], 0, ChartColumns.size(), hangul::clBlue);
+    EXPECT_TRUE(drawsExactly(box("PaintBox15"), all));
+    EXPECT_TRUE(errorBoxes.isEmpty());
 }
 
 TEST_F(ChartPagesTest, MissingRecordingStopsTheRowAtAGreenCellAndTheWindowGoesOn)

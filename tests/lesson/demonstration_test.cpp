@@ -277,11 +277,11 @@ TEST_P(DemonstrationFailure, StopsAtTheFileAndThePageGoesOn)
 
 INSTANTIATE_TEST_SUITE_P(Files, DemonstrationFailure,
     ::testing::Values(FailureRow { "MissingBlank", "Images\\clear.bmp", nullptr, {},
-                          QStringLiteral("ファイル Images\\clear.bmp は開けません.") },
+                          QStringLiteral("ファイル Images/clear.bmp は開けません.") },
         FailureRow { "MissingFourthFrame", "Images\\o_4.bmp", nullptr, Blank + frames("o", 1, 3),
-            QStringLiteral("ファイル Images\\o_4.bmp は開けません.") },
+            QStringLiteral("ファイル Images/o_4.bmp は開けません.") },
         FailureRow { "MissingLetter", "Images\\o.bmp", nullptr, Blank + frames("o"),
-            QStringLiteral("ファイル Images\\o.bmp は開けません.") },
+            QStringLiteral("ファイル Images/o.bmp は開けません.") },
         FailureRow { "UnopenableRecording", nullptr, "Sounds\\o.wav", sequence("o"),
             QStringLiteral("原因不明のエラー.") }),
     RowName());

@@ -6,6 +6,7 @@
 #include "lesson/helpers.h"
 #include "platform/tickclock.h"
 #include "toolkit/audiovoice.h"
+#include "toolkit/eventpump.h"
 #include "toolkit/feedbacksound.h"
 #include "toolkit/handler.h"
 #include "toolkit/mediaplayer.h"
@@ -90,9 +91,19 @@ TEST_F(Helpers, RealRecordingsOpenAndAMissingOneIsReportedWithThePlayerClosed)
         finished = true;
     });
     EXPECT_FALSE(finished);
-    EXPECT_EQ(errorBoxes, QStringList { QStringLiteral("サウンドファイルが見つかりません.") });
+    EXPECT_EQ(errorBoxes,
+        QStringList {
+            QStringLiteral("サウンドファイルが見つかりません.\nファイル: Sounds/missing.wav") });
     EXPECT_EQ(device.state(), toolkit::SoundDevice::State::Closed);
     EXPECT_FALSE(lesson->MediaPlayer1->button(toolkit::MediaPlayer::Stop)->isEnabled());
+
+    // A folder where the recording should be is no recording, but it is there.
+    QDir().mkpath(QStringLiteral("Sounds/u.wav"));
+    errorBoxes.clear();
+    toolkit::runHandler([] { lesson::PlaySoundFile("Sounds\\u.wav"); });
+    EXPECT_EQ(errorBoxes,
+        QStringList {
+            QStringLiteral("サウンドファイルを読み込めません.\nファイル: Sounds/u.wav") });
 }
 
 TEST_F(Helpers, DeviceErrorWithoutTextReadsUnknownError)
@@ -185,6 +196,29 @@ TEST_F(Helpers, QuitDuringAWaitLetsTheHandlerFinishAndEndsAtTheMainLoop)
     EXPECT_EQ(order, (Log { "waited 6", "end" }));
     EXPECT_TRUE(window);
     EXPECT_EQ(*log, (Log { "open Sounds\\i.wav", "play" }));
+}
+
+// After the learner's quit a handler still runs to its end, showing what it
+// shows, but neither waits nor makes a sound: not the player, not a verdict.
+TEST_F(Helpers, AfterTheQuitWaitsReturnAtOnceAndNothingSounds)
+{
+    recordPlayer();
+    Log feedback;
+    const auto previous = toolkit::setFeedbackSoundPlayer(
+        [&](const std::string& path) { feedback.push_back(path); });
+    toolkit::requestQuit();
+    SteppedClock clock(0, 10);
+    lesson::WaitMs(50);
+    EXPECT_EQ(clock.reads, 0);
+    lesson::PlaySoundFile("Sounds\\a.wav");
+    lesson->MediaPlayer1->button(toolkit::MediaPlayer::Play)->click();
+    QLabel label;
+    lesson::ShowWrong(&label);
+    EXPECT_EQ(label.text(), QStringLiteral("間違い！"));
+    EXPECT_EQ(*log, Log {});
+    EXPECT_EQ(feedback, Log {});
+    EXPECT_TRUE(errorBoxes.isEmpty());
+    toolkit::setFeedbackSoundPlayer(previous);
 }
 
 TEST_F(Helpers, StormOfClicksDuringNestedWaitsEndsCleanly)

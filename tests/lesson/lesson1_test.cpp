@@ -15,6 +15,10 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 namespace {
 
 using lesson::content::FramePicture;
@@ -73,19 +77,65 @@ TEST_F(LessonWindowTest, OpensMaximisedAtTheFirstOfSixteenPagesWithEveryPicture)
     EXPECT_EQ(lesson->BitBtn32->parentWidget(), lesson->TabSheet6);
 }
 
-TEST_F(LessonWindowTest, MissingPictureEndsTheLoadsButTheWindowStillOpens)
+// Pixels of the fixture pictures' red, as the control puts them on screen.
+int redPixels(QWidget& control)
 {
-    writeAssets("Images\\mi.bmp");
+    const QImage shown = control.grab().toImage();
+    int count = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            count += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+        }
+    return count;
+}
+
+struct DamagedFiles
+{
+    const char* name;
+    std::vector<std::pair<const char*, std::string>> files; // as written, bytes
+    QString box;
+    friend void PrintTo(const DamagedFiles& row, std::ostream* os) { *os << row.name; }
+};
+
+class DamagedPictures : public LessonWindowTest, public ::testing::WithParamInterface<DamagedFiles>
+{
+};
+
+// A damaged picture costs only the controls that show it: every other
+// control still shows its picture, one box names each damaged file once, and
+// the window opens as usual.
+TEST_P(DamagedPictures, CostOnlyTheirOwnControls)
+{
+    writeAssets();
+    const DamagedFiles& row = GetParam();
+    for (const auto& [path, bytes] : row.files)
+        testsupport::writeFile(slashed(path), bytes);
     openWindow();
-    EXPECT_EQ(errorBoxes, QStringList { QStringLiteral("ファイル Images\\mi.bmp は開けません.") });
-    const auto firstMissing = std::find_if(FramePictures.begin(), FramePictures.end(),
-        [](const FramePicture& entry) { return std::string(entry.control) == "BitBtn1"; });
-    ASSERT_EQ(firstMissing - FramePictures.begin(), 19);
-    for (auto it = FramePictures.begin(); it != FramePictures.end(); ++it)
-        EXPECT_EQ(isLoaded(*lesson, *it), it < firstMissing) << it->control;
+
+    EXPECT_EQ(errorBoxes, QStringList { row.box });
+    int blank = 0;
+    for (const FramePicture& entry : FramePictures) {
+        const bool damaged = std::any_of(row.files.begin(), row.files.end(),
+            [&](const auto& file) { return std::string_view(file.first) == entry.path; });
+        auto* control = lesson->findChild<QWidget*>(QString::fromLatin1(entry.control));
+        ASSERT_NE(control, nullptr) << entry.control;
+        EXPECT_EQ(redPixels(*control) > 0, !damaged) << entry.control;
+        blank += damaged;
+    }
+    EXPECT_EQ(blank, row.files.size() == 1 ? 1 : 14) << "a.bmp once, speaker.bmp thirteen times";
     EXPECT_TRUE(lesson->isMaximized());
     EXPECT_EQ(lesson->PageControl1->currentIndex(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedPictures,
+    ::testing::Values(DamagedFiles { "EmptySyllable", { { "Images\\mi.bmp", "" } },
+                          QStringLiteral("ファイル Images/mi.bmp は開けません.") },
+        DamagedFiles { "VowelAndSpeaker",
+            { { "Images\\a.bmp", "BM not a bitmap" }, { "Images\\speaker.bmp", "" } },
+            QStringLiteral("ファイル Images/a.bmp は開けません.\n"
+                           "ファイル Images/speaker.bmp は開けません.") }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class ContextMenu : public LessonWindowTest, public ::testing::WithParamInterface<int>
 {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 using platform::TextFile;
@@ -161,6 +162,39 @@ TEST_F(TextFileOnDisk, ReportsMissingAndUnreadableFiles)
             EXPECT_STREQ(error.what(), c.message);
         }
     }
+}
+
+// Whatever goes wrong while a data file is read, in the file or in what the
+// reader makes of it, the error names the file.
+TEST_F(TextFileOnDisk, ReadTextFileNamesTheFileInEveryError)
+{
+    std::ofstream(m_dir / "n.txt", std::ios::binary) << "1x\r\n";
+    const std::string path = (m_dir / "n.txt").string();
+    struct Case {
+        const char* name;
+        std::string path;
+        std::function<void(TextFile&)> read;
+        std::string message;
+    };
+    for (const Case& c : {
+             Case { "missing", (m_dir / "missing.txt").string(), [](TextFile&) { },
+                 "ファイルが見つかりません" },
+             Case { "folder", m_dir.string(), [](TextFile&) { }, "I/O エラー (5)" },
+             Case { "bad number", path, [](TextFile& f) { f.readInteger(); },
+                 "入力値が数値ではありません" },
+             Case { "the reader's own check", path,
+                 [](TextFile& f) { platform::toInteger("$" + f.readLine()); },
+                 "'$1x' は数値ではありません" },
+         }) {
+        try {
+            platform::readTextFile(c.path, c.read);
+            ADD_FAILURE() << "no error: " << c.name;
+        } catch (const platform::Error& error) {
+            EXPECT_EQ(error.message(), c.message) << c.name;
+            EXPECT_EQ(error.file(), c.path) << c.name;
+        }
+    }
+    EXPECT_EQ(platform::readTextFile(path, [](TextFile& f) { return f.readLine(); }), "1x");
 }
 
 } // namespace

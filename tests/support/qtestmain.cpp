@@ -3,6 +3,7 @@
 //
 // main() for the tests that need widgets: an offscreen QApplication with the
 // program's font substitution, then GoogleTest.
+#include "toolkit/eventpump.h"
 #include "toolkit/layout.h"
 
 #include <QApplication>
@@ -22,6 +23,13 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
         previousHandler(type, context, message);
 }
 
+// A quit asked for in one test (its main window closed) must not cut short
+// the waits and sounds of the next.
+class ForgetQuitRequest : public ::testing::EmptyTestEventListener
+{
+    void OnTestStart(const ::testing::TestInfo&) override { toolkit::forgetQuitRequest(); }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -33,5 +41,6 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     toolkit::installFontSubstitutions();
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetQuitRequest);
     return RUN_ALL_TESTS();
 }

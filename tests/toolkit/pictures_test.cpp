@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using testsupport::TemporaryCurrentDir;
@@ -45,9 +47,10 @@ TEST_P(BitmapResolution, FindsTheFileAsTheTablesWriteIt)
             toolkit::loadBitmap(GetParam().asWritten);
             FAIL() << "no error raised";
         } catch (const platform::FileOpenError& error) {
-            // The path is reported as written, backslash and all.
-            EXPECT_EQ(
-                error.what(), "ファイル " + std::string(GetParam().asWritten) + " は開けません");
+            // The path is reported as the learner finds it, with "/".
+            std::string shown = GetParam().asWritten;
+            std::replace(shown.begin(), shown.end(), '\\', '/');
+            EXPECT_EQ(error.what(), "ファイル " + shown + " は開けません");
         }
     }
 }
@@ -66,6 +69,14 @@ TEST(Bitmap, ReportsAFileThatIsNoPictureLikeAMissingOne)
     TemporaryCurrentDir dir;
     testsupport::writeFile("Images/a.bmp", "BM this is not a bitmap");
     EXPECT_THROW(toolkit::loadBitmap("Images\\a.bmp"), platform::FileOpenError);
+    // The box names the damaged file as it stands on disk.
+    testsupport::writeFile("Images/Speaker.bmp", "");
+    try {
+        toolkit::loadBitmap("Images\\speaker.bmp");
+        FAIL() << "no error raised";
+    } catch (const platform::FileOpenError& error) {
+        EXPECT_STREQ(error.what(), "ファイル Images/Speaker.bmp は開けません");
+    }
 }
 
 TEST(Bitmap, BottomLeftColourBecomesTransparent)

@@ -92,7 +92,7 @@ struct BadRecording
 {
     const char* name;
     const char* file; // written into Sounds/x.wav; nullptr: no file
-    std::string bytes;
+    std::string bytes; // or "<folder>": a folder in the file's place
     const char* message;
 };
 
@@ -109,7 +109,9 @@ TEST_P(FailedOpen, ClosesTheOldRecordingAndReportsWhy)
 {
     TemporaryCurrentDir dir;
     writeWav("Sounds/a.wav");
-    if (GetParam().file)
+    if (GetParam().bytes == "<folder>")
+        QDir().mkpath(QString::fromLatin1(GetParam().file));
+    else if (GetParam().file)
         testsupport::writeFile(GetParam().file, GetParam().bytes);
     MediaPlayer player;
     player.setFileName("Sounds\\a.wav");
@@ -119,7 +121,8 @@ TEST_P(FailedOpen, ClosesTheOldRecordingAndReportsWhy)
         player.open();
         FAIL() << "no error raised";
     } catch (const platform::DeviceError& error) {
-        EXPECT_STREQ(error.what(), GetParam().message);
+        EXPECT_EQ(error.message(), GetParam().message);
+        EXPECT_EQ(error.file(), "Sounds/x.wav") << "the box names the recording";
     }
     EXPECT_EQ(player.device().state(), State::Closed);
     EXPECT_EQ(enabledButtons(player), OnlyPlay);
@@ -147,6 +150,8 @@ const std::string TwoSamples = std::string("data\4\0\0\0", 8) + std::string(4, '
 
 INSTANTIATE_TEST_SUITE_P(Recordings, FailedOpen,
     ::testing::Values(BadRecording { "Missing", nullptr, "", "サウンドファイルが見つかりません" },
+        // Something is there, so "not found" would mislead.
+        BadRecording { "Folder", "Sounds/x.wav", "<folder>", "サウンドファイルを読み込めません" },
         BadRecording {
             "NotRiff", "Sounds/x.wav", "ID3 mp3 data", "サウンドファイルの形式が正しくありません" },
         BadRecording { "NoDataChunk", "Sounds/x.wav", riff(fmt(1, 16)),

@@ -93,9 +93,9 @@ struct FontFile
     bool defaulted;
 };
 
-// Names the file that was tried (and, for a relative path, the folder it was
-// looked for in), since the program's message alone does not say which file
-// is missing; with the default path, points to --font.
+// Names the file that was tried and, for a relative path, the folder it was
+// looked for in, which the error's own file line does not say (the tool
+// prints the message alone); with the default path, points to --font.
 std::string triedFile(const FontFile& font)
 {
     const std::string resolved = platform::resolveAssetPath(font.path);
@@ -114,7 +114,7 @@ void loadFont(const FontFile& font)
     try {
         InitHangulFont(font.path.c_str());
     } catch (const platform::InOutError& error) {
-        throw std::runtime_error(platform::errorBoxText(error.what()) + "\n" + triedFile(font));
+        throw std::runtime_error(platform::errorBoxText(error.message()) + "\n" + triedFile(font));
     }
 }
 
@@ -126,7 +126,7 @@ int check(const FontFile& font)
     try {
         InitHangulFont(path.c_str());
     } catch (const platform::InOutError& error) {
-        std::cout << platform::errorBoxText(error.what()) << "\n" << triedFile(font) << "\n";
+        std::cout << platform::errorBoxText(error.message()) << "\n" << triedFile(font) << "\n";
         return 1;
     } catch (const platform::ConvertError& error) {
         platform::TextFile file(platform::resolveAssetPath(path));
@@ -140,11 +140,11 @@ int check(const FontFile& font)
             ++current;
             std::int32_t value = 0;
             if (!platform::parseInteger("$" + text, value)) {
-                std::cout << platform::errorBoxText(error.what()) << "\nline " << line << "\n";
+                std::cout << platform::errorBoxText(error.message()) << "\nline " << line << "\n";
                 return 1;
             }
         }
-        std::cout << platform::errorBoxText(error.what()) << "\n";
+        std::cout << platform::errorBoxText(error.message()) << "\n";
         return 1;
     }
     std::cout << "ok " << rowLineNumbers().size() << "\n";

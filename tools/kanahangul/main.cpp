@@ -4,9 +4,13 @@
 // kana-hangul: Japanese names in kana to Hangul, for checking the converter
 // from outside.
 //   kana-hangul かのう 'たなか たろう'   -> 가노 / 다나카 다로, one line each
-//   kana-hangul --everyday かのう       -> 가노오 (long vowels kept)
+//   kana-hangul --everyday かのう       -> 가노우 (long vowels as the kana are)
+//   kana-hangul --variants かのう       -> the official line, then one line per
+//                                          everyday spelling that differs from it:
+//                                          "  長音をかな通りに書く\t가노우"
 //   kana-hangul --explain かのう        -> the official line, then one row per kana
-// Bad input prints the message on standard error and exits 1.
+// Bad input, and input with nothing to write ("ー"), prints the message on
+// standard error and exits 1.
 #include "kana/kanahangul.h"
 
 #include <cstdio>
@@ -16,7 +20,8 @@
 
 namespace {
 
-constexpr const char* Usage = "usage: kana-hangul [--everyday] [--explain] [--] TEXT...\n";
+constexpr const char* Usage
+    = "usage: kana-hangul [--everyday] [--variants] [--explain] [--] TEXT...\n";
 
 void print(const std::string& line)
 {
@@ -28,6 +33,7 @@ void print(const std::string& line)
 int main(int argc, char** argv)
 {
     bool everyday = false;
+    bool variants = false;
     bool explain = false;
     std::vector<std::string_view> texts;
     bool options = true;
@@ -37,6 +43,8 @@ int main(int argc, char** argv)
             options = false;
         } else if (options && arg == "--everyday") {
             everyday = true;
+        } else if (options && arg == "--variants") {
+            variants = true;
         } else if (options && arg == "--explain") {
             explain = true;
         } else if (options && (arg == "--help" || arg == "-h")) {
@@ -63,7 +71,12 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s\n", error.what());
             return 1;
         }
-        print(everyday ? result.everyday : result.official);
+        // --everyday is the first habit: long vowels written as the kana are.
+        print(everyday ? result.spelling(kana::Habits.front()) : result.official);
+        if (variants) {
+            for (const kana::Variant& variant : result.variants)
+                print("  " + std::string(kana::habitText(variant.habit)) + "\t" + variant.hangul);
+        }
         if (explain) {
             for (const kana::Row& row : result.rows)
                 print("  " + row.kana + "\t" + (row.hangul.empty() ? "-" : row.hangul) + "\t"
