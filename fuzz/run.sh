@@ -42,6 +42,12 @@ seed() { # target seed-dir
         printf '\xAE\xB0\xC8_\xC2\xCC' >"$2/hangeul"
         printf '_\xB0 _\xB1 _\xB2' >"$2/fontrow"
         ;;
+    fuzz_strokematcher)
+        # ㅇ drawn as a loop from the top and 가's first stroke, in 16-bit
+        # hundredths of a pixel of the 300-pixel cell.
+        printf '\x00\x00\x00\x98\x3a\xa0\x0f\x70\x17\x98\x3a\x98\x3a\x90\x65\xc0\x5d\x98\x3a\x98\x3a\xa0\x0f' >"$2/loop"
+        printf '\x07\x00\x00\xb8\x0b\xc4\x09\x98\x3a\xc4\x09\xb8\x0b\xf0\x55' >"$2/ga"
+        ;;
     esac
     [ ${#files[@]} -gt 0 ] && cp "${files[@]}" "$2/" || true
 }

@@ -8,6 +8,7 @@
 #include "lesson/pages/chart.h"
 #include "lesson/pages/demonstration.h"
 #include "lesson/pages/names.h"
+#include "lesson/pages/pagekit.h"
 #include "lesson/pages/quiz.h"
 #include "lesson/pages/similarrows.h"
 #include "lesson/pages/wordpage.h"
@@ -265,6 +266,7 @@ void TLesson1::createPages()
     new pages::NamesPage(*this);
     new pages::SimilarRowsPage(*this);
     new pages::CardsPage(*this);
+    pages::addLessonKeys(this, PageControl1);
 }
 
 void TLesson1::FormCreate()

@@ -6,6 +6,7 @@
 #include "toolkit/eventpump.h"
 #include "toolkit/handler.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
@@ -125,6 +126,7 @@ MediaPlayer::MediaPlayer(QWidget* parent)
     connect(m_buttons[Pause], &QToolButton::clicked, this, guarded([this] { pause(); }));
     connect(m_buttons[Stop], &QToolButton::clicked, this, guarded([this] { stop(); }));
     updateButtons();
+    watchParent();
 }
 
 MediaPlayer::~MediaPlayer() = default;
@@ -171,6 +173,46 @@ void MediaPlayer::pause()
 void MediaPlayer::stop()
 {
     m_device->stop();
+}
+
+bool MediaPlayer::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ParentChange:
+        watchParent();
+        hideClippedButtons();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        hideClippedButtons();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void MediaPlayer::watchParent()
+{
+    if (m_watchedParent)
+        m_watchedParent->removeEventFilter(this);
+    m_watchedParent = parentWidget();
+    if (m_watchedParent)
+        m_watchedParent->installEventFilter(this);
+}
+
+bool MediaPlayer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_watchedParent && event->type() == QEvent::Resize)
+        hideClippedButtons();
+    return false;
+}
+
+void MediaPlayer::hideClippedButtons()
+{
+    const QRect inParent = parentWidget() ? parentWidget()->rect().translated(-pos()) : rect();
+    for (QToolButton* button : m_buttons)
+        button->setHidden(!inParent.contains(button->geometry()));
 }
 
 void MediaPlayer::updateButtons()

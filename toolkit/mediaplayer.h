@@ -4,6 +4,7 @@
 
 #include "toolkit/sounddevice.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -20,7 +21,8 @@ namespace toolkit {
 // no button does anything; with a recording open, Play, Pause and Stop work.
 // The other six (Next, Prev, Step, Back, Record, Eject) stay disabled: a
 // short WAV recording has no tracks, steps or media to eject, and recording
-// is not part of the lesson.
+// is not part of the lesson. A button that its parent cuts off, wholly or in
+// part, is hidden, so that a screen reader does not report it as showing.
 class MediaPlayer : public QWidget
 {
     Q_OBJECT
@@ -53,12 +55,20 @@ public:
 
     QToolButton* button(Button which) const { return m_buttons[which]; }
 
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     std::unique_ptr<SoundDevice> m_device;
     std::string m_fileName;
     std::array<QToolButton*, ButtonCount> m_buttons {};
 
+    QPointer<QWidget> m_watchedParent;
+
     void updateButtons();
+    void watchParent();
+    void hideClippedButtons();
 };
 
 } // namespace toolkit

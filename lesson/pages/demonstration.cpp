@@ -49,12 +49,6 @@ const QRect ButtonGeometry[] = {
     { 64, 12, 289, 25 }, { 64, 52, 329, 25 }, { 64, 92, 241, 25 }, // 軟口蓋音・喉音
 };
 
-QString letterText(const char* stem)
-{
-    const content::Letter* letter = content::findLetter(stem);
-    return letter ? hangulText(std::string(1, letter->code)) : QString();
-}
-
 // Loads a picture and puts it on screen at once. Waiting for the scheduled
 // repaint is not enough: a click delivered as a posted event (a screen
 // reader's press) runs its sequence where Qt holds back the posted repaints,

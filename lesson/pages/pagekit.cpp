@@ -4,6 +4,7 @@
 
 #include "hangul/codedtext.h"
 #include "hangul/jamounicode.h"
+#include "lesson/content/letters.h"
 #include "lesson/lesson1.h"
 #include "toolkit/paintbox.h"
 
@@ -76,7 +77,54 @@ private:
     std::map<QWidget*, QAbstractButton*> m_buttons;
 };
 
+// Sees the keys that no control of the window took on their way up from the
+// focused one.
+class LessonKeys : public QObject
+{
+public:
+    LessonKeys(QWidget* window, QTabWidget* pages)
+        : QObject(window)
+        , m_window(window)
+        , m_pages(pages)
+    {
+        setObjectName(QStringLiteral("LessonKeys"));
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_window || event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !modifiers) {
+            auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            if (!focused || !m_window->isAncestorOf(focused) || !focused->isEnabled())
+                return false;
+            focused->click();
+            return true;
+        }
+        if ((key->key() == Qt::Key_PageDown || key->key() == Qt::Key_PageUp)
+            && modifiers == Qt::ControlModifier && m_pages->count() > 0) {
+            const int step = key->key() == Qt::Key_PageDown ? 1 : m_pages->count() - 1;
+            m_pages->setCurrentIndex((m_pages->currentIndex() + step) % m_pages->count());
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QTabWidget* m_pages;
+};
+
 } // namespace
+
+void addLessonKeys(QWidget* window, QTabWidget* pages)
+{
+    new LessonKeys(window, pages);
+}
 
 void setDefaultButton(QWidget* page, QAbstractButton* button)
 {
@@ -109,6 +157,12 @@ QString hangulText(std::string_view coded)
     } catch (const hangul::ConversionError&) {
         return {};
     }
+}
+
+QString letterText(std::string_view stem)
+{
+    const content::Letter* letter = content::findLetter(stem);
+    return letter ? hangulText(std::string(1, letter->code)) : QString();
 }
 
 void setShownText(toolkit::PaintBox& box, const QString& text)

@@ -20,6 +20,8 @@ namespace lesson {
 class TLesson1;
 }
 
+class QTabWidget;
+
 // What every family of lesson pages shares: finding its tab sheet, wiring a
 // control to its named handler, paint boxes that show and announce what is
 // drawn on them, and the keyboard order of a page.
@@ -46,6 +48,13 @@ template <typename T> T& control(QObject& root, const char* name)
 // row, unless a button of the page has the focus, which is then pressed itself.
 void setDefaultButton(QWidget* page, QAbstractButton* button);
 
+// The keys of a lesson window that work wherever its focus is, unless the
+// focused control takes them itself: Enter presses the focused button (a push
+// button outside a dialog answers only Space), Ctrl+PgDn and Ctrl+PgUp turn to
+// the next and the previous page of pages, round from the last to the first.
+// Ctrl+Tab is left to the window's MDI area, which moves to the next window.
+void addLessonKeys(QWidget* window, QTabWidget* pages);
+
 // Runs handler on every click of button, through the handler guard: an error
 // it raises ends the handler in the standard error box.
 template <typename Handler> void onClick(QAbstractButton* button, Handler handler)
@@ -60,6 +69,10 @@ toolkit::PaintBox* makePaintBox(QWidget* page, const char* name, const QRect& ge
 // The jamo-coded text as Unicode Hangul for screen readers ("\xA7\xB0\xA7\xC4"
 // -> "아이"); bytes that Unicode cannot write are left out.
 QString hangulText(std::string_view coded);
+
+// A letter of the lesson as Unicode for screen readers, by its stem ("a" ->
+// "ㅏ", "m" -> "ㅁ"); empty for a stem that names no letter.
+QString letterText(std::string_view stem);
 
 // What a paint box shows, as text: its accessible name, so that a screen reader
 // reads the words drawn there ("아이 子供").

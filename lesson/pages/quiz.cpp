@@ -128,13 +128,19 @@ QuizPages::QuizPages(TLesson1& window)
 
     for (int k = 0; k < int(content::VowelQuiz.size()); ++k) {
         const content::VowelQuizQuestion& row = content::VowelQuiz[k];
-        QPushButton* answer = toolkit::makeButton(m_quizzes[0].page,
-            { row.answerButton, vowelAnswerGeometry(k), QStringLiteral("これかな？") });
-        // Eight buttons share one caption: the vowel pictured above tells them apart.
-        const QString vowel = syllableText(pictureStem(row.picturePath));
-        answer->setAccessibleDescription(vowel);
-        control<toolkit::Picture>(window, row.picture).setAccessibleName(vowel);
-        m_quizzes[0].questions.questions.push_back({ vowel.toStdString(), row.recording });
+        const QString caption = QStringLiteral("これかな？");
+        QPushButton* answer = toolkit::makeButton(
+            m_quizzes[0].page, { row.answerButton, vowelAnswerGeometry(k), caption });
+        // Eight buttons share one caption: the vowel pictured above tells them
+        // apart ("ㅏ これかな？", the syllable 아 pictured).
+        const std::string_view stem = pictureStem(row.picturePath);
+        const auto stems = content::splitSyllableStem(stem);
+        answer->setAccessibleName(
+            (stems ? letterText(stems->vowel) : QString()) + QLatin1Char(' ') + caption);
+        const QString syllable = syllableText(stem);
+        answer->setAccessibleDescription(syllable);
+        control<toolkit::Picture>(window, row.picture).setAccessibleName(syllable);
+        m_quizzes[0].questions.questions.push_back({ syllable.toStdString(), row.recording });
         m_quizzes[0].answers.push_back(answer);
     }
     for (int q = 1; q < int(m_quizzes.size()); ++q) {

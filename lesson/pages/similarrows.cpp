@@ -87,12 +87,12 @@ SimilarRowsPage::SimilarRowsPage(TLesson1& window)
             throw std::logic_error("speaker buttons out of step with their table");
         if (button->objectName() != QLatin1String(HintlessButton))
             button->setToolTip(QStringLiteral("横一列の発音が聞けます"));
-        button->setAccessibleName(QStringLiteral("発音"));
-        // Twelve buttons read "発音": the row's words tell them apart.
-        QStringList words;
+        // Twelve buttons read "発音": the row's words tell them apart
+        // ("発音 저리 처리 조리").
+        QStringList spoken { QStringLiteral("発音") };
         for (int w = 0; w < entry.wordCount(); ++w)
-            words << hangulText(entry.words[w].coded);
-        button->setAccessibleDescription(words.join(QLatin1Char(' ')));
+            spoken << hangulText(entry.words[w].coded);
+        button->setAccessibleName(spoken.join(QLatin1Char(' ')));
         onClick(button, handler);
         order.push_back(button);
     };

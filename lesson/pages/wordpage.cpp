@@ -11,10 +11,10 @@
 #include "toolkit/layout.h"
 #include "toolkit/paintbox.h"
 
+#include <qdrawutil.h>
 #include <QLabel>
 #include <QStringList>
 #include <QStyleOptionFocusRect>
-#include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QToolButton>
 
@@ -55,11 +55,12 @@ hangul::Colour glossColour(GlossFont font)
     }
 }
 
-// A flat button that shows only its caption (no face until the pointer is
-// over it), so the word drawn on the paint box beneath shows through. The
-// caption is centred on the whole button; one wider than the button keeps its
-// gloss in view and loses leading blanks instead, where a centred caption
-// would cut the gloss off at the right edge ("唐辛子" after eight blanks).
+// A flat button that shows only its caption and, under the pointer, an edge
+// (raised, sunken while pressed), so the word drawn on the paint box beneath
+// stays in view in every state: the style's auto-raised face would paint over
+// it. The caption is centred on the whole button; one wider than the button
+// keeps its gloss in view and loses leading blanks instead, where a centred
+// caption would cut the gloss off at the right edge ("唐辛子" after eight blanks).
 class WordButton : public QToolButton
 {
 public:
@@ -69,10 +70,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QStylePainter painter(this);
-        QStyleOptionToolButton option;
-        initStyleOption(&option);
-        option.text.clear();
-        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+        if (isDown() || (underMouse() && isEnabled()))
+            qDrawShadePanel(&painter, rect(), palette(), isDown(), 1);
 
         const bool fits = fontMetrics().horizontalAdvance(text()) <= width();
         painter.setPen(palette().color(QPalette::ButtonText));

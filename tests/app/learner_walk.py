@@ -116,16 +116,30 @@ def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "80", text], check=True)
 
 
-def open_page(caption):
-    """Opens a lesson page through its tab's accessible action."""
-    tab = find("page tab", caption)
-    tab.queryAction().doAction(0)
+def wait_page(caption):
     end = time.time() + 5
     while find("page tab list").name != caption:
         if time.time() > end:
             fail("page %s did not open" % caption)
         time.sleep(0.1)
     time.sleep(0.4)
+
+
+def open_page(caption):
+    """Opens a lesson page through its tab's accessible action."""
+    tab = find("page tab", caption)
+    tab.queryAction().doAction(0)
+    wait_page(caption)
+
+
+def turn_pages():
+    """Ctrl+PgDn and Ctrl+PgUp turn the pages from the button last clicked,
+    round from the last page to the first and back."""
+    key("ctrl+Next")
+    wait_page("単母音字")
+    key("ctrl+Prior")
+    wait_page("練習１－１３")
+    log("  Ctrl+PgDn and Ctrl+PgUp turned the pages")
 
 
 def menu(bar_item, item):
@@ -187,22 +201,70 @@ def log_chart():
     log("  chart as read by a screen reader: %r" % chart)
 
 
+def check_demonstration_picture():
+    """The demonstration picture is named by the letter it shows: ㅏ twice,
+    beside its button and in the demonstration."""
+    pictures = [n.name for n, _ in walk(find("frame", "第１課")) if n.getRoleName() == "image"]
+    log("  pictures as read by a screen reader: %r" % pictures)
+    if pictures.count("ㅏ") != 2:
+        fail("the demonstration picture is not named ㅏ")
+
+
+VOWEL_ANSWERS = ["%s これかな？" % v for v in "ㅏㅓㅗㅜㅡㅣㅐㅔ"]
+
+
+def check_vowel_answers():
+    """The eight answers of the vowel quiz are named each by its vowel."""
+    names = [n.name for n, _ in walk(find("frame", "第１課"))
+             if n.getRoleName() == "push button" and n.name.endswith("これかな？")]
+    log("  vowel answers as read by a screen reader: %r" % names)
+    if names != VOWEL_ANSWERS:
+        fail("the vowel answers are not named by their vowels")
+
+
+def check_speakers():
+    """The twelve speakers of the similar rows are named each with its row."""
+    names = [n.name for n, _ in walk(find("frame", "第１課"))
+             if n.getRoleName() == "push button" and n.name.startswith("発音")]
+    log("  speakers as read by a screen reader: %r" % names)
+    if len(set(names)) != 12 or "発音 저리 처리 조리" not in names:
+        fail("the speakers are not named with their rows")
+
+
+def check_player():
+    """The player's buttons that the window cuts off are reported neither as
+    showing nor as visible; the four inside it as both."""
+    player = find("push button", "再生").parent
+    states = {}
+    for i in range(player.childCount):
+        child = player.getChildAtIndex(i)
+        state = child.getState()
+        states[child.name] = (state.contains(pyatspi.STATE_SHOWING),
+                              state.contains(pyatspi.STATE_VISIBLE))
+    log("  player's buttons, (showing, visible): %r" % states)
+    inside = ["再生", "一時停止", "停止", "次へ"]
+    if len(states) != 9 or any(states[name] != (name in inside,) * 2 for name in states):
+        fail("player buttons outside the window are reported as showing")
+
+
 # What the learner does on the lesson pages: (what, page, actions), each
 # action a button to click (or None), the seconds to let it run, and the
 # screenshot then taken (or None); or a check to run.
 LESSON_STEPS = [
     ("a demonstration: the vowel a", "単母音字", [
         ("日本語の「ア」でよい。筆順は縦→横", 0.5, "demonstration-strokes"),
-        (None, 3.0, "demonstration-end")]),
+        (None, 3.0, "demonstration-end"), check_demonstration_picture, check_player]),
     ("a quiz question and its answer", "母音の聞き分け", [
-        ("出題", 1.0, None), ("これかな？", 0.5, "quiz-answer"), check_verdict]),
+        check_vowel_answers, ("出題", 1.0, None), ("ㅏ これかな？", 0.5, "quiz-answer"),
+        check_verdict]),
     ("a word: 子供", "母音だけでできた単語", [("子供", 0.3, None), log_streams, (None, 1.0, "word")]),
     ("a chart row: ㄱ", "反切表（前半）", [
         ("ㄱ", 2.0, "chart-row-building"), (None, 4.5, None), log_chart, (None, 0, "chart-row")]),
     ("a name: 青森", "練習１－10", [("青森", 2.0, "name")]),
-    ("a row of similar words", "練習１－１１", [("発音", 4.0, "similar-row")]),
+    ("a row of similar words", "練習１－１１", [
+        check_speakers, ("発音 저리 처리 조리", 4.0, "similar-row")]),
     ("the card page: a question, its meaning, its sound", "練習１－１３", [
-        ("出題", 0.5, None), ("意味：", 0.3, None), ("発音", 1.0, "card")]),
+        ("出題", 0.5, None), ("意味：", 0.3, None), ("発音", 1.0, "card"), turn_pages]),
 ]
 
 

@@ -6,6 +6,7 @@
 #include "toolkit/picture.h"
 #include "toolkit/picturebutton.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFrame>
@@ -188,6 +189,24 @@ TEST_F(LessonWindowTest, MenuCommandsAskTheMainWindowAndTheCloseBoxOnlyMinimises
     lesson->close();
     EXPECT_TRUE(lesson->isMinimized());
     EXPECT_EQ(lesson::Lesson1, lesson);
+}
+
+// The panel under the pages cuts the player off after its fourth button: the
+// five beyond it are hidden, and a screen reader finds them neither showing
+// nor visible.
+TEST_F(LessonWindowTest, PlayerButtonsBeyondThePanelAreHidden)
+{
+    writeAssets();
+    openWindow();
+    QStringList shown;
+    QStringList hidden;
+    for (QToolButton* button : lesson->MediaPlayer1->findChildren<QToolButton*>()) {
+        (button->isVisible() ? shown : hidden) << button->objectName();
+        EXPECT_EQ(
+            QAccessible::queryAccessibleInterface(button)->state().invisible, !button->isVisible());
+    }
+    EXPECT_EQ(shown.join(' ').toStdString(), "Play Pause Stop Next");
+    EXPECT_EQ(hidden.join(' ').toStdString(), "Prev Step Back Record Eject");
 }
 
 } // namespace

@@ -219,6 +219,13 @@ TEST_F(QuizTest, KeyboardOrderAndSpokenNames)
     EXPECT_EQ(lesson->BitBtn104->accessibleName(), QStringLiteral("후"));
     EXPECT_EQ(quiz.Button16->text(), QStringLiteral("これかな？"));
     EXPECT_EQ(quiz.Button16->accessibleDescription(), QStringLiteral("이"));
+    QStringList vowelAnswers;
+    for (QPushButton* answer : { quiz.Button11, quiz.Button12, quiz.Button13, quiz.Button14,
+             quiz.Button15, quiz.Button16, quiz.Button17, quiz.Button18 })
+        vowelAnswers << answer->accessibleName();
+    EXPECT_EQ(vowelAnswers.join('/').toStdString(),
+        "ㅏ これかな？/ㅓ これかな？/ㅗ これかな？/ㅜ これかな？/"
+        "ㅡ これかな？/ㅣ これかな？/ㅐ これかな？/ㅔ これかな？");
     EXPECT_EQ(quiz.Button10->geometry(), QRect(432, 16, 73, 25));
     EXPECT_EQ(quiz.Button10->toolTip(), QStringLiteral("聞き取り問題の出題"));
     EXPECT_TRUE(quiz.Button116->isDefault());

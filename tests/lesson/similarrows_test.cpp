@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 
 namespace {
 
@@ -75,19 +76,26 @@ INSTANTIATE_TEST_SUITE_P(Rows, SpeakerRow,
             { "Sounds\\keopi.wav", "Sounds\\kopi.wav" } }),
     RowName());
 
-TEST_F(PagesTest, SpeakerButtonsReadAsPronunciationAndOneNeverShowsItsHint)
+// Each speaker reads as "発音" and its row's words, so that a screen reader
+// tells the twelve apart.
+TEST_F(PagesTest, SpeakerButtonsReadAsPronunciationOfTheirRowAndOneNeverShowsItsHint)
 {
+    QSet<QString> names;
     for (const auto& row : SimilarRows) {
         const QPushButton* button = control<QPushButton>(row.button);
-        EXPECT_EQ(button->accessibleName(), QStringLiteral("発音"));
+        EXPECT_TRUE(button->accessibleName().startsWith(QStringLiteral("発音 "))) << row.button;
+        names.insert(button->accessibleName());
         EXPECT_EQ(button->toolTip(),
             QLatin1String(row.button) == QLatin1String("BitBtn129")
                 ? QString()
                 : QStringLiteral("横一列の発音が聞けます"))
             << row.button;
     }
-    EXPECT_EQ(control<QPushButton>("BitBtn119")->accessibleDescription(),
-        QStringLiteral("저리 처리 조리"));
+    EXPECT_EQ(names.size(), qsizetype(SimilarRows.size()));
+    EXPECT_EQ(
+        control<QPushButton>("BitBtn119")->accessibleName().toStdString(), "発音 저리 처리 조리");
+    EXPECT_EQ(
+        control<QPushButton>("BitBtn123")->accessibleName().toStdString(), "発音 다이아 타이어");
 }
 
 } // namespace

@@ -185,6 +185,56 @@ TEST_F(WordPageTest, EveryGlossShowsWhole)
             }
 }
 
+// Pixels darker than the page's silver and the word buttons' grey edges: the
+// Hangul drawn in black (and any black gloss over the column).
+int darkPixels(const QImage& image)
+{
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 64;
+    return dark;
+}
+
+// A word button draws at most its edge over the word beneath it: pointed at,
+// pressed and focused, the page shows as many dark pixels of the word inside
+// the button as at rest, where the style's raised face would blank it.
+TEST_F(WordPageTest, TheWordStaysInViewInEveryStateOfItsButton)
+{
+    lesson->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(lesson->window()));
+    lesson->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    for (const auto& page : lesson::content::WordPages) {
+        showPage(page.page);
+        QWidget* sheet = control<QWidget>(page.page);
+        for (const WordColumn& column : page.columns) {
+            const QRect box(column.left, column.top, column.width, column.height);
+            for (const auto& entry : column.entries) {
+                QToolButton* button = word(entry.button);
+                // Inside the button's edge, over the paint box.
+                const QRect word = button->geometry().adjusted(1, 1, -1, -1) & box;
+                const auto shown = [&] { return darkPixels(sheet->grab(word).toImage()); };
+                const int atRest = shown();
+                EXPECT_GT(atRest, 20) << entry.button;
+
+                QTest::mouseMove(button, button->rect().center());
+                EXPECT_TRUE(button->underMouse()) << entry.button;
+                EXPECT_EQ(shown(), atRest) << entry.button << " under the pointer";
+                QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
+                EXPECT_TRUE(button->isDown()) << entry.button;
+                EXPECT_EQ(shown(), atRest) << entry.button << " pressed";
+                QTest::mouseRelease(button, Qt::LeftButton, {}, button->rect().center());
+                QTest::mouseMove(sheet, QPoint(sheet->width() - 1, sheet->height() - 1));
+
+                button->setFocus(Qt::TabFocusReason);
+                EXPECT_TRUE(button->hasFocus()) << entry.button;
+                EXPECT_EQ(shown(), atRest) << entry.button << " focused";
+                button->clearFocus();
+            }
+        }
+    }
+}
+
 // Every word plays the recording of its own row, and every one of them is a
 // file the lesson ships.
 TEST_F(WordPageTest, EveryWordPlaysItsOwnShippedRecording)

@@ -12,6 +12,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QToolButton>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,31 @@ TEST(MediaPlayer, ButtonsDoNothingUntilARecordingIsOpen)
         player.button(static_cast<MediaPlayer::Button>(i))->click();
     EXPECT_EQ(player.device().state(), State::Closed);
     EXPECT_TRUE(boxes.texts.isEmpty());
+}
+
+// A button that the player's parent cuts off, in part too, is hidden, so that
+// a screen reader does not report it as showing; it comes back once the
+// parent leaves room for it.
+TEST(MediaPlayer, ButtonsCutOffByTheParentAreHidden)
+{
+    QWidget panel;
+    panel.resize(200, 33);
+    auto* player = new MediaPlayer(&panel);
+    player->setGeometry(100, 1, 253, 31);
+    panel.show();
+    const auto shown = [&] {
+        std::vector<bool> visible;
+        for (int i = 0; i < MediaPlayer::ButtonCount; ++i)
+            visible.push_back(player->button(static_cast<MediaPlayer::Button>(i))->isVisible());
+        return visible;
+    };
+    EXPECT_EQ(shown(),
+        (std::vector<bool> { true, true, true, false, false, false, false, false, false }));
+    panel.resize(400, 33);
+    EXPECT_EQ(shown(), std::vector<bool>(MediaPlayer::ButtonCount, true));
+    player->move(160, 1);
+    EXPECT_EQ(
+        shown(), (std::vector<bool> { true, true, true, true, true, true, true, true, false }));
 }
 
 TEST(MediaPlayer, PlayPauseAndStopFollowTheLearner)

@@ -9,15 +9,19 @@
 //                                removes the stamp of a kind that has a file missing,
 //                                so that the build makes that kind again
 //   assetgen list                the manifest: path, kind, Hangul
-//   assetgen coverage FONT [DIR] how much of each letter its strokes pass over; with
-//                                DIR, a picture of each letter there with the ink
-//                                they miss in red
+//   assetgen coverage FONT [DIR] how much of each letter of the stroke table its
+//                                strokes pass over; with DIR, a picture of each letter
+//                                there with the ink they miss in red
+//   assetgen syllables FONT DIR TEXT
+//                                how each syllable of TEXT, composed from its letters,
+//                                fits the font's: the ink covered, the stroke lines
+//                                astray, and a picture of both in DIR
 
 #include "lesson/content/assetnames.h"
 #include "lesson/content/manifest.h"
+#include "strokes/strokes.h"
 #include "tools/assetgen/pictures.h"
 #include "tools/assetgen/sounds.h"
-#include "tools/assetgen/strokes.h"
 
 #include <QGuiApplication>
 
@@ -158,15 +162,30 @@ int main(int argc, char** argv)
         if (command == "coverage" && (argc == 3 || argc == 4)) {
             QGuiApplication app(argc, argv);
             const assetgen::PictureMaker maker(QString::fromLocal8Bit(argv[2]));
-            for (const Asset& a : assetManifest()) {
-                if (a.kind != AssetKind::LetterPicture)
-                    continue;
+            for (const strokes::Letter& letter : strokes::letters()) {
+                const QString jamo = QString::fromUcs4(&letter.jamo, 1);
                 QImage uncovered;
-                std::printf("%-3s %s %.3f\n", a.stem.c_str(), a.hangul.c_str(),
-                    maker.strokeCoverage(a.stem, QString::fromStdString(a.hangul), &uncovered));
+                const double covered = maker.strokeCoverage(letter.stem, jamo, &uncovered);
+                std::printf("%-3s %s %.3f\n", std::string(letter.stem).c_str(),
+                    jamo.toUtf8().constData(), covered);
                 if (argc == 4)
                     uncovered.save(QString::fromLocal8Bit(argv[3]) + "/"
-                        + QString::fromStdString(a.stem) + ".png");
+                        + QString::fromUtf8(letter.stem.data(), letter.stem.size()) + ".png");
+            }
+            return 0;
+        }
+        if (command == "syllables" && argc == 5) {
+            QGuiApplication app(argc, argv);
+            const assetgen::PictureMaker maker(QString::fromLocal8Bit(argv[2]));
+            for (const char32_t syllable : QString::fromUtf8(argv[4]).toUcs4()) {
+                if (syllable < 0xAC00 || syllable > 0xD7A3)
+                    continue;
+                QImage overlay;
+                const auto fit = maker.syllableFit(syllable, &overlay);
+                const QString name = QString::fromUcs4(&syllable, 1);
+                std::printf("%s covered %.3f astray %.3f\n", name.toUtf8().constData(), fit.covered,
+                    fit.astray);
+                overlay.save(QString::fromLocal8Bit(argv[3]) + "/" + name + ".png");
             }
             return 0;
         }
@@ -175,6 +194,6 @@ int main(int argc, char** argv)
         return 1;
     }
     std::cerr << "usage: assetgen images DIR FONT | sounds DIR | check RUNDIR IMAGESTAMP "
-                 "SOUNDSTAMP | list | coverage FONT\n";
+                 "SOUNDSTAMP | list | coverage FONT [DIR] | syllables FONT DIR TEXT\n";
     return 2;
 }

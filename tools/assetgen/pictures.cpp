@@ -2,10 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "tools/assetgen/pictures.h"
 
-#include "tools/assetgen/strokes.h"
+#include "strokes/syllable.h"
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -15,6 +16,9 @@
 namespace assetgen {
 
 namespace {
+
+using strokes::Point;
+using strokes::Stroke;
 
 // Compatibility jamo are small in the em square; consonants are drawn larger
 // than vowels so that both fill the picture. The vowels' thin strokes are
@@ -26,6 +30,9 @@ constexpr double VowelThickening = 4.5;
 // glyph from its centre line, narrow enough not to uncover its neighbours.
 constexpr double RevealWidth = 13.0;
 constexpr double TipRadius = 5.0;
+// The widest glyph keeps this much of the picture: ㅆ and ㅉ drawn as large
+// as the other consonants would touch its edges.
+constexpr double MaxGlyphWidth = 98.0;
 
 bool isVowel(const QString& jamo)
 {
@@ -47,6 +54,8 @@ Glyph letterGlyph(const QString& family, const QString& jamo)
     font.setPixelSize(vowel ? VowelPixelSize : ConsonantPixelSize);
     QPainterPath path;
     path.addText(0, 0, font, jamo);
+    if (const double w = path.boundingRect().width(); w > MaxGlyphWidth)
+        path = QTransform::fromScale(MaxGlyphWidth / w, MaxGlyphWidth / w).map(path);
     const QRectF b = path.boundingRect();
     path.translate(LetterSize / 2.0 - b.center().x(), LetterSize / 2.0 - b.center().y());
     return { path, path.boundingRect(), vowel ? VowelThickening : 0.0 };
@@ -64,10 +73,11 @@ QPen roundPen(double width)
     return QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-// A transparent letter-sized image with `draw` called on an antialiasing painter.
-template <typename Draw> QImage layer(Draw draw)
+// A transparent square image, letter-sized unless told, with `draw` called on
+// an antialiasing painter.
+template <typename Draw> QImage layer(Draw draw, int size = LetterSize)
 {
-    QImage image(LetterSize, LetterSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -85,7 +95,7 @@ QImage glyphImage(const Glyph& g)
     });
 }
 
-QPointF place(const QRectF& box, StrokePoint pt)
+QPointF place(const QRectF& box, Point pt)
 {
     return { box.left() + pt.x * box.width(), box.top() + pt.y * box.height() };
 }
@@ -93,11 +103,11 @@ QPointF place(const QRectF& box, StrokePoint pt)
 // The centre lines of the strokes in picture pixels, cut after `length`
 // pixels of writing; `tip` receives where the pen stands.
 QPainterPath writtenPath(
-    const std::vector<Stroke>& strokes, const QRectF& box, double length, QPointF* tip)
+    const std::vector<Stroke>& lines, const QRectF& box, double length, QPointF* tip)
 {
     QPainterPath path;
     double left = length;
-    for (const Stroke& stroke : strokes) {
+    for (const Stroke& stroke : lines) {
         if (left <= 0)
             break;
         QPointF from = place(box, stroke.front());
@@ -116,10 +126,10 @@ QPainterPath writtenPath(
     return path;
 }
 
-double totalLength(const std::vector<Stroke>& strokes, const QRectF& box)
+double totalLength(const std::vector<Stroke>& lines, const QRectF& box)
 {
     double total = 0;
-    for (const Stroke& stroke : strokes)
+    for (const Stroke& stroke : lines)
         for (std::size_t i = 1; i < stroke.size(); ++i) {
             const QPointF d = place(box, stroke[i]) - place(box, stroke[i - 1]);
             total += std::hypot(d.x(), d.y());
@@ -155,10 +165,10 @@ QImage PictureMaker::letterFrame(
         p.drawImage(0, 0, ink);
         return image;
     }
-    const std::vector<Stroke>& strokes = strokesOf(stem);
+    const std::vector<Stroke>& lines = strokes::strokesOf(stem);
     QPointF tip;
     const QPainterPath written
-        = writtenPath(strokes, g.box, totalLength(strokes, g.box) * n / frames, &tip);
+        = writtenPath(lines, g.box, totalLength(lines, g.box) * n / frames, &tip);
     {
         QPainter inkPainter(&ink);
         inkPainter.setRenderHint(QPainter::Antialiasing);
@@ -184,9 +194,9 @@ double PictureMaker::strokeCoverage(
     std::string_view stem, const QString& jamo, QImage* uncovered) const
 {
     const Glyph g = letterGlyph(m_family, jamo);
-    const std::vector<Stroke>& strokes = strokesOf(stem);
+    const std::vector<Stroke>& lines = strokes::strokesOf(stem);
     QPointF tip;
-    const QImage mask = revealMask(writtenPath(strokes, g.box, totalLength(strokes, g.box), &tip));
+    const QImage mask = revealMask(writtenPath(lines, g.box, totalLength(lines, g.box), &tip));
     const QImage ink = glyphImage(g);
     if (uncovered)
         *uncovered = pageImage(LetterSize);
@@ -200,7 +210,81 @@ double PictureMaker::strokeCoverage(
             if (uncovered && a > 0.5)
                 uncovered->setPixelColor(x, y, m > 0.5 ? Qt::black : Qt::red);
         }
+    if (uncovered) {
+        QPainter p(uncovered);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.strokePath(writtenPath(lines, g.box, totalLength(lines, g.box), &tip),
+            QPen(QColor(0x40, 0x80, 0xFF), 1));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x00, 0xC0, 0x00));
+        for (const Stroke& s : lines)
+            p.drawEllipse(place(g.box, s.front()), 1.5, 1.5);
+    }
     return inked > 0 ? covered / inked : 0;
+}
+
+PictureMaker::CompositionFit PictureMaker::syllableFit(char32_t syllable, QImage* overlay) const
+{
+    constexpr int Cell = 240;
+    // NanumGothic Bold fills the square of a syllable's advance from 0.786 em
+    // above the baseline: the ink of 가, 각 and 뷁 is centred in it.
+    constexpr double CellTop = 0.786;
+    // Slightly wider than the font's stems, as the letters' reveal pen is.
+    constexpr double Pen = 0.1 * Cell;
+    const QString text = QString::fromUcs4(&syllable, 1);
+    QFont font(m_family);
+    font.setPixelSize(1000);
+    const double scale = Cell / QFontMetricsF(font).horizontalAdvance(text);
+    QPainterPath glyph;
+    glyph.addText(0, CellTop * 1000, font, text);
+    glyph = QTransform::fromScale(scale, scale).map(glyph);
+
+    const std::vector<strokes::Part> parts = strokes::composeSyllable(syllable);
+    QPainterPath lines;
+    for (const strokes::Part& part : parts)
+        for (const Stroke& s : part.strokes) {
+            lines.moveTo(s.front().x * Cell, s.front().y * Cell);
+            for (const Point& q : s)
+                lines.lineTo(q.x * Cell, q.y * Cell);
+        }
+    const QImage ink = layer([&](QPainter& p) { p.fillPath(glyph, Qt::black); }, Cell);
+    const QImage mask = layer([&](QPainter& p) { p.strokePath(lines, roundPen(Pen)); }, Cell);
+    double inked = 0, covered = 0;
+    for (int y = 0; y < Cell; ++y)
+        for (int x = 0; x < Cell; ++x) {
+            const double a = qAlpha(ink.pixel(x, y)) / 255.0;
+            inked += a;
+            covered += a * qAlpha(mask.pixel(x, y)) / 255.0;
+        }
+    // The centre lines, sampled every pixel of their length.
+    int samples = 0, off = 0;
+    for (const QPolygonF& polygon : lines.toSubpathPolygons())
+        for (int i = 1; i < polygon.size(); ++i) {
+            const QPointF d = polygon[i] - polygon[i - 1];
+            const int n = std::max(1, static_cast<int>(std::hypot(d.x(), d.y())));
+            for (int k = 0; k < n; ++k) {
+                const QPoint q = (polygon[i - 1] + d * (double(k) / n)).toPoint();
+                ++samples;
+                off += !ink.valid(q) || qAlpha(ink.pixel(q)) < 128;
+            }
+        }
+    if (overlay) {
+        *overlay = pageImage(Cell);
+        QPainter p(overlay);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(glyph, QColor(0x90, 0x90, 0x90));
+        p.setPen(QPen(QColor(0x00, 0x30, 0xD0), 1));
+        for (const strokes::Part& part : parts)
+            p.drawRect(QRectF(QPointF(part.slot.left * Cell, part.slot.top * Cell),
+                QPointF(part.slot.right * Cell, part.slot.bottom * Cell)));
+        p.strokePath(lines, QPen(QColor(0xD0, 0x00, 0x00), 2));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x00, 0xA0, 0x00));
+        for (const strokes::Part& part : parts)
+            for (const Stroke& s : part.strokes)
+                p.drawEllipse(QPointF(s.front().x * Cell, s.front().y * Cell), 3.5, 3.5);
+    }
+    return { inked > 0 ? covered / inked : 0, samples ? double(off) / samples : 0 };
 }
 
 QImage PictureMaker::syllable(const QString& hangul) const

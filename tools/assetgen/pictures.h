@@ -36,9 +36,23 @@ public:
     // The share of the glyph's ink that the letter's strokes pass over; a
     // stroke table that misses part of a glyph shows it appear only in the
     // last frame. `uncovered`, when given, receives the glyph with the ink
-    // that no stroke passes over in red.
+    // that no stroke passes over in red, the strokes' centre lines in blue and
+    // their starts in green.
     double strokeCoverage(
         std::string_view stem, const QString& jamo, QImage* uncovered = nullptr) const;
+
+    // How the syllable's composition from its letters (strokes::composeSyllable)
+    // fits the font's syllable drawn in the same cell: the share of the
+    // glyph's ink the composed strokes pass over, and the share of their centre
+    // lines that runs off the ink. `overlay`, when given, receives the glyph in
+    // grey, the slots in blue and the strokes in red, each starting at a green
+    // dot, in a 240-pixel cell.
+    struct CompositionFit
+    {
+        double covered;
+        double astray;
+    };
+    CompositionFit syllableFit(char32_t syllable, QImage* overlay = nullptr) const;
 
     QImage syllable(const QString& hangul) const;
     static QImage blank();
