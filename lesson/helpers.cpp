@@ -3,6 +3,7 @@
 #include "lesson/helpers.h"
 
 #include "lesson/lesson1.h"
+#include "lesson/questionstate.h"
 #include "platform/tickclock.h"
 #include "toolkit/eventpump.h"
 #include "toolkit/feedbacksound.h"
@@ -13,8 +14,6 @@
 #include <algorithm>
 
 namespace lesson {
-
-std::int32_t CurrentQuestion = 0;
 
 void WaitMs(std::uint32_t ms)
 {
@@ -35,33 +34,28 @@ void WaitMs(std::uint32_t ms)
 
 void PlaySoundFile(const std::string& path)
 {
-    toolkit::MediaPlayer& player = *Lesson1->MediaPlayer1;
-    player.setFileName(path);
-    player.open();
-    player.play();
+    Lesson1->sound().playRecording(path);
 }
 
-namespace {
-
-void showVerdict(QLabel* label, const char* sound, const QColor& colour, const QString& text)
+void showVerdictText(QLabel* label, bool right)
 {
-    toolkit::playFeedbackSound(sound);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(
+        QPalette::WindowText, right ? QColor(0x00, 0x80, 0x00) : QColor(0xFF, 0x00, 0x00));
     label->setPalette(palette);
-    label->setText(text);
+    label->setText(right ? QStringLiteral("正解！") : QStringLiteral("間違い！"));
 }
-
-} // namespace
 
 void ShowCorrect(QLabel* label)
 {
-    showVerdict(label, "Sounds\\Tada.wav", QColor(0x00, 0x80, 0x00), QStringLiteral("正解！"));
+    toolkit::playFeedbackSound("Sounds\\Tada.wav");
+    showVerdictText(label, true);
 }
 
 void ShowWrong(QLabel* label)
 {
-    showVerdict(label, "Sounds\\Chord.wav", QColor(0xFF, 0x00, 0x00), QStringLiteral("間違い！"));
+    toolkit::playFeedbackSound("Sounds\\Chord.wav");
+    showVerdictText(label, false);
 }
 
 } // namespace lesson

@@ -9,9 +9,6 @@ class QLabel;
 
 namespace lesson {
 
-// The number of the quiz question or vocabulary card last set; 0 at start.
-extern std::int32_t CurrentQuestion;
-
 // Waits more than ms milliseconds of the tick counter while dispatching
 // window messages, so other handlers (or this one again) may run to their end
 // inside the wait. At least one pass of message processing happens; the wait
@@ -32,5 +29,8 @@ void PlaySoundFile(const std::string& path);
 void ShowCorrect(QLabel* label);
 // Starts "Sounds\Chord.wav" without waiting and shows "間違い！" in red.
 void ShowWrong(QLabel* label);
+// Shows the verdict as ShowCorrect or ShowWrong do, without its sound (the
+// question state starts that).
+void showVerdictText(QLabel* label, bool right);
 
 } // namespace lesson

@@ -3,6 +3,7 @@
 #include "lesson/lesson1.h"
 
 #include "lesson/content/framepictures.h"
+#include "lesson/helpers.h"
 #include "lesson/pages/cards.h"
 #include "lesson/pages/chart.h"
 #include "lesson/pages/demonstration.h"
@@ -11,6 +12,8 @@
 #include "lesson/pages/quiz.h"
 #include "lesson/pages/similarrows.h"
 #include "lesson/pages/wordpage.h"
+#include "lesson/questionstate.h"
+#include "toolkit/feedbacksound.h"
 #include "platform/errors.h"
 #include "toolkit/handler.h"
 #include "toolkit/layout.h"
@@ -29,6 +32,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <span>
 
 namespace lesson {
@@ -95,6 +99,26 @@ const std::array<Placement, 15> Placements = { {
     { 15, 1, 1, 232, 192, 0, 0, 25, 25 }, // BitBtn131: speaker of the card
 } };
 
+// Questions play through this window's replay player; verdicts beside it.
+class PlayerSound : public LessonSound
+{
+public:
+    explicit PlayerSound(toolkit::MediaPlayer& player)
+        : m_player(player)
+    { }
+
+    void playRecording(const std::string& path) override
+    {
+        m_player.setFileName(path);
+        m_player.open();
+        m_player.play();
+    }
+    void playFeedback(const std::string& path) override { toolkit::playFeedbackSound(path); }
+
+private:
+    toolkit::MediaPlayer& m_player;
+};
+
 // Loads each picture of the table into its control under window. A file that
 // cannot be loaded costs only its own control: the others still load, and
 // then one error names every file that failed, a line each, in table order.
@@ -120,6 +144,8 @@ TLesson1::TLesson1(QMdiArea* area)
     setObjectName(QStringLiteral("Lesson1"));
     setWindowTitle(QStringLiteral("第１課"));
     createControls();
+    m_sound = std::make_unique<PlayerSound>(*MediaPlayer1);
+    m_questions = std::make_unique<QuestionState>(*m_sound);
     createPictures();
     bindPictures();
     createPages();
@@ -246,6 +272,21 @@ void TLesson1::createPages()
 void TLesson1::FormCreate()
 {
     loadPictures(*this, content::FramePictures);
+}
+
+QWidget& TLesson1::sheet(std::string_view name)
+{
+    for (int i = 0; i < PageControl1->count(); ++i) {
+        QWidget* page = PageControl1->widget(i);
+        if (page->objectName() == QLatin1String(name.data(), qsizetype(name.size())))
+            return *page;
+    }
+    throw std::logic_error("no tab sheet " + std::string(name));
+}
+
+LessonSound& TLesson1::sound()
+{
+    return *m_sound;
 }
 
 void TLesson1::Tutorial1Click()

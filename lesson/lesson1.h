@@ -2,7 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "lesson/pages/pagehost.h"
+
 #include <QMdiSubWindow>
+
+#include <memory>
 
 class QAction;
 class QFrame;
@@ -52,7 +56,7 @@ namespace lesson {
 // The lesson window: sixteen tab pages over a bottom panel with the replay
 // player, as a child window of the main window's MDI area. It exists from
 // start-up to the end; its close box only minimises it.
-class TLesson1 : public QMdiSubWindow
+class TLesson1 : public QMdiSubWindow, public pages::PageHost
 {
     Q_OBJECT
 
@@ -97,6 +101,14 @@ public:
     void Tutorial1Click();
     void Exit1Click();
 
+    // What the families of pages get of the window.
+    QWidget& sheet(std::string_view name) override;
+    LessonSound& sound() override;
+    QuestionState& questions() override
+    {
+        return *m_questions;
+    }
+
 signals:
     // "使い方": the main window shows its help window.
     void helpRequested();
@@ -113,6 +125,8 @@ private:
     void bindPictures();
     void createPages();
 
+    std::unique_ptr<LessonSound> m_sound;
+    std::unique_ptr<QuestionState> m_questions;
     bool m_placed = false;
     int m_stateChangeDepth = 0;
 };

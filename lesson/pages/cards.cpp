@@ -7,7 +7,6 @@
 #include "lesson/helpers.h"
 #include "lesson/lesson1.h"
 #include "lesson/pages/pagekit.h"
-#include "platform/random.h"
 #include "toolkit/layout.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/picturebutton.h"
@@ -22,11 +21,11 @@ namespace lesson::pages {
 
 namespace {
 
-const content::VocabularyCard& currentCard()
+const content::VocabularyCard& currentCard(const QuestionState& questions)
 {
     // Every number a quiz or this page writes is a card; at() keeps a stray
     // one an error in the box rather than a read past the table.
-    return content::VocabularyCards.at(static_cast<std::size_t>(CurrentQuestion));
+    return content::VocabularyCards.at(static_cast<std::size_t>(questions.currentQuestion()));
 }
 
 struct CardLabel
@@ -58,7 +57,11 @@ const std::array<CardLabel, 5> CardLabels = { {
 
 CardsPage::CardsPage(TLesson1& window)
     : QObject(&window)
+    , m_questions(window.questions())
+    , m_cards { "lesson1.cards", QuestionKind::Card, {} }
 {
+    for (const content::VocabularyCard& card : content::VocabularyCards)
+        m_cards.questions.push_back({ hangulText(card.coded).toStdString(), {} });
     setObjectName(QStringLiteral("CardsPage"));
     QWidget* page = sheet(window, "TabSheet17");
     for (const CardLabel& label : CardLabels)
@@ -104,21 +107,24 @@ void CardsPage::drawNewCard()
     hangul::DrawY = 4;
     Label59->clear();
     Button165->setText(QStringLiteral("次の問題"));
-    platform::Randomize();
-    CurrentQuestion = platform::Random(static_cast<std::int32_t>(content::VocabularyCards.size()));
-    const content::VocabularyCard& card = currentCard();
+    m_questions.ask(m_cards);
+    const content::VocabularyCard& card = currentCard(m_questions);
     drawCodedNow(*PaintBox23, card.coded, hangul::clBlack);
     setShownText(*PaintBox23, hangulText(card.coded));
 }
 
 void CardsPage::showMeaning()
 {
-    Label59->setText(QString::fromUtf8(currentCard().meaning));
+    const content::VocabularyCard& card = currentCard(m_questions);
+    Label59->setText(QString::fromUtf8(card.meaning));
+    m_questions.expose(ExposureKind::CardMeaning, hangulText(card.coded).toStdString());
 }
 
 void CardsPage::playCard()
 {
-    PlaySoundFile(currentCard().recording);
+    const content::VocabularyCard& card = currentCard(m_questions);
+    m_questions.expose(ExposureKind::CardPlayed, hangulText(card.coded).toStdString());
+    PlaySoundFile(card.recording);
 }
 
 } // namespace lesson::pages

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "lesson/questionstate.h"
+
 #include <QObject>
 
 class QLabel;
@@ -18,8 +20,8 @@ class PaintBox;
 namespace lesson::pages {
 
 // 練習１－１３: the vocabulary cards. 出題 draws a card picked at random and
-// makes it the current question; 意味 and the speaker act on whatever
-// CurrentQuestion holds, also a number a quiz left there. Enter presses 出題
+// makes it the window's current question; 意味 and the speaker act on
+// whatever number that holds, also one a quiz left there. Enter presses 出題
 // while this page shows and no other button has the focus.
 class CardsPage : public QObject
 {
@@ -45,6 +47,9 @@ private:
     void drawNewCard();
     void showMeaning();
     void playCard();
+
+    QuestionState& m_questions;
+    QuestionSet m_cards;
 };
 
 } // namespace lesson::pages

@@ -7,6 +7,7 @@
 #include "lesson/helpers.h"
 #include "lesson/lesson1.h"
 #include "lesson/pages/pagekit.h"
+#include "lesson/questionstate.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/picturebutton.h"
 
@@ -40,6 +41,7 @@ constexpr std::uint32_t CellPauseMs = 700;
 
 ChartPages::ChartPages(TLesson1& window)
     : QObject(&window)
+    , m_questions(window.questions())
 {
     setObjectName(QStringLiteral("ChartPages"));
     for (const ChartBox& box : ChartBoxes)
@@ -75,6 +77,8 @@ HANMIRE_CHART_ROW_BUTTONS(HANMIRE_CHART_ROW_HANDLER)
 void ChartPages::buildRow(const content::ChartRow& row)
 {
     toolkit::PaintBox& box = control<toolkit::PaintBox>(*parent(), row.paintBox);
+    m_questions.expose(
+        ExposureKind::ChartRow, hangulText(std::string(1, row.leadCode)).toStdString());
     for (std::size_t c = 0; c < content::ChartColumns.size(); ++c) {
         const content::ChartColumn& column = content::ChartColumns[c];
         const std::string cell = content::chartCell(row, column);
@@ -84,6 +88,7 @@ void ChartPages::buildRow(const content::ChartRow& row)
         hangul::DrawY = row.drawY;
         drawCodedNow(box, cell, hangul::clGreen);
         announce(row, c, hangulText(cell));
+        m_questions.expose(ExposureKind::ChartCell, hangulText(cell).toStdString());
         // A recording that cannot be opened ends the row here, its cell green.
         PlaySoundFile(content::chartRecording(row, column));
         hangul::DrawX = column.drawX;

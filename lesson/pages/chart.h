@@ -9,8 +9,9 @@
 #include <map>
 
 namespace lesson {
+class QuestionState;
 class TLesson1;
-}
+} // namespace lesson
 
 namespace lesson::content {
 struct ChartRow;
@@ -57,6 +58,8 @@ private:
     void announce(const content::ChartRow& row, std::size_t column, const QString& syllable);
 
     std::map<const toolkit::PaintBox*, ShownLines> m_shown;
+
+    QuestionState& m_questions;
 };
 
 } // namespace lesson::pages

@@ -7,6 +7,7 @@
 #include "lesson/helpers.h"
 #include "lesson/lesson1.h"
 #include "lesson/pages/pagekit.h"
+#include "lesson/questionstate.h"
 #include "toolkit/layout.h"
 #include "toolkit/picture.h"
 
@@ -64,6 +65,7 @@ void show(toolkit::Picture& picture, bool autoSize, const std::string& path)
 
 DemonstrationPages::DemonstrationPages(TLesson1& window)
     : QObject(&window)
+    , m_questions(window.questions())
 {
     setObjectName(QStringLiteral("DemonstrationPages"));
 
@@ -144,6 +146,7 @@ void DemonstrationPages::demonstrate(int page, int row)
     }
     show(picture, autoSize, content::picturePath(d.stem));
     picture.setAccessibleName(letterText(d.stem));
+    m_questions.expose(ExposureKind::Demonstration, letterText(d.stem).toStdString());
     if (p.playsRecording)
         PlaySoundFile(content::recordingPath(d.stem));
 }

@@ -10,8 +10,9 @@ class QLabel;
 class QPushButton;
 
 namespace lesson {
+class QuestionState;
 class TLesson1;
-}
+} // namespace lesson
 
 namespace toolkit {
 class Picture;
@@ -65,6 +66,8 @@ private:
     void demonstrate(int page, int row);
 
     std::array<toolkit::Picture*, 5> m_pictures {};
+
+    QuestionState& m_questions;
 };
 
 } // namespace lesson::pages

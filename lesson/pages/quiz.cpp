@@ -7,7 +7,6 @@
 #include "lesson/helpers.h"
 #include "lesson/lesson1.h"
 #include "lesson/pages/pagekit.h"
-#include "platform/random.h"
 #include "toolkit/layout.h"
 #include "toolkit/picture.h"
 #include "toolkit/picturebutton.h"
@@ -108,6 +107,7 @@ std::string_view pictureStem(std::string_view path)
 
 QuizPages::QuizPages(TLesson1& window)
     : QObject(&window)
+    , m_questions(window.questions())
 {
     setObjectName(QStringLiteral("QuizPages"));
 
@@ -116,6 +116,7 @@ QuizPages::QuizPages(TLesson1& window)
         const QuizLayout& layout = Layouts[q];
         Quiz& quiz = m_quizzes[q];
         quiz.page = sheet(window, names.page);
+        quiz.questions = { "lesson1." + std::string(names.page), QuestionKind::Listening, {} };
         quiz.question = toolkit::makeButton(
             quiz.page, { names.question, layout.question, QStringLiteral("出題") });
         quiz.question->setToolTip(QStringLiteral("聞き取り問題の出題"));
@@ -139,15 +140,16 @@ QuizPages::QuizPages(TLesson1& window)
         const QString syllable = syllableText(stem);
         answer->setAccessibleDescription(syllable);
         control<toolkit::Picture>(window, row.picture).setAccessibleName(syllable);
-        m_quizzes[0].recordings.emplace_back(row.recording);
+        m_quizzes[0].questions.questions.push_back({ syllable.toStdString(), row.recording });
         m_quizzes[0].answers.push_back(answer);
     }
     for (int q = 1; q < int(m_quizzes.size()); ++q) {
         const content::SyllableQuiz& s = content::SyllableQuizzes[q - 1];
         for (int k = 0; k < s.questionCount(); ++k) {
             auto* answer = &control<toolkit::PictureButton>(window, s.answerButton(k).c_str());
-            answer->setAccessibleName(syllableText(s.syllableStem(k)));
-            m_quizzes[q].recordings.push_back(s.recording(k));
+            const QString syllable = syllableText(s.syllableStem(k));
+            answer->setAccessibleName(syllable);
+            m_quizzes[q].questions.questions.push_back({ syllable.toStdString(), s.recording(k) });
             m_quizzes[q].answers.push_back(answer);
         }
     }
@@ -213,18 +215,13 @@ void QuizPages::ask(int quiz)
     Quiz& q = m_quizzes[quiz];
     q.feedback->setText(QString());
     q.question->setText(QStringLiteral("次の問題"));
-    platform::Randomize();
-    CurrentQuestion = platform::Random(std::int32_t(q.recordings.size()));
-    PlaySoundFile(q.recordings[std::size_t(CurrentQuestion)]);
+    m_questions.ask(q.questions);
 }
 
 void QuizPages::judge(int quiz, int k)
 {
     Quiz& q = m_quizzes[quiz];
-    if (CurrentQuestion == k)
-        ShowCorrect(q.feedback);
-    else
-        ShowWrong(q.feedback);
+    showVerdictText(q.feedback, m_questions.judge(q.questions, k).right);
 }
 
 } // namespace lesson::pages

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "lesson/questionstate.h"
+
 #include <QObject>
 
 #include <array>
@@ -63,9 +65,9 @@ class TLesson1;
 namespace lesson::pages {
 
 // The listening quizzes of 母音の聞き分け and the four consonant pages. A
-// question button draws a question into the lesson-wide CurrentQuestion and
-// plays it; an answer button is judged against CurrentQuestion, whichever
-// page (or the card page) set it last. Enter presses the shown page's
+// question button draws the window's current question and plays it; an
+// answer button is judged against that current question, whichever
+// page (or the card page) set it last: the window's QuestionState. Enter presses the shown page's
 // question button unless the focus is on another button, which it presses.
 class QuizPages : public QObject
 {
@@ -97,16 +99,17 @@ private:
         QWidget* page = nullptr;
         QPushButton* question = nullptr;
         QLabel* feedback = nullptr;
-        std::vector<std::string> recordings; // of question k
+        QuestionSet questions;
         std::vector<QAbstractButton*> answers; // of question k
     };
 
-    // Empties the feedback, retitles the button, draws CurrentQuestion from
-    // a freshly seeded generator and plays its recording.
+    // Empties the feedback, retitles the button, draws the window's current
+    // question from the quiz and plays its recording.
     void ask(int quiz);
-    // Right when CurrentQuestion is k, with the feedback sound and label.
+    // Right when the current question is k, with the feedback sound and label.
     void judge(int quiz, int k);
 
+    QuestionState& m_questions;
     std::array<Quiz, 5> m_quizzes;
 };
 

@@ -7,6 +7,7 @@
 #include "lesson/helpers.h"
 #include "lesson/lesson1.h"
 #include "lesson/pages/pagekit.h"
+#include "lesson/questionstate.h"
 #include "toolkit/layout.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/picturebutton.h"
@@ -48,6 +49,7 @@ constexpr const char* HintlessButton = "BitBtn129";
 
 SimilarRowsPage::SimilarRowsPage(TLesson1& window)
     : QObject(&window)
+    , m_questions(window.questions())
 {
     setObjectName(QStringLiteral("SimilarRowsPage"));
     QWidget* page = sheet(window, "TabSheet16");
@@ -142,6 +144,10 @@ void SimilarRowsPage::drawColumn(toolkit::PaintBox& box, std::size_t column)
 
 void SimilarRowsPage::playRow(const content::SimilarRow& row)
 {
+    QStringList words;
+    for (int w = 0; w < row.wordCount(); ++w)
+        words << hangulText(row.words[w].coded);
+    m_questions.expose(ExposureKind::SimilarRow, words.join(QLatin1Char(' ')).toStdString());
     for (int w = 0; w < row.wordCount(); ++w) {
         if (w > 0)
             WaitMs(WordPauseMs);

@@ -9,8 +9,9 @@
 class QLabel;
 
 namespace lesson {
+class QuestionState;
 class TLesson1;
-}
+} // namespace lesson
 
 namespace lesson::content {
 struct SimilarRow;
@@ -66,6 +67,8 @@ public:
 private:
     void drawColumn(toolkit::PaintBox& box, std::size_t column);
     void playRow(const content::SimilarRow& row);
+
+    QuestionState& m_questions;
 };
 
 } // namespace lesson::pages

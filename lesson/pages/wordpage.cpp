@@ -7,6 +7,7 @@
 #include "lesson/helpers.h"
 #include "lesson/lesson1.h"
 #include "lesson/pages/pagekit.h"
+#include "lesson/questionstate.h"
 #include "toolkit/layout.h"
 #include "toolkit/paintbox.h"
 
@@ -135,6 +136,7 @@ const WordColumn& columnOf(int page, int column)
 
 WordPages::WordPages(TLesson1& window)
     : QObject(&window)
+    , m_questions(window.questions())
 {
     setObjectName(QStringLiteral("WordPages"));
 
@@ -209,7 +211,9 @@ void WordPages::paintColumn(toolkit::PaintBox& box, int page, int column)
 
 void WordPages::playWord(int page, int column, int row)
 {
-    PlaySoundFile(columnOf(page, column).entries[std::size_t(row)].recording);
+    const WordEntry& entry = columnOf(page, column).entries[std::size_t(row)];
+    m_questions.expose(ExposureKind::Word, hangulText(entry.coded).toStdString());
+    PlaySoundFile(entry.recording);
 }
 
 } // namespace lesson::pages

@@ -8,8 +8,9 @@ class QLabel;
 class QToolButton;
 
 namespace lesson {
+class QuestionState;
 class TLesson1;
-}
+} // namespace lesson
 
 namespace toolkit {
 class PaintBox;
@@ -100,6 +101,8 @@ private:
     // one line apart, whatever other drawing left in the cursor.
     void paintColumn(toolkit::PaintBox& box, int page, int column);
     void playWord(int page, int column, int row);
+
+    QuestionState& m_questions;
 };
 
 } // namespace lesson::pages

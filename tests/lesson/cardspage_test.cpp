@@ -4,6 +4,7 @@
 
 #include "lesson/content/vocabularycards.h"
 #include "lesson/helpers.h"
+#include "lesson/questionstate.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -25,7 +26,6 @@ protected:
     void SetUp() override
     {
         PagesTest::SetUp();
-        lesson::CurrentQuestion = 0;
         showPage(CardsSheet);
     }
 
@@ -39,7 +39,7 @@ protected:
 struct CardCase
 {
     const char* name;
-    std::int32_t leftByAQuiz; // CurrentQuestion before the page is used
+    std::int32_t leftByAQuiz; // drawn by 歯茎音's quiz before the page is used (0: none)
     std::optional<std::int32_t> picked; // 出題 pressed, picking this card
     const char* meaning;
     const char* recording;
@@ -53,11 +53,16 @@ class CardButtons : public CardsPageTest, public ::testing::WithParamInterface<C
 TEST_P(CardButtons, MeaningAndSpeakerActOnTheCurrentQuestion)
 {
     const CardCase& card = GetParam();
-    lesson::CurrentQuestion = card.leftByAQuiz;
+    if (card.leftByAQuiz) {
+        nextPick = card.leftByAQuiz;
+        control<QPushButton>("Button116")->click();
+        usePlayer(); // closes the quiz's recording
+        playerLog->clear();
+    }
     if (card.picked) {
         nextPick = *card.picked;
         question()->click();
-        EXPECT_EQ(lesson::CurrentQuestion, *card.picked);
+        EXPECT_EQ(lesson->questions().currentQuestion(), *card.picked);
         EXPECT_TRUE(drawsExactly(
             word(), { { { 4, 4, VocabularyCards[*card.picked].coded, hangul::clBlack } } }));
         EXPECT_EQ(question()->text(), QStringLiteral("次の問題"));

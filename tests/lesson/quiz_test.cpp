@@ -3,6 +3,7 @@
 #include "pagestest.h"
 
 #include "lesson/helpers.h"
+#include "lesson/questionstate.h"
 #include "lesson/pages/quiz.h"
 #include "toolkit/picturebutton.h"
 
@@ -20,15 +21,7 @@ QColor textColour(const QLabel* label)
     return label->palette().color(QPalette::WindowText);
 }
 
-class QuizTest : public PagesTest
-{
-protected:
-    void SetUp() override
-    {
-        PagesTest::SetUp();
-        lesson::CurrentQuestion = 0;
-    }
-};
+using QuizTest = PagesTest;
 
 struct JudgementRow
 {
@@ -46,7 +39,7 @@ class Judgement : public QuizTest, public ::testing::WithParamInterface<Judgemen
 {
 };
 
-// An answer is right exactly when CurrentQuestion is its question number,
+// An answer is right exactly when the current question is its number,
 // whichever page set it: the quizzes share one question.
 TEST_P(Judgement, AnswersAreJudgedAgainstTheSharedQuestion)
 {
@@ -117,7 +110,7 @@ TEST_F(QuizTest, QuestionButtonEmptiesTheVerdictAndPlaysEachTime)
     nextPick = 3;
     quiz.Button10->click();
     EXPECT_EQ(quiz.Label5->text(), QString());
-    EXPECT_EQ(lesson::CurrentQuestion, 3);
+    EXPECT_EQ(lesson->questions().currentQuestion(), 3);
     quiz.Button14->click();
     quiz.Button10->click();
     EXPECT_EQ(quiz.Label5->text(), QString());
@@ -143,7 +136,7 @@ TEST_F(QuizTest, UnopenableQuestionIsStillTheQuestion)
     quiz.Button113->click();
     EXPECT_EQ(errorBoxes, QStringList { QStringLiteral("原因不明のエラー.") });
     EXPECT_EQ(quiz.Button113->text(), QStringLiteral("次の問題"));
-    EXPECT_EQ(lesson::CurrentQuestion, 13);
+    EXPECT_EQ(lesson->questions().currentQuestion(), 13);
     lesson->BitBtn14->click();
     EXPECT_EQ(quiz.Label20->text(), QStringLiteral("正解！"));
 }

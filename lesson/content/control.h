@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#pragma once
+
+#include "hangul/surface.h"
+
+namespace lesson::content {
+
+// Where a control stands on its page, in the page's pixels.
+struct Box
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// How a caption is written: the window's font at a pixel height.
+struct Look
+{
+    int pixels = 12;
+    bool bold = false;
+    bool underline = false;
+    hangul::Colour colour = hangul::clBlack;
+};
+
+// A control of a lesson page as its row gives it. The name is its object
+// name and the key its row is found by ("BitBtn52"); a family makes the
+// control from this and binds the row's action to it.
+struct Control
+{
+    const char* name;
+    Box box;
+    const char* caption = "";
+    const char* hint = "";
+    Look look = {};
+};
+
+} // namespace lesson::content

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+namespace lesson {
+class QuestionState;
+class LessonSound;
+} // namespace lesson
+
+namespace lesson::pages {
+
+// What a lesson window gives the families of pages it holds: its tab sheets,
+// its sound and its shared question. Families see
+// nothing else of the window.
+class PageHost
+{
+public:
+    virtual ~PageHost() = default;
+
+    // The tab sheet with this object name ("TabSheet3"); throws
+    // std::logic_error naming it when the window has none.
+    virtual QWidget& sheet(std::string_view name) = 0;
+
+    // The replay player and the feedback sounds.
+    virtual LessonSound& sound() = 0;
+
+    // The current question of the window's quiz and card pages.
+    virtual QuestionState& questions() = 0;
+};
+
+} // namespace lesson::pages
