@@ -183,9 +183,20 @@ public:
                 != SQLITE_OK)
             record.fail();
         m_statement = cached;
+        // The same query while an outer one is still reading its rows gets a
+        // statement of its own, or it would reset the outer one.
+        if (sqlite3_stmt_busy(cached)) {
+            if (sqlite3_prepare_v2(record.m_db, sql, -1, &m_statement, nullptr) != SQLITE_OK)
+                record.fail();
+            m_own = true;
+        }
     }
     ~Statement()
     {
+        if (m_own) {
+            sqlite3_finalize(m_statement);
+            return;
+        }
         sqlite3_reset(m_statement);
         sqlite3_clear_bindings(m_statement);
     }
@@ -262,6 +273,7 @@ private:
 
     const Record& m_record;
     sqlite3_stmt* m_statement;
+    bool m_own = false;
     int m_bound = 0;
 };
 
@@ -366,6 +378,12 @@ Health openChecked(const fs::path& file, int busyTimeoutMs, Connection& connecti
         return healthOf(result);
     if (answer != "ok")
         return Health::Damaged;
+    // A newer program's file is left exactly as it is.
+    if ((result = pragmaText(connection.db, "PRAGMA user_version", answer)) != SQLITE_OK)
+        return healthOf(result);
+    const auto& steps = schemaMigrations();
+    if (std::atoi(answer.c_str()) > static_cast<int>(steps.size()))
+        return Health::TooNew;
     result = pragmaText(connection.db, "PRAGMA journal_mode=WAL", answer);
     if (result != SQLITE_OK)
         return healthOf(result);
@@ -386,7 +404,6 @@ Health openChecked(const fs::path& file, int busyTimeoutMs, Connection& connecti
         return healthOf(result);
     }
     const int version = std::atoi(answer.c_str());
-    const auto& steps = schemaMigrations();
     if (version > static_cast<int>(steps.size())) {
         execute(connection.db, "ROLLBACK");
         return Health::TooNew;
@@ -471,6 +488,11 @@ Record::Opened Record::open(const fs::path& file, Options options)
         case Health::Damaged:
             break;
         }
+        // Closing must neither fold a stray log into the damaged file nor
+        // delete it: both are moved aside as they are.
+        int keep = 1;
+        sqlite3_file_control(connection.db, "main", SQLITE_FCNTL_PERSIST_WAL, &keep);
+        sqlite3_db_config(connection.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_close_v2(connection.release());
         const std::int64_t now = options.clock();
         const fs::path target = datedName(file, now, options.utcOffset(now), "-damaged");
@@ -828,10 +850,10 @@ DueCounts Record::dueTomorrow() const
     const std::int64_t time = now();
     const std::int64_t tomorrow = dayStart(time) + MsPerDay;
     DueCounts counts = dueBetween(tomorrow, tomorrow + MsPerDay);
+    const int takenToday = freshLeftToday(time);
     Statement fresh(*this, "SELECT count(*) FROM cards WHERE state = 0");
     fresh.step();
-    counts.fresh
-        = std::clamp(static_cast<int>(fresh.integer(0)) - freshLeftToday(time), 0, newPerDay());
+    counts.fresh = std::clamp(static_cast<int>(fresh.integer(0)) - takenToday, 0, newPerDay());
     return counts;
 }
 
