@@ -8,13 +8,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <iterator>
+#include <mutex>
 #include <pwd.h>
 #include <random>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <unordered_map>
 #include <utility>
@@ -309,6 +313,25 @@ private:
     bool m_done = false;
 };
 
+// One read snapshot for a query of several statements, each of which would
+// otherwise begin and end a read transaction of its own.
+class Record::Snapshot
+{
+public:
+    explicit Snapshot(const Record& record)
+        : m_record(record)
+    {
+        if (sqlite3_exec(record.m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+            record.fail();
+    }
+    ~Snapshot() { sqlite3_exec(m_record.m_db, "COMMIT", nullptr, nullptr, nullptr); }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+private:
+    const Record& m_record;
+};
+
 namespace {
 
 // What opening found.
@@ -360,6 +383,45 @@ int pragmaText(sqlite3* db, const char* sql, std::string& text)
     return result;
 }
 
+// "table column type" for every column of every table, in order.
+std::vector<std::string> tableShape(sqlite3* db)
+{
+    std::vector<std::string> shape;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db,
+            "SELECT m.name || ' ' || p.name || ' ' || p.type FROM sqlite_schema m"
+            " JOIN pragma_table_info(m.name) p WHERE m.type = 'table' ORDER BY m.name, p.cid",
+            -1, &statement, nullptr)
+        == SQLITE_OK)
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            shape.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    return shape;
+}
+
+// True when the record's tables in `db` are as the steps make them (other
+// tables may stand beside them).
+bool hasCurrentTables(sqlite3* db)
+{
+    static const std::vector<std::string> current = [] {
+        sqlite3* memory = nullptr;
+        sqlite3_open(":memory:", &memory);
+        for (const char* step : schemaMigrations())
+            execute(memory, step);
+        std::vector<std::string> made = tableShape(memory);
+        sqlite3_close(memory);
+        return made;
+    }();
+    const auto tableOf
+        = [](const std::string& column) { return column.substr(0, column.find(' ')); };
+    std::vector<std::string> ours;
+    for (const std::string& column : tableShape(db))
+        if (std::any_of(current.begin(), current.end(),
+                [&](const std::string& c) { return tableOf(c) == tableOf(column); }))
+            ours.push_back(column);
+    return ours == current;
+}
+
 // Opens and checks the file, then brings its schema to the current version.
 Health openChecked(const fs::path& file, int busyTimeoutMs, Connection& connection)
 {
@@ -378,12 +440,41 @@ Health openChecked(const fs::path& file, int busyTimeoutMs, Connection& connecti
         return healthOf(result);
     if (answer != "ok")
         return Health::Damaged;
-    // A newer program's file is left exactly as it is.
-    if ((result = pragmaText(connection.db, "PRAGMA user_version", answer)) != SQLITE_OK)
+
+    // Until the schema is known to be ours (or made), nothing changes the
+    // file for good: a newer program's file, or one to be moved aside, stays
+    // byte for byte as it was. So the switch to WAL comes last.
+    if ((result = execute(connection.db, "BEGIN IMMEDIATE")) != SQLITE_OK)
         return healthOf(result);
+    // Read inside the write lock: another copy may have just migrated.
+    result = pragmaText(connection.db, "PRAGMA user_version", answer);
+    const int version = std::atoi(answer.c_str());
     const auto& steps = schemaMigrations();
-    if (std::atoi(answer.c_str()) > static_cast<int>(steps.size()))
-        return Health::TooNew;
+    Health health = Health::Ready;
+    if (result != SQLITE_OK)
+        health = healthOf(result);
+    else if (version > static_cast<int>(steps.size()))
+        health = Health::TooNew;
+    for (std::size_t step = static_cast<std::size_t>(std::max(version, 0));
+         health == Health::Ready && step < steps.size(); ++step) {
+        // A table of that name already there (SQLITE_ERROR): another program's database.
+        if ((result = execute(connection.db, steps[step])) != SQLITE_OK)
+            health = (result & 0xFF) == SQLITE_ERROR ? Health::Damaged : healthOf(result);
+    }
+    // Tables unlike the ones the steps make: not a record of ours, or one
+    // whose version number lies.
+    if (health == Health::Ready && !hasCurrentTables(connection.db))
+        health = Health::Damaged;
+    const std::string setVersion = "PRAGMA user_version=" + std::to_string(steps.size());
+    if (health == Health::Ready
+        && ((result = execute(connection.db, setVersion.c_str())) != SQLITE_OK
+            || (result = execute(connection.db, "COMMIT")) != SQLITE_OK))
+        health = healthOf(result);
+    if (health != Health::Ready) {
+        execute(connection.db, "ROLLBACK");
+        return health;
+    }
+
     result = pragmaText(connection.db, "PRAGMA journal_mode=WAL", answer);
     if (result != SQLITE_OK)
         return healthOf(result);
@@ -391,35 +482,11 @@ Health openChecked(const fs::path& file, int busyTimeoutMs, Connection& connecti
         return Health::Unwritable;
     // NORMAL in WAL mode: a commit reaches the log with write() and survives
     // the program's death; only a power cut may lose the latest ones.
+    // An 8 MB page cache holds a record of years of daily study whole.
     if ((result = execute(connection.db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK
-        || (result = execute(connection.db, "PRAGMA foreign_keys=ON")) != SQLITE_OK)
+        || (result = execute(connection.db, "PRAGMA foreign_keys=ON")) != SQLITE_OK
+        || (result = execute(connection.db, "PRAGMA cache_size=-8192")) != SQLITE_OK)
         return healthOf(result);
-
-    if ((result = execute(connection.db, "BEGIN IMMEDIATE")) != SQLITE_OK)
-        return healthOf(result);
-    // Read inside the write lock: another copy may have just migrated.
-    result = pragmaText(connection.db, "PRAGMA user_version", answer);
-    if (result != SQLITE_OK) {
-        execute(connection.db, "ROLLBACK");
-        return healthOf(result);
-    }
-    const int version = std::atoi(answer.c_str());
-    if (version > static_cast<int>(steps.size())) {
-        execute(connection.db, "ROLLBACK");
-        return Health::TooNew;
-    }
-    for (std::size_t step = static_cast<std::size_t>(version); step < steps.size(); ++step) {
-        if ((result = execute(connection.db, steps[step])) != SQLITE_OK) {
-            execute(connection.db, "ROLLBACK");
-            return healthOf(result);
-        }
-    }
-    const std::string setVersion = "PRAGMA user_version=" + std::to_string(steps.size());
-    if ((result = execute(connection.db, setVersion.c_str())) != SQLITE_OK
-        || (result = execute(connection.db, "COMMIT")) != SQLITE_OK) {
-        execute(connection.db, "ROLLBACK");
-        return healthOf(result);
-    }
     return Health::Ready;
 }
 
@@ -506,6 +573,87 @@ Record::Opened Record::open(const fs::path& file, Options options)
     return opened;
 }
 
+// Copies the write-ahead log into the database file on its own thread and
+// connection, so that the fsync a checkpoint needs never falls inside a
+// recording call (SQLite would otherwise run it in the commit that lets the
+// log reach 1000 pages, one answer in a hundred or so).
+class Record::Checkpointer
+{
+public:
+    static constexpr int Pages = 1000;
+
+    // Null when the second connection cannot be had: SQLite's own automatic
+    // checkpoints then stay on.
+    static std::unique_ptr<Checkpointer> start(sqlite3* recording, const fs::path& file)
+    {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr)
+            != SQLITE_OK) {
+            sqlite3_close_v2(db);
+            return nullptr;
+        }
+        std::unique_ptr<Checkpointer> checkpointer(new Checkpointer(db));
+        // Replaces the automatic checkpoint, which is a log hook too.
+        sqlite3_wal_hook(
+            recording,
+            [](void* self, sqlite3*, const char*, int pages) {
+                if (pages >= Pages)
+                    static_cast<Checkpointer*>(self)->request();
+                return SQLITE_OK;
+            },
+            checkpointer.get());
+        return checkpointer;
+    }
+
+    ~Checkpointer()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+        sqlite3_close_v2(m_db);
+    }
+
+private:
+    explicit Checkpointer(sqlite3* db)
+        : m_db(db)
+        , m_thread([this] { run(); })
+    { }
+
+    void request()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_wanted = true;
+        }
+        m_wake.notify_one();
+    }
+
+    void run()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_wanted || m_stopping; });
+            if (m_stopping)
+                return;
+            m_wanted = false;
+            lock.unlock();
+            // Passive: copies what no reader still needs, waits for nobody.
+            sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+        }
+    }
+
+    sqlite3* m_db;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_wanted = false;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
 Record::Record(fs::path file, sqlite3* db, Options options)
     : m_file(std::move(file))
     , m_db(db)
@@ -520,10 +668,14 @@ Record::Record(fs::path file, sqlite3* db, Options options)
             sqlite3_result_int64(context, self->learningDay(sqlite3_value_int64(values[0])));
         },
         nullptr, nullptr, nullptr);
+    m_checkpointer = Checkpointer::start(m_db, m_file);
 }
 
 Record::~Record()
 {
+    // Stopped first: the hook points at it.
+    sqlite3_wal_hook(m_db, nullptr, nullptr);
+    m_checkpointer.reset();
     for (auto& [sql, statement] : m_statements)
         sqlite3_finalize(statement);
     sqlite3_close_v2(m_db);
@@ -558,35 +710,49 @@ std::function<double()> Record::defaultFuzz()
 
 // The item's row, made on first mention. shownAt puts it in the deck (with
 // its card) if it is not there yet.
-std::int64_t Record::itemId(const Item& item, std::optional<std::int64_t> shownAt)
+std::int64_t Record::itemId(
+    const Item& item, std::int64_t time, std::optional<std::int64_t> shownAt)
 {
-    Statement upsert(*this,
-        "INSERT INTO items (kind, text, first_shown) VALUES (?, ?, ?)"
-        " ON CONFLICT (kind, text) DO UPDATE SET first_shown = coalesce(first_shown, "
-        "excluded.first_shown)"
-        " RETURNING id");
-    upsert.bind(nameOf(ItemKinds, item.kind)).bind(item.text).bind(shownAt);
-    if (!upsert.step())
-        fail();
-    const std::int64_t id = upsert.integer(0);
-    upsert.run();
-    if (shownAt) {
+    // Looked up first: nearly every mention is of an item already there.
+    // (An upsert with RETURNING would build a temporary table each time.)
+    std::optional<std::int64_t> id;
+    bool inDeck = false;
+    {
+        Statement select(
+            *this, "SELECT id, first_shown IS NOT NULL FROM items WHERE kind = ? AND text = ?");
+        if (select.bind(nameOf(ItemKinds, item.kind)).bind(item.text).step()) {
+            id = select.integer(0);
+            inDeck = select.integer(1) != 0;
+        }
+    }
+    if (!id) {
+        Statement insert(
+            *this, "INSERT INTO items (kind, text, first_shown, last_seen) VALUES (?, ?, ?, ?)");
+        insert.bind(nameOf(ItemKinds, item.kind)).bind(item.text).bind(shownAt).bind(time).run();
+        id = sqlite3_last_insert_rowid(m_db);
+    } else {
+        Statement update(*this,
+            "UPDATE items SET first_shown = coalesce(first_shown, ?),"
+            " last_seen = max(coalesce(last_seen, ?), ?) WHERE id = ?");
+        update.bind(shownAt).bind(time).bind(time).bind(*id).run();
+    }
+    if (shownAt && !inDeck) {
         Statement card(*this,
             "INSERT INTO cards (item_id, side, due, fuzz) VALUES (?, ?, ?, ?)"
             " ON CONFLICT (item_id, side) DO NOTHING");
         std::optional<double> fuzz;
         if (m_options.fuzz)
             fuzz = m_options.fuzz();
-        card.bind(id).bind(nameOf(Sides, sideOf(item.kind))).bind(*shownAt).bind(fuzz).run();
+        card.bind(*id).bind(nameOf(Sides, sideOf(item.kind))).bind(*shownAt).bind(fuzz).run();
     }
-    return id;
+    return *id;
 }
 
 void Record::record(const QuestionAsked& event)
 {
     const std::int64_t time = event.time.value_or(now());
     Transaction transaction(*this);
-    const std::int64_t item = itemId(event.item, time);
+    const std::int64_t item = itemId(event.item, time, time);
     Statement insert(*this, "INSERT INTO questions (quiz, item_id, asked_at) VALUES (?, ?, ?)");
     insert.bind(event.quizKey).bind(item).bind(time).run();
     const std::int64_t question = sqlite3_last_insert_rowid(m_db);
@@ -598,7 +764,7 @@ std::int64_t Record::insertAnswer(std::optional<std::int64_t> questionId, const 
     bool correct, bool first, AnswerContext context, std::optional<std::int64_t> answerMs,
     std::int64_t time)
 {
-    const std::int64_t chosenId = itemId(chosen, std::nullopt);
+    const std::int64_t chosenId = itemId(chosen, time, std::nullopt);
     Statement insert(*this,
         "INSERT INTO answers (question_id, item_id, correct, context, first, answer_ms, "
         "answered_at)"
@@ -636,8 +802,8 @@ void Record::record(const AnswerJudged& event)
     const std::int64_t answer = insertAnswer(
         question, event.chosen, event.correct, event.firstAnswer, event.context, answerMs, time);
     if (question && event.firstAnswer && event.context == AnswerContext::SameQuiz) {
-        Statement card(*this, "SELECT id FROM cards WHERE item_id = ? ORDER BY id LIMIT 1");
-        if (card.bind(*asked).step()) {
+        Statement card(*this, "SELECT min(id) FROM cards WHERE item_id = ?");
+        if (card.bind(*asked).step() && !card.isNull(0)) {
             const std::int64_t cardId = card.integer(0);
             rateInTransaction(
                 readCard(cardId), event.correct ? Rating::Good : Rating::Again, time, answer);
@@ -650,7 +816,7 @@ void Record::record(const Exposed& event)
 {
     const std::int64_t time = event.time.value_or(now());
     Transaction transaction(*this);
-    const std::int64_t item = itemId(event.item, time);
+    const std::int64_t item = itemId(event.item, time, time);
     Statement insert(*this, "INSERT INTO exposures (kind, item_id, at) VALUES (?, ?, ?)");
     insert.bind(nameOf(ExposureKinds, event.kind)).bind(item).bind(time).run();
     transaction.commit();
@@ -712,6 +878,10 @@ std::int64_t Record::rateInTransaction(const StoredCard& stored, Rating rating, 
 {
     const Card& before = stored.card.memory;
     const Card after = m_scheduler.next(before, time, rating, stored.fuzz);
+    Statement seen(*this,
+        "UPDATE items SET last_seen = max(coalesce(last_seen, ?), ?)"
+        " WHERE id = (SELECT item_id FROM cards WHERE id = ?)");
+    seen.bind(time).bind(time).bind(stored.card.id).run();
     std::optional<double> fuzz;
     if (m_options.fuzz)
         fuzz = m_options.fuzz();
@@ -774,52 +944,61 @@ int Record::freshLeftToday(std::int64_t time) const
     return std::clamp(left, 0, static_cast<int>(fresh.integer(0)));
 }
 
-std::vector<DeckCard> Record::reviewQueue() const
+std::vector<DeckCard> Record::reviewQueue(std::size_t limit) const
 {
+    const Snapshot snapshot(*this);
     const std::int64_t time = now();
     const std::int64_t dayEnd = dayStart(time) + MsPerDay;
-    std::vector<DeckCard> learningNow, learningSoon, fresh;
-    std::vector<std::pair<double, DeckCard>> reviews;
+    // First the order, from the due index alone (it holds what the order
+    // needs); then whole cards, with their items, only for the `limit` first.
+    struct Place
+    {
+        int group; // 0 learning due, 1 review, 2 new, 3 learning ahead
+        double key; // retrievability for reviews, else due time
+        std::int64_t due;
+        std::int64_t id;
+        bool operator<(const Place& other) const
+        {
+            return std::tie(group, key, due, id)
+                < std::tie(other.group, other.key, other.due, other.id);
+        }
+    };
+    std::vector<Place> places;
     {
         Statement due(*this,
-            "SELECT " CARD_COLUMNS " FROM cards c JOIN items i ON i.id = c.item_id"
-            " WHERE c.state != 0 AND c.due < ?");
+            "SELECT id, state, due, stability, last_review FROM cards"
+            " WHERE state != 0 AND due < ?");
         due.bind(std::max(dayEnd, time + LearnAhead + 1));
         while (due.step()) {
-            DeckCard card = cardFrom(due);
-            if (card.memory.state == CardState::Review) {
-                if (card.memory.due < dayEnd)
-                    reviews.emplace_back(
-                        m_scheduler.retrievability(card.memory, time), std::move(card));
-            } else if (card.memory.due <= time) {
-                learningNow.push_back(std::move(card));
-            } else if (card.memory.due <= time + LearnAhead) {
-                learningSoon.push_back(std::move(card));
+            Card memory;
+            memory.state = static_cast<CardState>(due.integer(1));
+            memory.due = due.integer(2);
+            memory.stability = due.real(3);
+            memory.lastReview = due.optionalInteger(4);
+            const std::int64_t id = due.integer(0);
+            if (memory.state == CardState::Review) {
+                if (memory.due < dayEnd)
+                    places.push_back(
+                        { 1, m_scheduler.retrievability(memory, time), memory.due, id });
+            } else if (memory.due <= time) {
+                places.push_back({ 0, static_cast<double>(memory.due), memory.due, id });
+            } else if (memory.due <= time + LearnAhead) {
+                places.push_back({ 3, static_cast<double>(memory.due), memory.due, id });
             }
         }
     }
     if (const int left = freshLeftToday(time); left > 0) {
-        Statement select(*this,
-            "SELECT " CARD_COLUMNS " FROM cards c JOIN items i ON i.id = c.item_id"
-            " WHERE c.state = 0 ORDER BY c.id LIMIT ?");
-        select.bind(left);
-        while (select.step())
-            fresh.push_back(cardFrom(select));
+        Statement fresh(*this, "SELECT id FROM cards WHERE state = 0 ORDER BY id LIMIT ?");
+        fresh.bind(left);
+        while (fresh.step())
+            places.push_back({ 2, 0, 0, fresh.integer(0) });
     }
-    const auto byDue = [](const DeckCard& a, const DeckCard& b) {
-        return std::tie(a.memory.due, a.id) < std::tie(b.memory.due, b.id);
-    };
-    std::sort(learningNow.begin(), learningNow.end(), byDue);
-    std::sort(learningSoon.begin(), learningSoon.end(), byDue);
-    std::sort(reviews.begin(), reviews.end(), [&](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first < b.first : byDue(a.second, b.second);
-    });
-    std::vector<DeckCard> queue = std::move(learningNow);
-    queue.reserve(queue.size() + reviews.size() + fresh.size() + learningSoon.size());
-    for (auto& review : reviews)
-        queue.push_back(std::move(review.second));
-    std::move(fresh.begin(), fresh.end(), std::back_inserter(queue));
-    std::move(learningSoon.begin(), learningSoon.end(), std::back_inserter(queue));
+    const auto first = places.begin() + static_cast<std::ptrdiff_t>(std::min(limit, places.size()));
+    std::partial_sort(places.begin(), first, places.end());
+    std::vector<DeckCard> queue;
+    queue.reserve(static_cast<std::size_t>(first - places.begin()));
+    for (auto place = places.begin(); place != first; ++place)
+        queue.push_back(readCard(place->id).card);
     return queue;
 }
 
@@ -839,6 +1018,7 @@ DueCounts Record::dueBetween(std::int64_t from, std::int64_t to) const
 
 DueCounts Record::dueToday() const
 {
+    const Snapshot snapshot(*this);
     const std::int64_t time = now();
     DueCounts counts = dueBetween(INT64_MIN, dayStart(time) + MsPerDay);
     counts.fresh = freshLeftToday(time);
@@ -847,6 +1027,7 @@ DueCounts Record::dueToday() const
 
 DueCounts Record::dueTomorrow() const
 {
+    const Snapshot snapshot(*this);
     const std::int64_t time = now();
     const std::int64_t tomorrow = dayStart(time) + MsPerDay;
     DueCounts counts = dueBetween(tomorrow, tomorrow + MsPerDay);
@@ -859,6 +1040,7 @@ DueCounts Record::dueTomorrow() const
 
 std::array<Card, 4> Record::preview(std::int64_t cardId) const
 {
+    const Snapshot snapshot(*this);
     const StoredCard stored = readCard(cardId);
     return m_scheduler.preview(stored.card.memory, now(), stored.fuzz);
 }
@@ -870,7 +1052,7 @@ DeckCard Record::rate(std::int64_t cardId, Rating rating, std::optional<ReviewAn
     const StoredCard stored = readCard(cardId);
     std::optional<std::int64_t> answerId;
     if (answer) {
-        const std::int64_t item = itemId(stored.card.item, std::nullopt);
+        const std::int64_t item = itemId(stored.card.item, time, std::nullopt);
         Statement question(
             *this, "INSERT INTO questions (quiz, item_id, asked_at) VALUES (?, ?, ?)");
         question.bind(ReviewQuiz).bind(item).bind(time - answer->answerMs).run();
@@ -936,17 +1118,18 @@ std::optional<DeckCard> Record::undoLastRating()
 
 std::vector<ItemProgress> Record::progress() const
 {
+    const Snapshot snapshot(*this);
     const std::int64_t time = now();
     std::vector<ItemProgress> items;
     std::unordered_map<std::int64_t, std::size_t> index;
     {
         Statement select(*this,
-            "SELECT id, kind, text FROM items WHERE first_shown IS NOT NULL ORDER BY first_shown, "
-            "id");
+            "SELECT id, kind, text, last_seen FROM items WHERE first_shown IS NOT NULL"
+            " ORDER BY first_shown, id");
         while (select.step()) {
             index.emplace(select.integer(0), items.size());
-            items.push_back(
-                { { valueOf(ItemKinds, select.text(1)), select.text(2) }, {}, 0, 0, {} });
+            items.push_back({ { valueOf(ItemKinds, select.text(1)), select.text(2) }, {}, 0, 0,
+                select.optionalInteger(3) });
         }
     }
     const auto at = [&](std::int64_t id) -> ItemProgress* {
@@ -963,17 +1146,6 @@ std::vector<ItemProgress> Record::progress() const
                 item->reviews = static_cast<int>(select.integer(1));
                 item->correct = static_cast<int>(select.integer(2));
             }
-    }
-    {
-        Statement select(*this,
-            "SELECT item_id, max(t) FROM (SELECT item_id, asked_at AS t FROM questions"
-            " UNION ALL SELECT item_id, answered_at FROM answers"
-            " UNION ALL SELECT item_id, at FROM exposures"
-            " UNION ALL SELECT c.item_id, r.reviewed_at FROM review_log r"
-            " JOIN cards c ON c.id = r.card_id) GROUP BY item_id");
-        while (select.step())
-            if (ItemProgress* item = at(select.integer(0)))
-                item->lastSeen = select.integer(1);
     }
     {
         Statement select(*this,
@@ -1001,6 +1173,7 @@ int Record::daysStudied() const
 
 std::vector<DayCount> Record::reviewsPerDay(int days) const
 {
+    const Snapshot snapshot(*this);
     const std::int64_t time = now();
     const std::int64_t today = learningDay(time);
     std::vector<DayCount> counts;

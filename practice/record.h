@@ -8,7 +8,9 @@
 // Each recording call is one transaction; once it returns, the answer is in
 // the write-ahead log and survives the program being killed the next
 // instant. Two running copies of the program may record into the same file:
-// a writer waits for the other's transaction instead of failing.
+// a writer waits for the other's transaction instead of failing. A record
+// copies its log into the file on a thread of its own; it is used from one
+// thread, and never across fork().
 //
 // Times are milliseconds since the Unix epoch. Learning days run from 4:00
 // to 4:00 local time, as Anki's do, so a session past midnight counts for
@@ -18,6 +20,7 @@
 #include "platform/errors.h"
 #include "practice/fsrs.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -207,8 +210,9 @@ public:
     // today's limit still allows (cards rated for the first time today,
     // anywhere, count against it); last, (re)learning cards due within the
     // next 20 minutes, so that one missed a moment ago comes back at once
-    // when nothing else is left.
-    std::vector<DeckCard> reviewQueue() const;
+    // when nothing else is left. Only the first `limit` are made (a window
+    // showing one card at a time asks for one; dueToday() counts them all).
+    std::vector<DeckCard> reviewQueue(std::size_t limit = SIZE_MAX) const;
 
     // Cards due by the end of today, and those falling due during tomorrow
     // (with tomorrow's new cards, assuming today's are taken).
@@ -250,6 +254,7 @@ public:
 private:
     class Statement;
     class Transaction;
+    class Snapshot;
     struct StoredCard
     {
         DeckCard card;
@@ -260,7 +265,7 @@ private:
 
     std::int64_t learningDay(std::int64_t time) const;
     std::int64_t dayStart(std::int64_t time) const;
-    std::int64_t itemId(const Item& item, std::optional<std::int64_t> shownAt);
+    std::int64_t itemId(const Item& item, std::int64_t time, std::optional<std::int64_t> shownAt);
     StoredCard readCard(std::int64_t cardId) const;
     std::int64_t rateInTransaction(const StoredCard& card, Rating rating, std::int64_t time,
         std::optional<std::int64_t> answerId);
@@ -279,6 +284,8 @@ private:
     std::map<std::int64_t, std::int64_t> m_questions;
     std::vector<std::int64_t> m_undo; // review log rows of rate(), latest last
     mutable std::map<const char*, sqlite3_stmt*> m_statements;
+    class Checkpointer;
+    std::unique_ptr<Checkpointer> m_checkpointer;
 };
 
 // $XDG_DATA_HOME/hanmire/record.sqlite, or ~/.local/share/hanmire/ when

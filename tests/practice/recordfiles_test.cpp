@@ -199,6 +199,12 @@ INSTANTIATE_TEST_SUITE_P(Files, Damaged,
                 writeBytes(file, std::string("SQLite format 3\0", 16) + std::string(8000, '\x7F'));
             } },
         DamageCase { "CorruptPage", corruptPage },
+        DamageCase { "AnotherProgramsDatabase",
+            [](const fs::path& file) { execute(file, "CREATE TABLE items (name, price);"); } },
+        DamageCase { "VersionWithoutTables",
+            [](const fs::path& file) {
+                execute(file, "CREATE TABLE notes (x); PRAGMA user_version = 1;");
+            } },
         DamageCase { "WithAStrayLog",
             [](const fs::path& file) {
                 writeBytes(file, std::string(5000, '\x01'));
@@ -277,7 +283,7 @@ TEST_F(RecordFiles, AFirstVersionFileIsBroughtUpToDate)
     const std::string last = std::to_string(Monday10 - MsPerHour - 8 * MsPerDay);
     execute(file(),
         readBytes(std::string(PRACTICE_TEST_DATA) + "/record-v1.sql")
-            + "INSERT INTO items VALUES (1, 'syllable', '가', " + last
+            + "INSERT INTO items VALUES (1, 'syllable', '가', " + last + ", " + last
             + ");"
               "INSERT INTO cards (id, item_id, side, state, due, stability, difficulty,"
               " elapsed_days, scheduled_days, reps, lapses, learning_steps, last_review)"

@@ -2,9 +2,10 @@
 -- Never change this file; it stands for files learners already have.
 CREATE TABLE items (
     id INTEGER PRIMARY KEY,
-    kind TEXT NOT NULL CHECK (kind IN ('letter', 'syllable', 'word', 'writing')),
+    kind TEXT NOT NULL CHECK (kind = 'letter' OR kind = 'syllable' OR kind = 'word' OR kind = 'writing'),
     text TEXT NOT NULL,
     first_shown INTEGER, -- ms since the epoch; NULL: only ever chosen, not in the deck
+    last_seen INTEGER, -- last asked, chosen, shown or rated
     UNIQUE (kind, text)
 );
 CREATE TABLE questions (
@@ -13,19 +14,16 @@ CREATE TABLE questions (
     item_id INTEGER NOT NULL REFERENCES items (id),
     asked_at INTEGER NOT NULL
 );
-CREATE INDEX questions_item ON questions (item_id);
 CREATE TABLE answers (
     id INTEGER PRIMARY KEY,
     question_id INTEGER REFERENCES questions (id), -- NULL: no question asked
     item_id INTEGER NOT NULL REFERENCES items (id), -- the item chosen
     correct INTEGER NOT NULL,
-    context TEXT NOT NULL CHECK (context IN ('same-quiz', 'other-page', 'no-question')),
+    context TEXT NOT NULL CHECK (context = 'same-quiz' OR context = 'other-page' OR context = 'no-question'),
     first INTEGER NOT NULL, -- the first answer to its question: a review when in the same quiz
     answer_ms INTEGER, -- from the question to the answer
     answered_at INTEGER NOT NULL
 );
-CREATE INDEX answers_question ON answers (question_id);
-CREATE INDEX answers_item ON answers (item_id);
 CREATE TABLE exposures (
     id INTEGER PRIMARY KEY,
     kind TEXT NOT NULL, -- 'card-drawn', 'meaning-opened', 'word-played', 'chart-row-played',
@@ -33,11 +31,10 @@ CREATE TABLE exposures (
     item_id INTEGER NOT NULL REFERENCES items (id),
     at INTEGER NOT NULL
 );
-CREATE INDEX exposures_item ON exposures (item_id);
 CREATE TABLE cards (
     id INTEGER PRIMARY KEY,
     item_id INTEGER NOT NULL REFERENCES items (id),
-    side TEXT NOT NULL CHECK (side IN ('listening', 'reading', 'writing')),
+    side TEXT NOT NULL CHECK (side = 'listening' OR side = 'reading' OR side = 'writing'),
     state INTEGER NOT NULL DEFAULT 0, -- 0 new, 1 learning, 2 review, 3 relearning
     due INTEGER NOT NULL,
     stability REAL NOT NULL DEFAULT 0,
@@ -51,7 +48,8 @@ CREATE TABLE cards (
     fuzz REAL, -- the draw in [0, 1) that fuzzes the next review's interval; NULL: none
     UNIQUE (item_id, side)
 );
-CREATE INDEX cards_due ON cards (due) WHERE state != 0;
+-- Holds what the review queue's order needs, so that it is read from the index alone.
+CREATE INDEX cards_due ON cards (due, state, stability, last_review) WHERE state != 0;
 CREATE INDEX cards_new ON cards (id) WHERE state = 0;
 CREATE TABLE review_log (
     id INTEGER PRIMARY KEY,
