@@ -169,7 +169,7 @@ std::optional<Scheduler::Step> Scheduler::learningStep(
                                                   : roundHalfUp((steps[0] + steps[1]) / 2.0)),
             step };
     case Rating::Good:
-        if (step + 1 < count && steps[step + 1] != 0)
+        if (step + 1 >= 0 && step + 1 < count && steps[step + 1] != 0)
             return Step { steps[step + 1], step + 1 };
         return std::nullopt;
     case Rating::Easy:

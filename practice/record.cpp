@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdlib>
 #include <ctime>
@@ -383,6 +384,20 @@ int pragmaText(sqlite3* db, const char* sql, std::string& text)
     return result;
 }
 
+// Write-ahead logging, synchronous NORMAL: a commit reaches the log with
+// write() and survives the program's death; only a power cut may lose the
+// latest ones.
+int useWal(sqlite3* db)
+{
+    std::string mode;
+    int result = pragmaText(db, "PRAGMA journal_mode=WAL", mode);
+    if (result == SQLITE_OK && mode != "wal")
+        result = SQLITE_CANTOPEN;
+    if (result == SQLITE_OK)
+        result = execute(db, "PRAGMA synchronous=NORMAL");
+    return result;
+}
+
 // "table column type" for every column of every table, in order.
 std::vector<std::string> tableShape(sqlite3* db)
 {
@@ -443,7 +458,14 @@ Health openChecked(const fs::path& file, int busyTimeoutMs, Connection& connecti
 
     // Until the schema is known to be ours (or made), nothing changes the
     // file for good: a newer program's file, or one to be moved aside, stays
-    // byte for byte as it was. So the switch to WAL comes last.
+    // byte for byte as it was. So the switch to WAL comes last, except in an
+    // empty file, where it spares the schema's making the fsyncs of a
+    // rollback journal.
+    if ((result = pragmaText(connection.db, "PRAGMA page_count", answer)) != SQLITE_OK)
+        return healthOf(result);
+    const bool empty = answer == "0";
+    if (empty && (result = useWal(connection.db)) != SQLITE_OK)
+        return healthOf(result);
     if ((result = execute(connection.db, "BEGIN IMMEDIATE")) != SQLITE_OK)
         return healthOf(result);
     // Read inside the write lock: another copy may have just migrated.
@@ -475,16 +497,10 @@ Health openChecked(const fs::path& file, int busyTimeoutMs, Connection& connecti
         return health;
     }
 
-    result = pragmaText(connection.db, "PRAGMA journal_mode=WAL", answer);
-    if (result != SQLITE_OK)
+    if (!empty && (result = useWal(connection.db)) != SQLITE_OK)
         return healthOf(result);
-    if (answer != "wal")
-        return Health::Unwritable;
-    // NORMAL in WAL mode: a commit reaches the log with write() and survives
-    // the program's death; only a power cut may lose the latest ones.
     // An 8 MB page cache holds a record of years of daily study whole.
-    if ((result = execute(connection.db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK
-        || (result = execute(connection.db, "PRAGMA foreign_keys=ON")) != SQLITE_OK
+    if ((result = execute(connection.db, "PRAGMA foreign_keys=ON")) != SQLITE_OK
         || (result = execute(connection.db, "PRAGMA cache_size=-8192")) != SQLITE_OK)
         return healthOf(result);
     return Health::Ready;
@@ -842,6 +858,36 @@ void Record::setNewPerDay(int count)
 
 namespace {
 
+// A card as read from the file, brought into the ranges the scheduler is
+// made for: the file may have been written by anything.
+Card saneCard(Card card)
+{
+    static constexpr std::int64_t LatestTime = 100'000'000'000'000; // the year 5138
+    static constexpr int Most = 1'000'000;
+    const auto count = [](int value) { return std::clamp(value, 0, Most); };
+    const auto real = [](double value, double most) {
+        return std::isfinite(value) ? std::clamp(value, 0.0, most) : 0.0;
+    };
+    if (card.state < CardState::New || card.state > CardState::Relearning)
+        card.state = CardState::New;
+    card.due = std::clamp<std::int64_t>(card.due, 0, LatestTime);
+    if (card.lastReview)
+        card.lastReview = std::clamp<std::int64_t>(*card.lastReview, 0, LatestTime);
+    card.stability = real(card.stability, 36500);
+    card.difficulty = real(card.difficulty, 10);
+    card.elapsedDays = count(card.elapsedDays);
+    card.scheduledDays = count(card.scheduledDays);
+    card.reps = count(card.reps);
+    card.lapses = count(card.lapses);
+    card.learningSteps = count(card.learningSteps);
+    return card;
+}
+
+int smallInteger(std::int64_t value)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
 template <typename Row> DeckCard cardFrom(const Row& row)
 {
     DeckCard card;
@@ -849,16 +895,17 @@ template <typename Row> DeckCard cardFrom(const Row& row)
     card.item = { valueOf(ItemKinds, row.text(1)), row.text(2) };
     card.side = valueOf(Sides, row.text(3));
     Card& m = card.memory;
-    m.state = static_cast<CardState>(row.integer(4));
+    m.state = static_cast<CardState>(smallInteger(row.integer(4)));
     m.due = row.integer(5);
     m.stability = row.real(6);
     m.difficulty = row.real(7);
-    m.elapsedDays = static_cast<int>(row.integer(8));
-    m.scheduledDays = static_cast<int>(row.integer(9));
-    m.reps = static_cast<int>(row.integer(10));
-    m.lapses = static_cast<int>(row.integer(11));
-    m.learningSteps = static_cast<int>(row.integer(12));
+    m.elapsedDays = smallInteger(row.integer(8));
+    m.scheduledDays = smallInteger(row.integer(9));
+    m.reps = smallInteger(row.integer(10));
+    m.lapses = smallInteger(row.integer(11));
+    m.learningSteps = smallInteger(row.integer(12));
     m.lastReview = row.optionalInteger(13);
+    m = saneCard(m);
     return card;
 }
 
@@ -971,15 +1018,18 @@ std::vector<DeckCard> Record::reviewQueue(std::size_t limit) const
         due.bind(std::max(dayEnd, time + LearnAhead + 1));
         while (due.step()) {
             Card memory;
-            memory.state = static_cast<CardState>(due.integer(1));
+            memory.state = static_cast<CardState>(smallInteger(due.integer(1)));
             memory.due = due.integer(2);
             memory.stability = due.real(3);
             memory.lastReview = due.optionalInteger(4);
+            memory = saneCard(memory);
             const std::int64_t id = due.integer(0);
             if (memory.state == CardState::Review) {
+                // Zero stability (only in a file written by something else)
+                // gives no number: counted as forgotten.
+                const double recall = m_scheduler.retrievability(memory, time);
                 if (memory.due < dayEnd)
-                    places.push_back(
-                        { 1, m_scheduler.retrievability(memory, time), memory.due, id });
+                    places.push_back({ 1, std::isnan(recall) ? 0.0 : recall, memory.due, id });
             } else if (memory.due <= time) {
                 places.push_back({ 0, static_cast<double>(memory.due), memory.due, id });
             } else if (memory.due <= time + LearnAhead) {
@@ -1154,7 +1204,9 @@ std::vector<ItemProgress> Record::progress() const
         while (select.step())
             if (ItemProgress* item = at(select.integer(15))) {
                 // An item practised two ways is as known as its weaker way.
-                const double r = m_scheduler.retrievability(cardFrom(select).memory, time);
+                double r = m_scheduler.retrievability(cardFrom(select).memory, time);
+                if (std::isnan(r))
+                    r = 0;
                 item->retrievability = std::min(item->retrievability.value_or(r), r);
             }
     }

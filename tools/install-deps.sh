@@ -4,8 +4,8 @@
 #
 # Installs the Debian packages Hanmire needs to build, test and run.
 # Idempotent and quiet: prints nothing and touches nothing when all is present.
-#   --sanitizers   also clang with its sanitizer and libFuzzer run-times
-#                  (make fuzz, make sanitize)
+#   --sanitizers   also clang with its sanitizer and libFuzzer run-times, and the
+#                  sqlite3 shell that makes a seed record (make fuzz, make sanitize)
 #   --package      also what CPack's Debian packages need (make package)
 set -euo pipefail
 
@@ -21,7 +21,7 @@ packages=(
     dbus-daemon at-spi2-core python3-pyatspi
 )
 case "${1:-}" in
---sanitizers) packages+=(clang libclang-rt-14-dev llvm) ;;
+--sanitizers) packages+=(clang libclang-rt-14-dev llvm sqlite3) ;;
 --package) packages+=(dpkg-dev) ;;
 esac
 
