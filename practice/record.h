@@ -9,8 +9,8 @@
 // the write-ahead log and survives the program being killed the next
 // instant. Two running copies of the program may record into the same file:
 // a writer waits for the other's transaction instead of failing. A record
-// copies its log into the file on a thread of its own; it is used from one
-// thread, and never across fork().
+// copies its log into the database file on a thread of its own; callers use
+// it from one thread, and never across fork().
 //
 // Times are milliseconds since the Unix epoch. Learning days run from 4:00
 // to 4:00 local time, as Anki's do, so a session past midnight counts for
@@ -165,8 +165,9 @@ public:
     struct Opened
     {
         std::unique_ptr<Record> record;
-        // Set when the file was damaged (not a database, or failing its
-        // integrity check): where it was moved; the record is a fresh one.
+        // Set when the file was damaged (not a database, failing its
+        // integrity check, or with tables unlike a record's): where it was
+        // moved; the record is a fresh one.
         std::optional<std::filesystem::path> movedAside;
         std::optional<RecordError> error;
 
@@ -219,7 +220,9 @@ public:
     DueCounts dueToday() const;
     DueCounts dueTomorrow() const;
 
-    // What each rating would schedule now, Again first (for the buttons).
+    // What each rating would schedule now, Again first (for the buttons):
+    // rate() gives the same card, fuzz included, unless a day boundary (UTC)
+    // passes between the two calls.
     std::array<Card, 4> preview(std::int64_t cardId) const;
 
     // Rates a card now, with the answer that led to the rating if there was

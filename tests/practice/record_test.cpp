@@ -233,6 +233,33 @@ TEST_F(RecordFile, RatingsAreTakenBackLatestFirst)
     EXPECT_FALSE(record->undoLastRating());
 }
 
+TEST_F(RecordFile, ButtonsShowWhatTheRatingGivesFuzzIncluded)
+{
+    Record::Options fuzzed = options();
+    double draw = 0.05;
+    fuzzed.fuzz = [&draw] { return draw += 0.1; };
+    auto record = std::move(Record::open(file(), fuzzed).record);
+    // Made with draw 0.15; Easy twice: weeks-long intervals, which fuzz moves.
+    m_now = Monday10 - 30 * MsPerDay;
+    show(*record, "가");
+    record->rate(cardOf("가"), Rating::Easy); // draws 0.25 for the next
+    m_now = Monday10;
+    record->rate(cardOf("가"), Rating::Easy); // draws 0.35 for the next
+    m_now = peek("SELECT due FROM cards");
+
+    const DeckCard card = record->reviewQueue(1).at(0);
+    const std::array<Card, 4> buttons = record->preview(card.id);
+    const double third = 0.05 + 0.1 + 0.1 + 0.1;
+    EXPECT_EQ(buttons, Scheduler().preview(card.memory, m_now, third));
+    EXPECT_NE(
+        buttons[2].scheduledDays, Scheduler().next(card.memory, m_now, Rating::Good).scheduledDays)
+        << "fuzz moved the interval";
+    m_now += 20 * MsPerMinute; // the learner thinks it over
+    const DeckCard rated = record->rate(card.id, Rating::Good);
+    EXPECT_EQ(rated.memory.scheduledDays, buttons[2].scheduledDays);
+    EXPECT_EQ(rated.memory.due, buttons[2].due + 20 * MsPerMinute);
+}
+
 TEST_F(RecordFile, UndoLeavesACardRatedSinceElsewhere)
 {
     auto record = open();
