@@ -28,12 +28,6 @@ double round8(double x)
     return roundHalfUp(x * 1e8) / 1e8;
 }
 
-std::int64_t floorDiv(std::int64_t a, std::int64_t b)
-{
-    const std::int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
 // Calendar days in UTC between two times: 23:50 to 00:10 the next day is one.
 int utcDaysBetween(std::int64_t from, std::int64_t to)
 {

@@ -22,6 +22,13 @@ enum class CardState { New = 0, Learning = 1, Review = 2, Relearning = 3 };
 constexpr std::int64_t MsPerMinute = 60 * 1000;
 constexpr std::int64_t MsPerDay = 24 * 60 * MsPerMinute;
 
+// a / b rounded down, so that times before 1970 fall in the right day too.
+constexpr std::int64_t floorDiv(std::int64_t a, std::int64_t b)
+{
+    const std::int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
 // The memory of one card. A new card has stability and difficulty 0 and no
 // last review; its due time is when it was made.
 struct Card

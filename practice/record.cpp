@@ -89,12 +89,6 @@ CardSide sideOf(ItemKind kind)
     return CardSide::Listening;
 }
 
-std::int64_t floorDiv(std::int64_t a, std::int64_t b)
-{
-    const std::int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
 std::int64_t systemNow()
 {
     using namespace std::chrono;
