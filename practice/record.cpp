@@ -285,8 +285,7 @@ public:
     explicit Transaction(Record& record)
         : m_record(record)
     {
-        if (sqlite3_exec(record.m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-            record.fail();
+        Statement(record, "BEGIN IMMEDIATE").run();
     }
     ~Transaction()
     {
@@ -298,8 +297,7 @@ public:
 
     void commit()
     {
-        if (sqlite3_exec(m_record.m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-            m_record.fail();
+        Statement(m_record, "COMMIT").run();
         m_done = true;
     }
 
@@ -1118,12 +1116,13 @@ std::optional<DeckCard> Record::undoLastRating()
     m_undo.pop_back();
     Transaction transaction(*this);
     Statement select(*this,
-        "SELECT card_id, answer_id, prev_state, prev_due, prev_stability, prev_difficulty,"
-        " prev_elapsed_days, prev_scheduled_days, prev_reps, prev_lapses, prev_learning_steps,"
-        " prev_last_review, prev_fuzz,"
-        " (SELECT max(id) FROM review_log later WHERE later.card_id = review_log.card_id)"
-        " FROM review_log WHERE id = ?");
-    if (!select.bind(log).step() || select.integer(13) != log)
+        "SELECT r.card_id, r.answer_id, r.prev_state, r.prev_due, r.prev_stability,"
+        " r.prev_difficulty, r.prev_elapsed_days, r.prev_scheduled_days, r.prev_reps,"
+        " r.prev_lapses, r.prev_learning_steps, r.prev_last_review, r.prev_fuzz,"
+        // Still the card's latest rating: no repetition counted since.
+        " c.reps = r.prev_reps + 1 AND c.last_review = r.reviewed_at"
+        " FROM review_log r JOIN cards c ON c.id = r.card_id WHERE r.id = ?");
+    if (!select.bind(log).step() || select.integer(13) == 0)
         return std::nullopt;
     const std::int64_t cardId = select.integer(0);
     const std::optional<std::int64_t> answerId = select.optionalInteger(1);

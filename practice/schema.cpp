@@ -89,7 +89,6 @@ CREATE TABLE review_log (
     prev_fuzz REAL
 );
 CREATE INDEX review_log_time ON review_log (reviewed_at);
-CREATE INDEX review_log_card ON review_log (card_id);
 CREATE TABLE settings (
     key TEXT PRIMARY KEY,
     value
