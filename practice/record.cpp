@@ -1047,14 +1047,12 @@ std::vector<DeckCard> Record::reviewQueue(std::size_t limit) const
 DueCounts Record::dueBetween(std::int64_t from, std::int64_t to) const
 {
     Statement count(*this,
-        "SELECT state, count(*) FROM cards WHERE state != 0 AND due >= ? AND due < ? GROUP BY "
-        "state");
-    count.bind(from).bind(to);
+        "SELECT total(state = 2), total(state != 2) FROM cards"
+        " WHERE state != 0 AND due >= ? AND due < ?");
+    count.bind(from).bind(to).step();
     DueCounts counts;
-    while (count.step())
-        (static_cast<CardState>(count.integer(0)) == CardState::Review ? counts.review
-                                                                       : counts.learning)
-            += static_cast<int>(count.integer(1));
+    counts.review = static_cast<int>(count.real(0));
+    counts.learning = static_cast<int>(count.real(1));
     return counts;
 }
 
