@@ -72,10 +72,10 @@ function offset(text) {
   return text.startsWith("-") ? -total : total;
 }
 
-function when(spec, card, previous) {
-  if (spec.startsWith("due"))
-    return card.due.getTime() + (spec.length > 3 ? offset(spec.slice(3)) : 0);
-  return previous + offset(spec);
+function when(at, card, previous) {
+  if (at.startsWith("due"))
+    return card.due.getTime() + (at.length > 3 ? offset(at.slice(3)) : 0);
+  return previous + offset(at);
 }
 
 const fields = ["case", "step", "rating", "review_ms", "retrievability", "due_ms", "state",
@@ -85,8 +85,8 @@ const rows = [fields.join(",")];
 for (const [name, steps] of Object.entries(cases)) {
   let card = createEmptyCard(new Date(start));
   let previous = start;
-  steps.forEach(([rating, spec], index) => {
-    const now = when(spec, card, previous);
+  steps.forEach(([rating, at], index) => {
+    const now = when(at, card, previous);
     const r = scheduler.get_retrievability(card, new Date(now), false);
     const preview = scheduler.repeat(card, new Date(now));
     const next = preview[Rating[rating]].card;
