@@ -38,6 +38,19 @@ seed() { # target seed-dir
             printf '%s' "${path//\//\\}" >"$2/$(printf '%s' "$path" | md5sum | cut -c1-16)"
         done
         ;;
+    fuzz_record)
+        # A record as the first version of its schema made it, with a few rows.
+        if command -v sqlite3 >/dev/null; then
+            sqlite3 "$2/record.sqlite" <"$source_dir/tests/practice/data/record-v1.sql"
+            sqlite3 "$2/record.sqlite" "INSERT INTO items VALUES (1, 'syllable', '가', 0, 0);
+                INSERT INTO cards (item_id, side, state, due, stability, difficulty, last_review)
+                    VALUES (1, 'listening', 2, 86400000, 2.3, 5.1, 0);
+                INSERT INTO questions VALUES (1, 'quiz', 1, 0);
+                INSERT INTO answers VALUES (1, 1, 1, 1, 'same-quiz', 1, 900, 900);
+                PRAGMA user_version = 1;"
+        fi
+        printf 'SQLite format 3\0' >"$2/header"
+        ;;
     fuzz_codedtext)
         printf '\xAE\xB0\xC8_\xC2\xCC' >"$2/hangeul"
         printf '_\xB0 _\xB1 _\xB2' >"$2/fontrow"

@@ -4,8 +4,8 @@
 #
 # Installs the Debian packages Hanmire needs to build, test and run.
 # Idempotent and quiet: prints nothing and touches nothing when all is present.
-#   --sanitizers   also clang with its sanitizer and libFuzzer run-times
-#                  (make fuzz, make sanitize)
+#   --sanitizers   also clang with its sanitizer and libFuzzer run-times, and the
+#                  sqlite3 shell that makes a seed record (make fuzz, make sanitize)
 #   --package      also what CPack's Debian packages need (make package)
 set -euo pipefail
 
@@ -16,12 +16,12 @@ packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
     fonts-ipafont-gothic fonts-nanum
     espeak-ng sox
-    libpng-dev libsndfile1-dev libpng16-16 libsndfile1
+    libpng-dev libsndfile1-dev libsqlite3-dev libpng16-16 libsndfile1 libsqlite3-0
     xvfb xauth libxtst6 xdotool x11-utils pulseaudio pulseaudio-utils
     dbus-daemon at-spi2-core python3-pyatspi
 )
 case "${1:-}" in
---sanitizers) packages+=(clang libclang-rt-14-dev llvm) ;;
+--sanitizers) packages+=(clang libclang-rt-14-dev llvm sqlite3) ;;
 --package) packages+=(dpkg-dev) ;;
 esac
 

@@ -1,0 +1,299 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+//
+// The practice record: every question the lesson asks, every answer, every
+// item shown or played, and the review schedule of each item, in one SQLite
+// file ($XDG_DATA_HOME/hanmire/record.sqlite).
+//
+// Each recording call is one transaction; once it returns, the answer is in
+// the write-ahead log and survives the program being killed the next
+// instant. Two running copies of the program may record into the same file:
+// a writer waits for the other's transaction instead of failing. A record
+// copies its log into the database file on a thread of its own; callers use
+// it from one thread, and never across fork().
+//
+// Times are milliseconds since the Unix epoch. Learning days run from 4:00
+// to 4:00 local time, as Anki's do, so a session past midnight counts for
+// the evening it began.
+#pragma once
+
+#include "platform/errors.h"
+#include "practice/fsrs.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace practice {
+
+// A failure of the record: what() is the learner's message in Japanese,
+// naming the file.
+class RecordError : public platform::Error
+{
+public:
+    using platform::Error::Error;
+};
+
+enum class ItemKind { Letter, Syllable, Word, Writing };
+
+// What is practised, keyed by its Unicode text (UTF-8) and kind, never by a
+// file: {Syllable, "가"}, {Letter, "ㄱ"}, {Word, "아이"}.
+struct Item
+{
+    ItemKind kind = ItemKind::Syllable;
+    std::string text;
+
+    bool operator==(const Item&) const = default;
+};
+
+// Where an answer was judged: against the question of its own quiz, against
+// the question another page asked, or with no question asked yet.
+enum class AnswerContext { SameQuiz, OtherPage, NoQuestion };
+
+// Things shown or played without a question: these put an item in the deck
+// but never rate it.
+enum class ExposureKind {
+    CardDrawn,
+    MeaningOpened,
+    WordPlayed,
+    ChartRowPlayed,
+    ChartCellPlayed,
+    SimilarRowPlayed,
+    DemonstrationWatched,
+};
+
+// The lesson's events, as its question-state observer reports them. A time
+// left empty is taken from the record's clock.
+struct QuestionAsked
+{
+    std::string quizKey; // which quiz asked it, e.g. "lesson1/listening"
+    std::int64_t serial = 0; // the question's number in this run of the program
+    Item item; // what was asked
+    std::optional<std::int64_t> time;
+};
+
+struct AnswerJudged
+{
+    std::optional<std::int64_t> questionSerial; // none: no question asked
+    Item chosen;
+    bool correct = false;
+    bool firstAnswer = false; // the first answer to its question
+    AnswerContext context = AnswerContext::SameQuiz;
+    std::optional<std::int64_t> time;
+};
+
+struct Exposed
+{
+    ExposureKind kind = ExposureKind::CardDrawn;
+    Item item;
+    std::optional<std::int64_t> time;
+};
+
+// How an item is practised in the daily review: a letter or syllable by ear,
+// a word by reading it, a writing item by writing it.
+enum class CardSide { Listening, Reading, Writing };
+
+struct DeckCard
+{
+    std::int64_t id = 0;
+    Item item;
+    CardSide side = CardSide::Listening;
+    Card memory;
+};
+
+// The answer a review card was given, where it asked for one (a listening
+// card): recorded as a question of the quiz "review" and its first answer.
+struct ReviewAnswer
+{
+    Item chosen;
+    bool correct = false;
+    std::int64_t answerMs = 0; // from the question shown to the answer
+};
+
+struct DueCounts
+{
+    int learning = 0; // in (re)learning steps
+    int review = 0;
+    int fresh = 0; // new cards the daily limit lets in
+    int total() const { return learning + review + fresh; }
+};
+
+struct ItemProgress
+{
+    Item item;
+    std::optional<double> retrievability; // none: never rated (未学習)
+    int reviews = 0; // first answers to questions asking it
+    int correct = 0; // of those, right
+    std::optional<std::int64_t> lastSeen; // asked, chosen, shown or rated
+};
+
+struct DayCount
+{
+    std::int64_t dayStart = 0; // the learning day's first millisecond
+    int reviews = 0;
+};
+
+class Record
+{
+public:
+    using Clock = std::function<std::int64_t()>;
+    // Milliseconds to add to a UTC time for the local time at that moment.
+    using UtcOffset = std::function<std::int64_t(std::int64_t utcMs)>;
+
+    struct Options
+    {
+        Clock clock; // empty: the system clock
+        UtcOffset utcOffset; // empty: the system's time zone
+        // Draws in [0, 1) that spread review intervals; empty: intervals
+        // exactly as scheduled (tests). Default: a seeded generator.
+        std::function<double()> fuzz = defaultFuzz();
+        int busyTimeoutMs = 5000;
+        Parameters scheduler;
+    };
+
+    // The outcome of open(): a record, or why there is none. Never both a
+    // record and an error.
+    struct Opened
+    {
+        std::unique_ptr<Record> record;
+        // Set when the file was damaged (not a database, failing its
+        // integrity check, or with tables unlike a record's): where it was
+        // moved; the record is a fresh one.
+        std::optional<std::filesystem::path> movedAside;
+        std::optional<RecordError> error;
+
+        // The one message for the learner, naming both files when a damaged
+        // one was moved aside; empty when all went well.
+        std::string message() const;
+    };
+
+    // Opens the record at `file`, making its folder and the file if missing,
+    // and brings its schema up to date. Never throws for the file's state: a
+    // damaged file is moved aside (renamed with the date and time, never
+    // deleted, with its -wal and -shm) and a fresh one started; a folder or
+    // file that cannot be written, or a file of a newer program, gives an
+    // error and no record.
+    static Opened open(const std::filesystem::path& file, Options options);
+    static Opened open(const std::filesystem::path& file);
+
+    ~Record();
+    Record(const Record&) = delete;
+    Record& operator=(const Record&) = delete;
+
+    const std::filesystem::path& file() const { return m_file; }
+    std::int64_t now() const;
+
+    // The lesson's events; each is one transaction. A question or an exposure
+    // puts its item in the deck (a new card) the first time. The first
+    // answer to a question of the same quiz is a review: it rates the asked
+    // item's card Good when right, Again when wrong. Other answers are kept
+    // as clicks. Throw RecordError when the file cannot be written.
+    void record(const QuestionAsked& event);
+    void record(const AnswerJudged& event);
+    void record(const Exposed& event);
+
+    // How many new cards may enter the review each learning day (default 20).
+    int newPerDay() const;
+    void setNewPerDay(int count);
+
+    // The cards to review now, in this order: (re)learning cards already due,
+    // earliest first; review cards due today, the most likely forgotten
+    // first; new cards in the order they entered the deck, as many as
+    // today's limit still allows (cards rated for the first time today,
+    // anywhere, count against it); last, (re)learning cards due within the
+    // next 20 minutes, so that one missed a moment ago comes back at once
+    // when nothing else is left. Only the first `limit` are made (a window
+    // showing one card at a time asks for one; dueToday() counts them all).
+    std::vector<DeckCard> reviewQueue(std::size_t limit = SIZE_MAX) const;
+
+    // Cards due by the end of today, and those falling due during tomorrow
+    // (with tomorrow's new cards, assuming today's are taken).
+    DueCounts dueToday() const;
+    DueCounts dueTomorrow() const;
+
+    // What each rating would schedule now, Again first (for the buttons):
+    // rate() gives the same card, fuzz included, unless a day boundary (UTC)
+    // passes between the two calls.
+    std::array<Card, 4> preview(std::int64_t cardId) const;
+
+    // Rates a card now, with the answer that led to the rating if there was
+    // one; returns the card as rescheduled. Throws RecordError for a card
+    // that is no longer in the record.
+    DeckCard rate(std::int64_t cardId, Rating rating, std::optional<ReviewAnswer> answer = {});
+
+    // Takes back the latest rate() of this record not yet taken back, with
+    // its answer; returns the card as it was before, or none when there is
+    // nothing to take back or the card was rated again since (by the lesson
+    // or another running copy).
+    std::optional<DeckCard> undoLastRating();
+
+    // Every item in the deck, in the order it entered.
+    std::vector<ItemProgress> progress() const;
+    // Learning days with anything recorded.
+    int daysStudied() const;
+    // Reviews (ratings) on each of the last `days` learning days, today last.
+    std::vector<DayCount> reviewsPerDay(int days = 30) const;
+
+    // Writes every answer as CSV (UTF-8, a header line, one row per answer,
+    // oldest first) to `target`, replacing it only once complete.
+    void exportCsv(const std::filesystem::path& target) const;
+
+    // Keeps a copy of the record beside it (named with the date and time)
+    // and empties it; the new-card setting stays. Returns the copy's path.
+    std::filesystem::path reset();
+
+    // Draws from a generator seeded once per program run.
+    static std::function<double()> defaultFuzz();
+
+private:
+    class Statement;
+    class Transaction;
+    class Snapshot;
+    struct StoredCard
+    {
+        DeckCard card;
+        std::optional<double> fuzz; // the draw for the card's next review
+    };
+
+    Record(std::filesystem::path file, sqlite3* db, Options options);
+
+    std::int64_t learningDay(std::int64_t time) const;
+    std::int64_t dayStart(std::int64_t time) const;
+    std::int64_t itemId(const Item& item, std::int64_t time, std::optional<std::int64_t> shownAt);
+    StoredCard readCard(std::int64_t cardId) const;
+    std::int64_t rateInTransaction(const StoredCard& card, Rating rating, std::int64_t time,
+        std::optional<std::int64_t> answerId);
+    std::int64_t insertAnswer(std::optional<std::int64_t> questionId, const Item& chosen,
+        bool correct, bool first, AnswerContext context, std::optional<std::int64_t> answerMs,
+        std::int64_t time);
+    int freshLeftToday(std::int64_t time) const;
+    DueCounts dueBetween(std::int64_t from, std::int64_t to) const;
+    [[noreturn]] void fail() const;
+
+    std::filesystem::path m_file;
+    sqlite3* m_db;
+    Options m_options;
+    Scheduler m_scheduler;
+    // The lesson numbers its questions per run; their rows in this record.
+    std::map<std::int64_t, std::int64_t> m_questions;
+    std::vector<std::int64_t> m_undo; // review log rows of rate(), latest last
+    mutable std::map<const char*, sqlite3_stmt*> m_statements;
+    class Checkpointer;
+    std::unique_ptr<Checkpointer> m_checkpointer;
+};
+
+// $XDG_DATA_HOME/hanmire/record.sqlite, or ~/.local/share/hanmire/ when
+// XDG_DATA_HOME is unset, empty or relative; makes the folder when it can
+// (open() reports a folder that cannot be made).
+std::filesystem::path recordPath();
+
+} // namespace practice
