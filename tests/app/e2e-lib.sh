@@ -11,13 +11,27 @@
 #                         CLOCK_REALTIME ns)
 #   e2e_finish NAME RC    fails when the program ended by itself, ends it,
 #                         and exits with RC (or 1)
+#   e2e_own_settings DIR  makes DIR the settings folder (XDG_CONFIG_HOME)
+#                         while sound clients still find the running server:
+#                         its socket and cookie are named outright, since
+#                         PulseAudio refuses a linked client folder
+
+e2e_own_settings() {
+    local server cookie="${XDG_CONFIG_HOME:-$HOME/.config}/pulse/cookie"
+    server=$(pactl info 2>/dev/null | sed -n 's/^Server String: //p')
+    if [ -n "$server" ]; then
+        case "$server" in /*) server="unix:$server" ;; esac
+        export PULSE_SERVER=$server
+    fi
+    [ -f "$cookie" ] && export PULSE_COOKIE=$cookie
+    export XDG_CONFIG_HOME=$1
+}
 
 e2e_start() {
     cd "$1" || exit 2
     export QT_QPA_PLATFORM=xcb
     e2e_config=$(mktemp -d)
-    ln -s "${XDG_CONFIG_HOME:-$HOME/.config}/pulse" "$e2e_config/pulse"
-    export XDG_CONFIG_HOME=$e2e_config
+    e2e_own_settings "$e2e_config"
     unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
     e2e_start_ns=$(date +%s%N)
     ./hanmire &

@@ -31,11 +31,11 @@ fi
 export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # Settings of its own: a display scale saved by whoever runs the walk would
-# move the windows. The sound server's client settings (its cookie) stay.
+# move the windows; the sound server is still found.
+source "$here/e2e-lib.sh"
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
-ln -s "${XDG_CONFIG_HOME:-$HOME/.config}/pulse" "$config/pulse"
-export XDG_CONFIG_HOME=$config
+e2e_own_settings "$config"
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 walker=(/usr/bin/python3 "$here/learner_walk.py")
 
