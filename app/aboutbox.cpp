@@ -19,8 +19,7 @@ namespace app {
 using toolkit::LabelSpec;
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent,
-        Qt::Dialog | toolkit::FixedFrameHints)
+    : QDialog(parent, Qt::Dialog | toolkit::FixedFrameHints)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));

@@ -84,9 +84,11 @@ void postClick(QWidget* widget)
     const QPointF local(widget->width() / 2.0, widget->height() / 2.0);
     const QPointF global = widget->mapToGlobal(local);
     QCoreApplication::postEvent(widget,
-        new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+            Qt::NoModifier));
     QCoreApplication::postEvent(widget,
-        new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+            Qt::NoModifier));
 }
 
 Row runRow(bool withClicks)
@@ -160,8 +162,8 @@ int main(int argc, char** argv)
 
     std::printf("Chart row 1 (BitBtn105, 8 cells, 7 pauses of %.0f ms), %s platform\n\n", PauseMs,
         qPrintable(QGuiApplication::platformName()));
-    std::printf("%-12s %9s %9s %7s %22s %22s\n", "row", "wall ms", "CPU ms", "CPU %", "pause overrun ms",
-        "click handled after ms");
+    std::printf("%-12s %9s %9s %7s %22s %22s\n", "row", "wall ms", "CPU ms", "CPU %",
+        "pause overrun ms", "click handled after ms");
     bool met = true;
     for (int r = 0; r < 2 * rows; ++r) {
         const bool clicks = r >= rows;
@@ -172,13 +174,16 @@ int main(int argc, char** argv)
             std::snprintf(latency, sizeof latency, "%.1f..%.1f (%zu)", minOf(row.clickLatencyMs),
                 maxOf(row.clickLatencyMs), row.clickLatencyMs.size());
         char overrun[64];
-        std::snprintf(overrun, sizeof overrun, "%.1f..%.1f", minOf(row.overrunMs), maxOf(row.overrunMs));
-        std::printf("%-12s %9.0f %9.1f %6.2f%% %22s %22s\n", clicks ? "with clicks" : "quiet", row.wallMs,
-            row.cpuMs, cpuShare, overrun, latency);
-        met = met && cpuShare < 5 && maxOf(row.overrunMs) <= PauseMs * 0.05 && row.overrunMs.size() == 7
-              && (!clicks || (row.clickLatencyMs.size() == 7 && maxOf(row.clickLatencyMs) <= 50));
+        std::snprintf(
+            overrun, sizeof overrun, "%.1f..%.1f", minOf(row.overrunMs), maxOf(row.overrunMs));
+        std::printf("%-12s %9.0f %9.1f %6.2f%% %22s %22s\n", clicks ? "with clicks" : "quiet",
+            row.wallMs, row.cpuMs, cpuShare, overrun, latency);
+        met = met && cpuShare < 5 && maxOf(row.overrunMs) <= PauseMs * 0.05
+            && row.overrunMs.size() == 7
+            && (!clicks || (row.clickLatencyMs.size() == 7 && maxOf(row.clickLatencyMs) <= 50));
     }
-    std::printf("\nGoals (CPU under 5%%, each pause at most %.0f ms over, clicks handled within 50 ms): %s\n",
+    std::printf("\nGoals (CPU under 5%%, each pause at most %.0f ms over, clicks handled within 50 "
+                "ms): %s\n",
         PauseMs * 0.05, met ? "met" : "NOT met");
     app::DestroyWindows();
     return 0;

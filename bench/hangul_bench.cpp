@@ -22,9 +22,12 @@ const std::string Line = "\xAE\xB0\xC8_\xC2\xCC\xA7\xB0\xA7\xC4\xA3\xBD\xA2\xB8}
                          "\xAB\xC1\xAC\xBB\xC5\xAD\xC0\xD4";
 constexpr int Cells = 20;
 
-class ImageSurface : public PixelOnlySurface {
+class ImageSurface : public PixelOnlySurface
+{
 public:
-    explicit ImageSurface(QImage& image) : m_image(image) { }
+    explicit ImageSurface(QImage& image)
+        : m_image(image)
+    { }
     void SetPixel(int x, int y, Colour colour) override
     {
         if (x >= 0 && y >= 0 && x < m_image.width() && y < m_image.height())

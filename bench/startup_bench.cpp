@@ -40,8 +40,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <map>
 #include <malloc.h>
+#include <map>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -76,7 +76,8 @@ Resident resident()
     if (!status.open(QIODevice::ReadOnly))
         return r;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        const auto value = [&] { return line.mid(line.indexOf(':') + 1).trimmed().split(' ')[0].toLong(); };
+        const auto value
+            = [&] { return line.mid(line.indexOf(':') + 1).trimmed().split(' ')[0].toLong(); };
         if (line.startsWith("VmRSS:"))
             r.total = value();
         else if (line.startsWith("RssAnon:"))
@@ -96,8 +97,9 @@ QStringList mappedFonts()
     QSet<QString> fonts;
     for (const QByteArray& line : maps.readAll().split('\n')) {
         const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
-        if (line.contains('/') && (path.endsWith(QLatin1String(".ttf")) || path.endsWith(QLatin1String(".ttc"))
-                                      || path.endsWith(QLatin1String(".otf"))))
+        if (line.contains('/')
+            && (path.endsWith(QLatin1String(".ttf")) || path.endsWith(QLatin1String(".ttc"))
+                || path.endsWith(QLatin1String(".otf"))))
             fonts.insert(path.section(QLatin1Char('/'), -1));
     }
     QStringList sorted(fonts.begin(), fonts.end());
@@ -106,9 +108,10 @@ QStringList mappedFonts()
 }
 
 // The 16 tab captions of the lesson window, for the bare program.
-const char* const TabCaptions[] = { "単母音字", "母音の聞き分け", "母音だけでできた単語", "唇音",
-    "練習１－４", "歯茎音", "練習１－５", "硬口蓋音", "練習１－６", "軟口蓋音・喉音", "練習１－７ / ８",
-    "反切表（前半）", "反切表（後半）", "練習１－10", "練習１－１１", "練習１－１３" };
+const char* const TabCaptions[]
+    = { "単母音字", "母音の聞き分け", "母音だけでできた単語", "唇音", "練習１－４", "歯茎音",
+          "練習１－５", "硬口蓋音", "練習１－６", "軟口蓋音・喉音", "練習１－７ / ８",
+          "反切表（前半）", "反切表（後半）", "練習１－10", "練習１－１１", "練習１－１３" };
 
 // Calls done() once, after the first expose of window has been painted.
 class FirstFrame : public QObject
@@ -174,7 +177,8 @@ PictureBytes pictureBytes()
 
 int runChild(int argc, char** argv, const std::string& kind)
 {
-    const long long t0 = std::atoll(std::getenv("HANMIRE_BENCH_T0") ? std::getenv("HANMIRE_BENCH_T0") : "0");
+    const long long t0
+        = std::atoll(std::getenv("HANMIRE_BENCH_T0") ? std::getenv("HANMIRE_BENCH_T0") : "0");
     struct Stage
     {
         std::string name;
@@ -182,7 +186,9 @@ int runChild(int argc, char** argv, const std::string& kind)
         double ms;
     };
     std::vector<Stage> stages;
-    const auto stage = [&](std::string name) { stages.push_back({ std::move(name), resident(), (monotonicNs() - t0) / 1e6 }); };
+    const auto stage = [&](std::string name) {
+        stages.push_back({ std::move(name), resident(), (monotonicNs() - t0) / 1e6 });
+    };
 
     stage("at main()");
     QApplication application(argc, argv);
@@ -223,13 +229,20 @@ int runChild(int argc, char** argv, const std::string& kind)
 #ifndef HANMIRE_BARE_ONLY
     const PictureBytes pictures = pictureBytes();
 #else
-    const struct { int count = 0; qint64 loaded = 0; int boxes = 0; qint64 canvases = 0; } pictures;
+    const struct
+    {
+        int count = 0;
+        qint64 loaded = 0;
+        int boxes = 0;
+        qint64 canvases = 0;
+    } pictures;
 #endif
 
     std::printf("frame_ms %.1f rss_frame %ld rss %ld anon %ld file %ld heap_used %zu heap_free %zu "
                 "pictures %d picture_kb %lld boxes %d canvas_kb %lld\n",
-        firstFrameNs / 1e6, atFrame.total, settled.total, settled.anon, settled.file, heap.uordblks / 1024,
-        heap.fordblks / 1024, pictures.count, pictures.loaded / 1024, pictures.boxes, pictures.canvases / 1024);
+        firstFrameNs / 1e6, atFrame.total, settled.total, settled.anon, settled.file,
+        heap.uordblks / 1024, heap.fordblks / 1024, pictures.count, pictures.loaded / 1024,
+        pictures.boxes, pictures.canvases / 1024);
     for (const Stage& s : stages)
         std::printf("stage %s|%ld|%ld|%.1f\n", s.name.c_str(), s.rss.total, s.rss.anon, s.ms);
     std::printf("fonts %s\n", qPrintable(mappedFonts().join(QLatin1Char(' '))));
@@ -259,8 +272,10 @@ QStringList spawnChild(const std::string& self, const char* kind)
     env.push_back(const_cast<char*>(t0.c_str()));
     env.push_back(nullptr);
     // The bare program is its own executable beside this one.
-    const std::string path = std::string(kind) == "bare" ? self.substr(0, self.rfind('/') + 1) + "startup_bare" : self;
-    char* args[] = { const_cast<char*>(path.c_str()), const_cast<char*>("--child"), const_cast<char*>(kind), nullptr };
+    const std::string path
+        = std::string(kind) == "bare" ? self.substr(0, self.rfind('/') + 1) + "startup_bare" : self;
+    char* args[] = { const_cast<char*>(path.c_str()), const_cast<char*>("--child"),
+        const_cast<char*>(kind), nullptr };
     pid_t pid = 0;
     const int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, args, env.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -332,16 +347,20 @@ int runDriver(const std::string& self, int reps)
             }
         }
     }
-    const auto m = [&](const char* kind, const char* key) { return median(runs[kind][QString::fromLatin1(key)]); };
+    const auto m = [&](const char* kind, const char* key) {
+        return median(runs[kind][QString::fromLatin1(key)]);
+    };
     std::printf("Start-up and memory, %d runs each, medians (min..max)\n\n", reps);
     std::printf("%-32s %12s %12s %7s\n", "", "bare Qt", "program", "ratio");
     const auto row = [&](const char* label, const char* key, double scale, const char* unit) {
         const auto& b = runs["bare"][QString::fromLatin1(key)];
         const auto& p = runs["program"][QString::fromLatin1(key)];
-        std::printf("%-32s %9.1f %-2s %9.1f %-2s %6.2fx   (bare %.1f..%.1f, program %.1f..%.1f)\n", label,
-            median(b) / scale, unit, median(p) / scale, unit, median(p) / median(b),
-            *std::min_element(b.begin(), b.end()) / scale, *std::max_element(b.begin(), b.end()) / scale,
-            *std::min_element(p.begin(), p.end()) / scale, *std::max_element(p.begin(), p.end()) / scale);
+        std::printf("%-32s %9.1f %-2s %9.1f %-2s %6.2fx   (bare %.1f..%.1f, program %.1f..%.1f)\n",
+            label, median(b) / scale, unit, median(p) / scale, unit, median(p) / median(b),
+            *std::min_element(b.begin(), b.end()) / scale,
+            *std::max_element(b.begin(), b.end()) / scale,
+            *std::min_element(p.begin(), p.end()) / scale,
+            *std::max_element(p.begin(), p.end()) / scale);
     };
     row("first frame of the main window", "frame_ms", 1, "ms");
     row("resident at the first frame", "rss_frame", 1024, "MB");
@@ -352,27 +371,32 @@ int runDriver(const std::string& self, int reps)
     row("malloc heap free, kept", "heap_free", 1024, "MB");
     std::printf("\nLesson window pictures and button glyphs: %.0f loaded, %.0f kB of pixels\n",
         m("program", "pictures"), m("program", "picture_kb"));
-    std::printf("Paint boxes: %.0f, %.0f kB of retained canvas\n", m("program", "boxes"), m("program", "canvas_kb"));
-    std::printf("\nProgram start-up step by step (medians): time since the process started, resident "
-                "memory (anonymous in brackets) and its growth\n");
+    std::printf("Paint boxes: %.0f, %.0f kB of retained canvas\n", m("program", "boxes"),
+        m("program", "canvas_kb"));
+    std::printf(
+        "\nProgram start-up step by step (medians): time since the process started, resident "
+        "memory (anonymous in brackets) and its growth\n");
     double previous = 0;
     for (const QString& name : stageOrder) {
         const double total = median(stageRss[name]) / 1024;
-        std::printf("  %-24s %7.1f ms %7.1f MB (%5.1f) %+6.1f\n", qPrintable(name), median(stageMs[name]), total,
-            median(stageAnon[name]) / 1024, previous ? total - previous : 0.0);
+        std::printf("  %-24s %7.1f ms %7.1f MB (%5.1f) %+6.1f\n", qPrintable(name),
+            median(stageMs[name]), total, median(stageAnon[name]) / 1024,
+            previous ? total - previous : 0.0);
         previous = total;
     }
-    std::printf("  %-24s %7.1f ms %7.1f MB\n", "first frame", m("program", "frame_ms"), m("program", "rss_frame") / 1024);
-    std::printf("  the bare program, for comparison: main() at %.1f ms, QApplication made at %.1f ms, first frame "
+    std::printf("  %-24s %7.1f ms %7.1f MB\n", "first frame", m("program", "frame_ms"),
+        m("program", "rss_frame") / 1024);
+    std::printf("  the bare program, for comparison: main() at %.1f ms, QApplication made at %.1f "
+                "ms, first frame "
                 "at %.1f ms\n",
-        median(bareStageMs[QStringLiteral("at main()")]), median(bareStageMs[QStringLiteral("after QApplication")]),
-        m("bare", "frame_ms"));
+        median(bareStageMs[QStringLiteral("at main()")]),
+        median(bareStageMs[QStringLiteral("after QApplication")]), m("bare", "frame_ms"));
     std::printf("\nFont files mapped:\n  bare:    %s\n  program: %s\n", qPrintable(fonts["bare"]),
         qPrintable(fonts["program"]));
     const double ratio = m("program", "frame_ms") / m("bare", "frame_ms");
     const double memory = m("program", "rss") / m("bare", "rss");
-    std::printf("\nGoals: start-up at most 1.50x: %.2fx %s; memory at most 1.40x: %.2fx %s\n", ratio,
-        ratio <= 1.5 ? "met" : "NOT met", memory, memory <= 1.4 ? "met" : "NOT met");
+    std::printf("\nGoals: start-up at most 1.50x: %.2fx %s; memory at most 1.40x: %.2fx %s\n",
+        ratio, ratio <= 1.5 ? "met" : "NOT met", memory, memory <= 1.4 ? "met" : "NOT met");
     return 0;
 }
 

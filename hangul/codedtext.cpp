@@ -36,7 +36,10 @@ constexpr IndexTable VowelIndices = indexTable(VowelCodes);
 constexpr IndexTable FinalIndices = indexTable(FinalCodes);
 static_assert(FinalIndices['x'] == 5);
 
-void advance() { DrawX += CellWidth; }
+void advance()
+{
+    DrawX += CellWidth;
+}
 
 // Draws a syllable with final f (1-30) after initial i and vowel v.
 void drawWithFinal(Surface& surface, int i, int v, int f, Colour colour)
@@ -44,7 +47,8 @@ void drawWithFinal(Surface& surface, int i, int v, int f, Colour colour)
     if (f <= 19)
         DrawSyllableFinal(surface, i, v, f, colour);
     else
-        DrawSyllableDoubleFinal(surface, i, v, DoubleFinalPairs[f].left, DoubleFinalPairs[f].right, colour);
+        DrawSyllableDoubleFinal(
+            surface, i, v, DoubleFinalPairs[f].left, DoubleFinalPairs[f].right, colour);
 }
 
 // A lone byte: its jamo alone, or for a non-jamo byte a double-width gap.
@@ -65,9 +69,18 @@ void drawSingleByte(Surface& surface, unsigned char b, Colour colour)
 
 } // namespace
 
-int InitialIndex(unsigned char b) { return InitialIndices[b]; }
-int VowelIndex(unsigned char b) { return VowelIndices[b]; }
-int FinalIndex(unsigned char b) { return FinalIndices[b]; }
+int InitialIndex(unsigned char b)
+{
+    return InitialIndices[b];
+}
+int VowelIndex(unsigned char b)
+{
+    return VowelIndices[b];
+}
+int FinalIndex(unsigned char b)
+{
+    return FinalIndices[b];
+}
 
 void DrawHangulText(Surface& paintBox, std::string_view s, Colour colour)
 {

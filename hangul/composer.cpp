@@ -31,9 +31,12 @@ std::uint16_t columnsOf(GlyphRow rowValue)
 
 // The rows of one cell, gathered so that the surface gets the whole cell in
 // one PlotCell call; a row never given stays 0 and sets no pixel.
-class Cell {
+class Cell
+{
 public:
-    explicit Cell(int top) : m_top(top) { }
+    explicit Cell(int top)
+        : m_top(top)
+    { }
     void row(int r, GlyphRow value) { m_rows[r - 1] = columnsOf(value); }
     void plot(Surface& surface, Colour colour) const
     {
@@ -51,7 +54,10 @@ void plotCellRow(Cell& cell, int r, GlyphRow value)
     cell.row(r, value);
 }
 
-int compoundNumber(int v) { return v - 14; }
+int compoundNumber(int v)
+{
+    return v - 14;
+}
 
 // The final rows 12-16 of the vertical and compound layouts.
 void plotHalfFinals(Cell& cell, int firstRow, int p, int q)
@@ -102,17 +108,8 @@ bool drawUpperWithFinal(Cell& cell, int i, int v)
 } // namespace
 
 const std::array<FinalPair, 31> DoubleFinalPairs { {
-    {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
-    { 1, 10 }, // 20
-    { 3, 13 },
-    { 3, 19 },
-    { 6, 1 },
-    { 6, 7 },
-    { 6, 8 },
-    { 6, 10 },
-    { 6, 17 },
-    { 6, 18 },
-    { 6, 19 },
+    {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, { 1, 10 }, // 20
+    { 3, 13 }, { 3, 19 }, { 6, 1 }, { 6, 7 }, { 6, 8 }, { 6, 10 }, { 6, 17 }, { 6, 18 }, { 6, 19 },
     { 8, 10 }, // 30
 } };
 
@@ -151,8 +148,8 @@ void DrawSyllable(Surface& surface, int i, int v, Colour colour)
         for (int r = 1; r <= 8; ++r)
             plotCellRow(cell, r, join(InitialCv[i][r - 1], VowelLv[L][r - 1]));
         for (int r = 9; r <= 10; ++r)
-            plotCellRow(cell, r,
-                join(InitialCv[i][r - 1] | CompoundStroke[S][r - 9], VowelLv[L][r - 1]));
+            plotCellRow(
+                cell, r, join(InitialCv[i][r - 1] | CompoundStroke[S][r - 9], VowelLv[L][r - 1]));
         for (int r = 11; r <= 16; ++r)
             plotCellRow(cell, r, join(CompoundStroke[S][r - 9], VowelLv[L][r - 1]));
     }

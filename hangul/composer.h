@@ -37,7 +37,8 @@ void DrawSyllableFinal(Surface& surface, int i, int v, int f, Colour colour);
 // A syllable with a double final: HalfFinalGlyphs[p] left, [q] right.
 void DrawSyllableDoubleFinal(Surface& surface, int i, int v, int p, int q, Colour colour);
 
-struct FinalPair {
+struct FinalPair
+{
     int left;
     int right;
 };

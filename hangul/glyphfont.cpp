@@ -32,11 +32,11 @@ namespace {
 // Reads section Section (0-5) of FontFileSections: for each glyph a heading line (skipped) and
 // one row line per row, each converted as "$" + line. Rows are stored as they
 // are read, so a failure leaves the rows before it in place.
-template <std::size_t Section, typename Set>
-void readSection(platform::TextFile& file, Set& set)
+template <std::size_t Section, typename Set> void readSection(platform::TextFile& file, Set& set)
 {
     constexpr FontFileSection layout = FontFileSections[Section];
-    static_assert(layout.glyphs < std::tuple_size_v<Set>, "the section has more glyphs than its set");
+    static_assert(
+        layout.glyphs < std::tuple_size_v<Set>, "the section has more glyphs than its set");
     static_assert(layout.rows == std::tuple_size_v<typename Set::value_type>, "row counts differ");
     for (int index = 1; index <= layout.glyphs; ++index) {
         file.skipLine();
@@ -63,7 +63,10 @@ void readSections(platform::TextFile& file)
 
 } // namespace
 
-void InitHangulFont() { InitHangulFont(FontFilePath); }
+void InitHangulFont()
+{
+    InitHangulFont(FontFilePath);
+}
 
 void InitHangulFont(const char* fontFilePath)
 {

@@ -14,8 +14,7 @@ using GlyphRow = std::int32_t;
 
 // A glyph set: Entries glyphs of Rows rows each. Entry indices are jamo indices
 // and are used directly; rows are stored top first, so cell row r is [r - 1].
-template <int Entries, int Rows>
-using GlyphSet = std::array<std::array<GlyphRow, Rows>, Entries>;
+template <int Entries, int Rows> using GlyphSet = std::array<std::array<GlyphRow, Rows>, Entries>;
 
 // Initial indices: 1-19 the consonants, 0 none, 20 the blank initial.
 constexpr int InitialEntries = 21;
@@ -44,12 +43,13 @@ extern std::array<int, 9> CompoundToStroke; // the stroke part drawn lower left
 // The six sections of the font file, in file order: how many glyphs each
 // holds (from index 1) and how many row lines each glyph has. They fill
 // InitialLv, VowelLv, InitialWv, VowelWv, InitialCv and CompoundStroke.
-struct FontFileSection {
+struct FontFileSection
+{
     int glyphs;
     int rows;
 };
-inline constexpr std::array<FontFileSection, 6> FontFileSections { {
-    { 19, 16 }, { 9, 16 }, { 19, 8 }, { 5, 9 }, { 19, 10 }, { 3, 8 } } };
+inline constexpr std::array<FontFileSection, 6> FontFileSections { { { 19, 16 }, { 9, 16 },
+    { 19, 8 }, { 5, 9 }, { 19, 10 }, { 3, 8 } } };
 
 // Relative path of the font file, as the program's tables write it.
 inline constexpr const char* FontFilePath = "Data\\HnglFont.txt";

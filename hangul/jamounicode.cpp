@@ -21,8 +21,8 @@ constexpr int BlankVowel = 22;
 constexpr int FillerFinal = 5;
 
 // Our vowel index 1-21 to the Unicode vowel index 0-20 (ㅏ ㅐ ㅑ ... ㅣ).
-constexpr std::array<int, 22> VowelToUnicode { -1, 0, 1, 2, 3, 4, 5, 6, 7, 20, 8, 12, 13, 17, 18,
-    9, 10, 11, 14, 15, 16, 19 };
+constexpr std::array<int, 22> VowelToUnicode { -1, 0, 1, 2, 3, 4, 5, 6, 7, 20, 8, 12, 13, 17, 18, 9,
+    10, 11, 14, 15, 16, 19 };
 
 // Our final index 1-30 to the Unicode final index 1-27; fillers are -1.
 constexpr std::array<int, 31> FinalToUnicode { -1, 1, 2, 4, 7, -1, 8, 16, 17, -1, 19, 20, 21, 22,
@@ -32,9 +32,9 @@ constexpr std::array<int, 31> FinalToUnicode { -1, 1, 2, 4, 7, -1, 8, 16, 17, -1
 constexpr std::array<char32_t, 20> InitialCompat { 0, 0x3131, 0x3132, 0x3134, 0x3137, 0x3138,
     0x3139, 0x3141, 0x3142, 0x3143, 0x3145, 0x3146, 0x3147, 0x3148, 0x3149, 0x314A, 0x314B, 0x314C,
     0x314D, 0x314E };
-constexpr std::array<char32_t, 28> FinalCompat { 0, 0x3131, 0x3132, 0x3133, 0x3134, 0x3135,
-    0x3136, 0x3137, 0x3139, 0x313A, 0x313B, 0x313C, 0x313D, 0x313E, 0x313F, 0x3140, 0x3141, 0x3142,
-    0x3144, 0x3145, 0x3146, 0x3147, 0x3148, 0x314A, 0x314B, 0x314C, 0x314D, 0x314E };
+constexpr std::array<char32_t, 28> FinalCompat { 0, 0x3131, 0x3132, 0x3133, 0x3134, 0x3135, 0x3136,
+    0x3137, 0x3139, 0x313A, 0x313B, 0x313C, 0x313D, 0x313E, 0x313F, 0x3140, 0x3141, 0x3142, 0x3144,
+    0x3145, 0x3146, 0x3147, 0x3148, 0x314A, 0x314B, 0x314C, 0x314D, 0x314E };
 
 std::string hexByte(unsigned char b)
 {
@@ -54,7 +54,11 @@ std::string codePoint(char32_t c)
 char32_t nextCodePoint(std::string_view text, std::size_t& pos)
 {
     const auto lead = static_cast<unsigned char>(text[pos]);
-    const int length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 0;
+    const int length = lead < 0x80 ? 1
+        : lead >> 5 == 0x6         ? 2
+        : lead >> 4 == 0xE         ? 3
+        : lead >> 3 == 0x1E        ? 4
+                                   : 0;
     if (length == 0 || pos + length > text.size())
         throw ConversionError("invalid UTF-8 at byte " + std::to_string(pos + 1));
     char32_t c = length == 1 ? lead : lead & (0x7F >> length);
@@ -68,12 +72,14 @@ char32_t nextCodePoint(std::string_view text, std::size_t& pos)
     return c;
 }
 
-char byteOf(std::string_view table, int index) { return table[static_cast<std::size_t>(index) - 1]; }
+char byteOf(std::string_view table, int index)
+{
+    return table[static_cast<std::size_t>(index) - 1];
+}
 
 // The index (from 1) at which table holds value, 0 when it does not: our
 // index for a Unicode one, or a consonant's index for its compatibility jamo.
-template <typename T, std::size_t N, typename V>
-int indexOf(const std::array<T, N>& table, V value)
+template <typename T, std::size_t N, typename V> int indexOf(const std::array<T, N>& table, V value)
 {
     for (std::size_t i = 1; i < N; ++i)
         if (table[i] == static_cast<T>(value))
@@ -122,7 +128,8 @@ std::string decodeJamo(std::string_view s)
     std::string out;
     auto byteAt = [&](std::size_t k) -> unsigned char { return k < s.size() ? s[k] : '\0'; };
     auto fail = [&](std::size_t k, const std::string& why) {
-        throw ConversionError("byte " + std::to_string(k + 1) + " (" + hexByte(byteAt(k)) + "): " + why);
+        throw ConversionError(
+            "byte " + std::to_string(k + 1) + " (" + hexByte(byteAt(k)) + "): " + why);
     };
     auto syllable = [&](std::size_t k, int i, int v, int f) {
         if (i == BlankInitial)
@@ -132,7 +139,11 @@ std::string decodeJamo(std::string_view s)
         if (f == FillerFinal)
             fail(k, "the filler final 'x' has no Unicode form");
         const int t = f ? FinalToUnicode[static_cast<std::size_t>(f)] : 0;
-        appendUtf8(out, SyllableBase + ((i - 1) * UnicodeVowels + VowelToUnicode[static_cast<std::size_t>(v)]) * UnicodeFinals + t);
+        appendUtf8(out,
+            SyllableBase
+                + ((i - 1) * UnicodeVowels + VowelToUnicode[static_cast<std::size_t>(v)])
+                    * UnicodeFinals
+                + t);
     };
     auto loneVowel = [&](std::size_t k, int v) {
         if (v == BlankVowel)
@@ -142,7 +153,8 @@ std::string decodeJamo(std::string_view s)
     auto loneFinal = [&](std::size_t k, int f) {
         if (f == FillerFinal)
             fail(k, "the filler final 'x' has no Unicode form");
-        appendUtf8(out, FinalCompat[static_cast<std::size_t>(FinalToUnicode[static_cast<std::size_t>(f)])]);
+        appendUtf8(out,
+            FinalCompat[static_cast<std::size_t>(FinalToUnicode[static_cast<std::size_t>(f)])]);
     };
 
     std::size_t k = 0;

@@ -10,7 +10,8 @@ namespace hangul {
 
 // Thrown when a text cannot be converted; what() names the character or byte
 // and its position.
-class ConversionError : public std::runtime_error {
+class ConversionError : public std::runtime_error
+{
 public:
     using std::runtime_error::runtime_error;
 };

@@ -10,8 +10,7 @@ PixelGrid::PixelGrid(int width, int height)
     : m_width(std::max(width, 0))
     , m_height(std::max(height, 0))
     , m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height))
-{
-}
+{ }
 
 std::optional<Colour> PixelGrid::pixel(int x, int y) const
 {
@@ -72,7 +71,8 @@ void PixelGrid::Polygon(std::span<const Point> corners)
         }
         std::sort(crossings.begin(), crossings.end());
         for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
-            for (int x = std::max(0, int(crossings[i] + 0.5)); x < std::min(m_width, int(crossings[i + 1] + 0.5)); ++x)
+            for (int x = std::max(0, int(crossings[i] + 0.5));
+                 x < std::min(m_width, int(crossings[i + 1] + 0.5)); ++x)
                 SetPixel(x, y, m_brush);
     }
     for (std::size_t i = 0; i < n; ++i) {

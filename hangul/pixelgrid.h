@@ -12,9 +12,11 @@ namespace hangul {
 
 // An in-memory surface: a grid of pixels that remembers which pixels were
 // never set, plus a record of the text written on it.
-class PixelGrid : public Surface {
+class PixelGrid : public Surface
+{
 public:
-    struct TextCall {
+    struct TextCall
+    {
         int x = 0;
         int y = 0;
         std::string text;

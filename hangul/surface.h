@@ -24,7 +24,8 @@ inline constexpr Colour clYellow = 0x00FFFF;
 // The columns of the 16 rows of a 16 x 16 cell, bit 15 the leftmost.
 using CellRows = std::array<std::uint16_t, 16>;
 
-struct Point {
+struct Point
+{
     int x = 0;
     int y = 0;
     friend bool operator==(const Point&, const Point&) = default;
@@ -33,7 +34,8 @@ struct Point {
 // What the renderer draws on: a paint box's canvas on screen, an in-memory
 // grid in tests and tools. Coordinates are surface pixels, origin top left;
 // anything outside the surface is silently discarded.
-class Surface {
+class Surface
+{
 public:
     virtual ~Surface() = default;
 
@@ -77,7 +79,8 @@ public:
 
 // A surface that takes pixels alone and ignores text and figures: the base of
 // pixel recorders and adapters in tools, tests and benchmarks.
-class PixelOnlySurface : public Surface {
+class PixelOnlySurface : public Surface
+{
 public:
     void SetFontSize(int) override { }
     void TextOut(int, int, std::string_view) override { }

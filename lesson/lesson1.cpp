@@ -13,8 +13,8 @@
 #include "lesson/pages/similarrows.h"
 #include "lesson/pages/wordpage.h"
 #include "lesson/questionstate.h"
-#include "toolkit/feedbacksound.h"
 #include "platform/errors.h"
+#include "toolkit/feedbacksound.h"
 #include "toolkit/handler.h"
 #include "toolkit/layout.h"
 #include "toolkit/mediaplayer.h"
@@ -32,8 +32,8 @@
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
 #include <span>
+#include <stdexcept>
 
 namespace lesson {
 

@@ -35,13 +35,18 @@ void Error::nameFile(const std::string& path)
     m_text = m_message + "\nファイル: " + path;
 }
 
-InOutError::InOutError(int code) : Error(inOutMessage(code)), m_code(code) { }
+InOutError::InOutError(int code)
+    : Error(inOutMessage(code))
+    , m_code(code)
+{ }
 
-ConvertError::ConvertError(const std::string& text) : Error("'" + text + "' は数値ではありません")
-{
-}
+ConvertError::ConvertError(const std::string& text)
+    : Error("'" + text + "' は数値ではありません")
+{ }
 
-RangeError::RangeError() : Error("範囲チェックエラー") { }
+RangeError::RangeError()
+    : Error("範囲チェックエラー")
+{ }
 
 } // namespace platform
 
@@ -71,7 +76,8 @@ namespace {
 
 // Box texts of several errors, one after the other: each is ended already,
 // and the last may end in a file's name, which takes no period.
-class ListedErrors : public Error {
+class ListedErrors : public Error
+{
 public:
     using Error::Error;
     std::string boxText() const override { return message(); }

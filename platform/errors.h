@@ -14,7 +14,8 @@ namespace platform {
 // An error that arose in a file names it, so that the learner knows which
 // file to mend: what() is then the message and, on a line of its own,
 // "ファイル: " with the path ("Data/HnglFont.txt").
-class Error : public std::runtime_error {
+class Error : public std::runtime_error
+{
 public:
     explicit Error(const std::string& message);
 
@@ -53,7 +54,8 @@ template <typename Work> decltype(auto) namingFile(const std::string& path, Work
 //   2   "ファイルが見つかりません"
 //   106 "入力値が数値ではありません"
 //   any other n: "I/O エラー (n)"
-class InOutError : public Error {
+class InOutError : public Error
+{
 public:
     static constexpr int FileNotFound = 2;
     static constexpr int AccessDenied = 5;
@@ -67,13 +69,15 @@ private:
 };
 
 // A text that is not a number: "'%s' は数値ではありません" with the text quoted.
-class ConvertError : public Error {
+class ConvertError : public Error
+{
 public:
     explicit ConvertError(const std::string& text);
 };
 
 // "範囲チェックエラー"
-class RangeError : public Error {
+class RangeError : public Error
+{
 public:
     RangeError();
 };
@@ -91,7 +95,8 @@ std::string errorBoxText(const std::string& message);
 // failing step costs only its own result and the others still run. Each
 // error is kept as its box would show it (Error::boxText), and only once: a
 // damaged file that thirteen controls show is named once.
-class ErrorList {
+class ErrorList
+{
 public:
     template <typename Step> void attempt(Step&& step)
     {

@@ -47,7 +47,9 @@ int digitValue(char c)
 
 TextFile::TextFile(const std::string& path)
 {
-    struct stat info { };
+    struct stat info
+    {
+    };
     if (::stat(path.c_str(), &info) != 0)
         throw InOutError(inOutCodeFor(errno));
     if (S_ISDIR(info.st_mode))
@@ -125,7 +127,8 @@ bool parseInteger(std::string_view text, std::int32_t& value)
 
     // Hexadecimal may use all 32 bits; decimal must fit the signed range,
     // whose negative end is one larger than its positive end.
-    const std::uint64_t limit = base == 16 ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
+    const std::uint64_t limit
+        = base == 16 ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
     std::uint64_t magnitude = 0;
     for (const char c : text) {
         const int digit = digitValue(c);

@@ -21,7 +21,8 @@ namespace platform {
 // for ever.
 //
 // Bytes are returned as they are; no character set is converted.
-class TextFile {
+class TextFile
+{
 public:
     // Opens and reads the whole file. Throws InOutError: 2 when the file is
     // missing, another code when it cannot be read.

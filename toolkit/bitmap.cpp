@@ -33,7 +33,8 @@ QImage withTransparentBackground(const QImage& bitmap)
             return result;
         result.setDotsPerMeterX(bitmap.dotsPerMeterX());
         result.setDotsPerMeterY(bitmap.dotsPerMeterY());
-        const QRgb key = reinterpret_cast<const QRgb*>(bitmap.constScanLine(height - 1))[0] | 0xFF000000u;
+        const QRgb key
+            = reinterpret_cast<const QRgb*>(bitmap.constScanLine(height - 1))[0] | 0xFF000000u;
         for (int y = 0; y < height; ++y) {
             const auto* in = reinterpret_cast<const QRgb*>(bitmap.constScanLine(y));
             auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));

@@ -15,8 +15,7 @@ namespace toolkit {
 // raises ends the handler and is reported in the standard error box, and the
 // program goes on. Exceptions must never cross Qt's event loop, so every
 // handler (creation handlers too) runs through here.
-template <typename Handler, typename... Args>
-void runHandler(Handler&& handler, Args&&... args)
+template <typename Handler, typename... Args> void runHandler(Handler&& handler, Args&&... args)
 {
     try {
         std::forward<Handler>(handler)(std::forward<Args>(args)...);
@@ -29,8 +28,7 @@ void runHandler(Handler&& handler, Args&&... args)
 
 // Wraps a handler for connect(): the returned callable runs it through runHandler().
 // Example: connect(Button1, &QPushButton::clicked, this, guarded([this] { Button1Click(); }));
-template <typename Handler>
-auto guarded(Handler handler)
+template <typename Handler> auto guarded(Handler handler)
 {
     // Signals may carry more arguments than the handler takes (clicked(bool)
     // to a handler without parameters): those are dropped.

@@ -3,10 +3,12 @@
 #pragma once
 #include <array>
 namespace lesson::content {
-struct FramePicture {
-    const char* control; // object name of the picture control or picture button: "Image2", "BitBtn1"
-    const char* path;    // as the tables write it: "Images\\a.bmp"
-    bool button;         // true: a picture button's glyph; false: a picture control
+struct FramePicture
+{
+    const char*
+        control; // object name of the picture control or picture button: "Image2", "BitBtn1"
+    const char* path; // as the tables write it: "Images\\a.bmp"
+    bool button; // true: a picture button's glyph; false: a picture control
 };
 // The 160 loads of the lesson window's creation, in load order.
 extern const std::array<FramePicture, 160> FramePictures;

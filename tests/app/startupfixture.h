@@ -35,7 +35,8 @@ protected:
         }
         // The lesson window loads its pictures while it is created.
         for (const auto& picture : lesson::content::FramePictures)
-            testsupport::writeBmp(run.filePath(QString::fromLatin1(picture.path).replace(u'\\', u'/')));
+            testsupport::writeBmp(
+                run.filePath(QString::fromLatin1(picture.path).replace(u'\\', u'/')));
         QDir::setCurrent(run.path());
         previousPresenter
             = toolkit::setErrorBoxPresenter([this](const QString& text) { errors << text; });

@@ -13,8 +13,7 @@
 namespace hangul::builtin {
 namespace {
 
-template <typename Glyph>
-std::vector<GlyphRow> rows(const Glyph& glyph)
+template <typename Glyph> std::vector<GlyphRow> rows(const Glyph& glyph)
 {
     return std::vector<GlyphRow>(glyph.begin(), glyph.end());
 }
@@ -23,14 +22,19 @@ TEST(BuiltinGlyphs, TellingRows)
 {
     using R = std::vector<GlyphRow>;
     EXPECT_EQ(rows(ConsonantGlyphs[1]),
-        (R { 0, 0, 0, 0, 0x0FF8, 0x0408, 0x0008, 0x0008, 0x0008, 0x0008, 0x0008, 0x0008, 0, 0, 0, 0 }));
+        (R { 0, 0, 0, 0, 0x0FF8, 0x0408, 0x0008, 0x0008, 0x0008, 0x0008, 0x0008, 0x0008, 0, 0, 0,
+            0 }));
     EXPECT_EQ(rows(ConsonantGlyphs[12]),
-        (R { 0, 0, 0, 0x0100, 0x0380, 0x0440, 0x0820, 0x1010, 0x1010, 0x1010, 0x0820, 0x0440, 0x0380, 0, 0, 0 }));
+        (R { 0, 0, 0, 0x0100, 0x0380, 0x0440, 0x0820, 0x1010, 0x1010, 0x1010, 0x0820, 0x0440,
+            0x0380, 0, 0, 0 }));
     EXPECT_EQ(rows(FinalGlyphs[1]), (R { 0x0FF8, 0x0008, 0x0008, 0x0008, 0x0008 }));
     EXPECT_EQ(rows(FinalGlyphs[12]), (R { 0x03E0, 0x0410, 0x0808, 0x0410, 0x03E0 }));
-    EXPECT_EQ(rows(InitialLvF[1]), (R { 0x00, 0x00, 0x20, 0x3F, 0x01, 0x02, 0x02, 0x04, 0x08, 0x30 }));
-    EXPECT_EQ(rows(VowelLvF[1]), (R { 0x00, 0x40, 0x20, 0x20, 0x20, 0x3C, 0x20, 0x20, 0x20, 0x20 }));
-    EXPECT_EQ(rows(VowelLvF[9]), (R { 0x00, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08 }));
+    EXPECT_EQ(
+        rows(InitialLvF[1]), (R { 0x00, 0x00, 0x20, 0x3F, 0x01, 0x02, 0x02, 0x04, 0x08, 0x30 }));
+    EXPECT_EQ(
+        rows(VowelLvF[1]), (R { 0x00, 0x40, 0x20, 0x20, 0x20, 0x3C, 0x20, 0x20, 0x20, 0x20 }));
+    EXPECT_EQ(
+        rows(VowelLvF[9]), (R { 0x00, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08 }));
     EXPECT_EQ(rows(VowelWvF[1]), (R { 0x0080, 0x0080, 0x0080, 0x0088, 0x1FFC, 0x0000, 0x0000 }));
     EXPECT_EQ(rows(VowelWvF[3]), (R { 0x0000, 0x0000, 0x1FFC, 0x0880, 0x0080, 0x0080, 0x0080 }));
     EXPECT_EQ(rows(CompoundStrokeF[1]), (R { 0x08, 0x08, 0x08, 0x0F, 0x78, 0x00 }));
@@ -56,13 +60,13 @@ void expectWithin(const char* name, const Set& set, std::vector<int> entries, Gl
     for (const int entry : entries)
         for (std::size_t r = 1; r <= set[entry].size(); ++r) {
             const GlyphRow row = set[entry][r - 1];
-            const bool rowAllowed = static_cast<int>(r) >= firstRow && static_cast<int>(r) <= lastRow;
+            const bool rowAllowed
+                = static_cast<int>(r) >= firstRow && static_cast<int>(r) <= lastRow;
             EXPECT_EQ(row & ~(rowAllowed ? allowed : 0), 0) << name << " " << entry << " row " << r;
         }
 }
 
-template <typename Set>
-bool blank(const Set& set, int entry)
+template <typename Set> bool blank(const Set& set, int entry)
 {
     for (const GlyphRow row : set[entry])
         if (row != 0)
@@ -102,17 +106,18 @@ TEST(BuiltinGlyphs, BlankWhereNothingIsDrawnAndDrawnEverywhereElse)
         EXPECT_FALSE(blank(InitialCvF, i)) << "InitialCvF " << i;
         const bool neverFinal = i == 5 || i == 9 || i == 14;
         EXPECT_EQ(blank(FinalGlyphs, i), neverFinal) << "FinalGlyphs " << i;
-        const bool inDoubleFinals = i == 1 || i == 3 || i == 6 || i == 7 || i == 8 || i == 10 || i == 13
-            || i == 17 || i == 18 || i == 19;
+        const bool inDoubleFinals = i == 1 || i == 3 || i == 6 || i == 7 || i == 8 || i == 10
+            || i == 13 || i == 17 || i == 18 || i == 19;
         EXPECT_EQ(blank(HalfFinalGlyphs, i), !inDoubleFinals) << "HalfFinalGlyphs " << i;
     }
     for (int v = 1; v <= 9; ++v)
         EXPECT_FALSE(blank(VowelLvF, v)) << "VowelLvF " << v;
     for (int h = 1; h <= 5; ++h)
         EXPECT_FALSE(blank(VowelWvF, h)) << "VowelWvF " << h;
-    EXPECT_TRUE(blank(ConsonantGlyphs, 0) && blank(ConsonantGlyphs, 20) && blank(InitialLvF, 0) && blank(InitialLvF, 20) && blank(InitialWvF, 0) && blank(InitialWvF, 20)
-        && blank(InitialCvF, 0) && blank(InitialCvF, 20) && blank(FinalGlyphs, 0) && blank(VowelLvF, 0)
-        && blank(CompoundStrokeF, 0));
+    EXPECT_TRUE(blank(ConsonantGlyphs, 0) && blank(ConsonantGlyphs, 20) && blank(InitialLvF, 0)
+        && blank(InitialLvF, 20) && blank(InitialWvF, 0) && blank(InitialWvF, 20)
+        && blank(InitialCvF, 0) && blank(InitialCvF, 20) && blank(FinalGlyphs, 0)
+        && blank(VowelLvF, 0) && blank(CompoundStrokeF, 0));
 }
 
 } // namespace

@@ -15,12 +15,14 @@ namespace {
 // One composer call, or a text cell: kind 'C' DrawConsonant(a), 'S'
 // DrawSyllable(a, b), 'F' DrawSyllableFinal(a, b, c), 'D'
 // DrawSyllableDoubleFinal(a, b, c, d), 'T' the text " a " written as text.
-struct Call {
+struct Call
+{
     char kind;
     int a = 0, b = 0, c = 0, d = 0;
 };
 
-struct GroupingCase {
+struct GroupingCase
+{
     const char* name;
     std::string coded;
     std::vector<Call> calls;
@@ -28,11 +30,15 @@ struct GroupingCase {
 };
 
 // Test names already say which case; print just that.
-inline void PrintTo(const GroupingCase& c, std::ostream* os) { *os << c.name; }
+inline void PrintTo(const GroupingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // Every glyph of the fixture differs from every other, so a syllable drawn
 // with the wrong call or the wrong indices gives other pixels.
-class CodedText : public testing::TestWithParam<GroupingCase> {
+class CodedText : public testing::TestWithParam<GroupingCase>
+{
 protected:
     void SetUp() override
     {
@@ -56,8 +62,7 @@ protected:
     }
     void TearDown() override { ClearHangulFont(); }
 
-    template <typename Set>
-    static void scramble(Set& set, int tag, int mask)
+    template <typename Set> static void scramble(Set& set, int tag, int mask)
     {
         for (std::size_t g = 0; g < set.size(); ++g)
             for (std::size_t r = 0; r < set[g].size(); ++r) {
@@ -110,8 +115,7 @@ TEST_P(CodedText, GroupsBytesIntoCells)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, CodedText,
-    testing::Values(
-        GroupingCase { "InitialVowel", "_\xB0", { { 'S', 1, 1 } }, 16 },
+    testing::Values(GroupingCase { "InitialVowel", "_\xB0", { { 'S', 1, 1 } }, 16 },
         GroupingCase { "InitialVowelFinal", "_\xB0\xC5", { { 'F', 1, 1, 1 } }, 16 },
         GroupingCase { "TwoSyllables", "_\xB0{\xB0", { { 'S', 1, 1 }, { 'S', 3, 1 } }, 32 },
         GroupingCase { "DoubleFinal", "_\xB0\xC7", { { 'D', 1, 1, 1, 10 } }, 16 },
@@ -126,13 +130,19 @@ INSTANTIATE_TEST_SUITE_P(Rules, CodedText,
         GroupingCase { "LoneConsonantThenSyllable", "_{\xB0", { { 'C', 1 }, { 'S', 3, 1 } }, 32 },
         GroupingCase { "FinalsAlone", "\xC5\xD0", { { 'F', 0, 0, 1 }, { 'D', 0, 0, 6, 10 } }, 32 },
         GroupingCase { "FillerFinal", "_\xB0x", { { 'F', 1, 1, 5 } }, 16 },
-        GroupingCase { "CompoundVowels", "\xA7\xB9\xAE\xC3\xC5", { { 'S', 12, 15 }, { 'F', 19, 21, 1 } }, 32 },
-        GroupingCase { "TextCell", "_\xB0" "A", { { 'S', 1, 1 }, { 'T', 'A' } }, 32 },
-        GroupingCase { "ConsonantBlankSyllable", "_ _\xB0", { { 'C', 1 }, { 'T', ' ' }, { 'S', 1, 1 } }, 48 },
+        GroupingCase {
+            "CompoundVowels", "\xA7\xB9\xAE\xC3\xC5", { { 'S', 12, 15 }, { 'F', 19, 21, 1 } }, 32 },
+        GroupingCase { "TextCell",
+            "_\xB0"
+            "A",
+            { { 'S', 1, 1 }, { 'T', 'A' } }, 32 },
+        GroupingCase {
+            "ConsonantBlankSyllable", "_ _\xB0", { { 'C', 1 }, { 'T', ' ' }, { 'S', 1, 1 } }, 48 },
         GroupingCase { "FontChartRow", "_\xB0 _\xB1 _\xB2 _\xB3 _\xB4 _\xB5 _\xB6 _\xB7 _\xC4",
             { { 'S', 1, 1 }, { 'T', ' ' }, { 'S', 1, 2 }, { 'T', ' ' }, { 'S', 1, 3 }, { 'T', ' ' },
-                { 'S', 1, 4 }, { 'T', ' ' }, { 'S', 1, 5 }, { 'T', ' ' }, { 'S', 1, 6 }, { 'T', ' ' },
-                { 'S', 1, 7 }, { 'T', ' ' }, { 'S', 1, 8 }, { 'T', ' ' }, { 'S', 1, 9 } },
+                { 'S', 1, 4 }, { 'T', ' ' }, { 'S', 1, 5 }, { 'T', ' ' }, { 'S', 1, 6 },
+                { 'T', ' ' }, { 'S', 1, 7 }, { 'T', ' ' }, { 'S', 1, 8 }, { 'T', ' ' },
+                { 'S', 1, 9 } },
             272 },
         GroupingCase { "OneByteInitial", "_", { { 'C', 1 } }, 16 },
         GroupingCase { "OneByteVowel", "\xB0", { { 'S', 0, 1 } }, 16 },

@@ -16,14 +16,14 @@ using test::fileRowValue;
 using test::makeFontFile;
 using test::writeScratchFile;
 
-class GlyphFont : public testing::Test {
+class GlyphFont : public testing::Test
+{
 protected:
     void SetUp() override { ClearHangulFont(); }
     void TearDown() override { ClearHangulFont(); }
 };
 
-template <typename Set>
-bool isBlank(const Set& set)
+template <typename Set> bool isBlank(const Set& set)
 {
     for (const auto& glyph : set)
         for (const GlyphRow row : glyph)
@@ -40,7 +40,8 @@ void expectSection(const Set& set, int section, int last, int rowsRead = 100000)
     int read = 0;
     for (int g = 1; g <= last; ++g)
         for (std::size_t r = 1; r <= set[g].size(); ++r, ++read)
-            EXPECT_EQ(set[g][r - 1], read < rowsRead ? fileRowValue(section, g, static_cast<int>(r)) : 0)
+            EXPECT_EQ(
+                set[g][r - 1], read < rowsRead ? fileRowValue(section, g, static_cast<int>(r)) : 0)
                 << "section " << section << " glyph " << g << " row " << r;
     for (std::size_t g = last + 1; g < set.size(); ++g)
         EXPECT_EQ(set[g], typename Set::value_type {}) << "entry " << g << " stays blank";
@@ -50,14 +51,15 @@ void expectSection(const Set& set, int section, int last, int rowsRead = 100000)
 bool builtInSetsAreBlank()
 {
     return isBlank(FinalGlyphs) && isBlank(InitialLvF) && isBlank(VowelLvF) && isBlank(InitialWvF)
-        && isBlank(VowelWvF) && isBlank(InitialCvF) && isBlank(CompoundStrokeF) && isBlank(HalfFinalGlyphs);
+        && isBlank(VowelWvF) && isBlank(InitialCvF) && isBlank(CompoundStrokeF)
+        && isBlank(HalfFinalGlyphs);
 }
 
 bool startIsSet()
 {
     return ConsonantGlyphs == builtin::ConsonantGlyphs
         && CompoundToLv == std::array<int, 9> { 0, 1, 2, 9, 5, 6, 9, 9, 0 }
-        && CompoundToStroke == std::array<int, 9> { 0, 1, 1, 1, 2, 2, 2, 3, 0 };
+    && CompoundToStroke == std::array<int, 9> { 0, 1, 1, 1, 2, 2, 2, 3, 0 };
 }
 
 TEST_F(GlyphFont, FileRowsLandInTheSixSetsByTheLineTable)
@@ -93,7 +95,8 @@ TEST_F(GlyphFont, HalfWidthValuesAboveFFAreStoredUnmasked)
     EXPECT_EQ(InitialLv[1][1], fileRowValue(1, 1, 2));
 }
 
-struct FailureCase {
+struct FailureCase
+{
     const char* name;
     std::function<std::string()> bytes; // nullptr: the file is missing
     std::string message;
@@ -101,14 +104,20 @@ struct FailureCase {
 };
 
 // Test names already say which case; print just that.
-inline void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+inline void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class GlyphFontFailure : public GlyphFont, public testing::WithParamInterface<FailureCase> { };
+class GlyphFontFailure : public GlyphFont, public testing::WithParamInterface<FailureCase>
+{
+};
 
 TEST_P(GlyphFontFailure, RaisesAndKeepsWhatWasFilled)
 {
     const FailureCase& c = GetParam();
-    const std::string path = c.bytes ? writeScratchFile(c.name, c.bytes()).string() : "/nonexistent/HnglFont.txt";
+    const std::string path
+        = c.bytes ? writeScratchFile(c.name, c.bytes()).string() : "/nonexistent/HnglFont.txt";
     try {
         InitHangulFont(path.c_str());
         FAIL() << "no error";
@@ -131,9 +140,11 @@ std::string firstLines(int count)
 }
 
 INSTANTIATE_TEST_SUITE_P(States, GlyphFontFailure,
-    testing::Values(
-        FailureCase { "Missing", nullptr, "ファイルが見つかりません",
-            [] { EXPECT_TRUE(isBlank(InitialLv) && isBlank(VowelLv) && isBlank(CompoundStroke)); } },
+    testing::Values(FailureCase { "Missing", nullptr, "ファイルが見つかりません",
+                        [] {
+                            EXPECT_TRUE(
+                                isBlank(InitialLv) && isBlank(VowelLv) && isBlank(CompoundStroke));
+                        } },
         FailureCase { "ShortFile", [] { return firstLines(330); }, "'$' は数値ではありません",
             [] {
                 // Line 330 is row 4 of VowelLv 1; the heading read past the end raised nothing.

@@ -16,7 +16,8 @@
 namespace hangul {
 namespace {
 
-struct ToolRun {
+struct ToolRun
+{
     std::string out;
     int status;
 };
@@ -37,11 +38,15 @@ ToolRun runTool(const std::string& arguments, const std::string& prefix = {})
     return run;
 }
 
-std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+std::string quoted(const std::filesystem::path& path)
+{
+    return "'" + path.string() + "'";
+}
 
 TEST(HangulFontTool, ChecksFontFiles)
 {
-    const ToolRun good = runTool("check " + quoted(test::writeScratchFile("tool-good.txt", test::makeFontFile())));
+    const ToolRun good
+        = runTool("check " + quoted(test::writeScratchFile("tool-good.txt", test::makeFontFile())));
     EXPECT_EQ(good.out, "ok 859\n");
     EXPECT_EQ(good.status, 0);
 

@@ -9,7 +9,8 @@ namespace {
 
 TEST(JamoUnicode, ConvertsWordsBothWays)
 {
-    struct Case {
+    struct Case
+    {
         const char* hangul;
         std::string coded;
     } cases[] = {
@@ -49,8 +50,9 @@ TEST(JamoUnicode, RefusesWhatTheCodeCannotWrite)
     for (const char* text : { "漢", "A_B", "ㄱㅏ", "x", "\xE3\x81" }) {
         EXPECT_THROW(encodeJamo(text), ConversionError) << text;
     }
-    for (const std::string& coded : { std::string("_\xAF"), std::string("_\xB0x"), std::string("_ \xC5"),
-             std::string("@"), std::string("@\xB0\xC5"), std::string("\xB0\xC5"), std::string("\x80") }) {
+    for (const std::string& coded :
+        { std::string("_\xAF"), std::string("_\xB0x"), std::string("_ \xC5"), std::string("@"),
+            std::string("@\xB0\xC5"), std::string("\xB0\xC5"), std::string("\x80") }) {
         EXPECT_THROW(decodeJamo(coded), ConversionError) << coded;
     }
     try {

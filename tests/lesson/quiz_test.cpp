@@ -3,8 +3,8 @@
 #include "pagestest.h"
 
 #include "lesson/helpers.h"
-#include "lesson/questionstate.h"
 #include "lesson/pages/quiz.h"
+#include "lesson/questionstate.h"
 #include "toolkit/picturebutton.h"
 
 #include <QLabel>

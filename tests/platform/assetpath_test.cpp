@@ -12,7 +12,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Runs each case in a scratch run folder holding Images/a_1.bmp and Sounds/Tada.wav.
-class AssetPath : public testing::Test {
+class AssetPath : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -36,7 +37,8 @@ protected:
 
 TEST_F(AssetPath, ResolvesTablePathsAgainstTheCurrentFolder)
 {
-    struct Case {
+    struct Case
+    {
         const char* table;
         const char* resolved;
     } cases[] = {

@@ -11,7 +11,8 @@ namespace {
 
 TEST(ErrorBoxText, AddsAPeriodOnlyAfterCharactersThatSortAfterIt)
 {
-    struct Case {
+    struct Case
+    {
         const char* message;
         const char* shown;
     } cases[] = {

@@ -14,16 +14,22 @@ using platform::TextFile;
 
 namespace {
 
-struct LineCase {
+struct LineCase
+{
     const char* name;
     std::string bytes;
     std::vector<std::string> lines; // the lines read, then "" past the end
 };
 
 // Test names already say which case; print just that.
-inline void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+inline void PrintTo(const LineCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class TextFileLines : public testing::TestWithParam<LineCase> { };
+class TextFileLines : public testing::TestWithParam<LineCase>
+{
+};
 
 TEST_P(TextFileLines, ReadsLinesLikeTheDataFilesAreWritten)
 {
@@ -43,13 +49,20 @@ INSTANTIATE_TEST_SUITE_P(Conventions, TextFileLines,
         LineCase { "LfOnlyFileIsOneLine", "a\nb\nc\n", { "a\nb\nc\n" } },
         LineCase { "OnlyOneLfBelongsToTheLineEnd", "a\r\n\nb\r\n", { "a", "\nb" } },
         LineCase { "EmptyLines", "\r\n\r\nx", { "", "", "x" } },
-        LineCase { "EndOfTextByte", std::string("ab\r\ncd\x1A" "ef\r\n"), { "ab", "cd" } },
-        LineCase { "EndOfTextAtStart", std::string("\x1A" "ab"), {} },
+        LineCase { "EndOfTextByte",
+            std::string("ab\r\ncd\x1A"
+                        "ef\r\n"),
+            { "ab", "cd" } },
+        LineCase { "EndOfTextAtStart",
+            std::string("\x1A"
+                        "ab"),
+            {} },
         LineCase { "BytesAreKept", "\x82\xA0 \xB0\x5F\t \r\n", { "\x82\xA0 \xB0\x5F\t " } },
         LineCase { "Empty", "", {} }),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct IntegerCase {
+struct IntegerCase
+{
     const char* name;
     std::string bytes;
     std::int32_t first;
@@ -57,9 +70,14 @@ struct IntegerCase {
 };
 
 // Test names already say which case; print just that.
-inline void PrintTo(const IntegerCase& c, std::ostream* os) { *os << c.name; }
+inline void PrintTo(const IntegerCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class TextFileIntegers : public testing::TestWithParam<IntegerCase> { };
+class TextFileIntegers : public testing::TestWithParam<IntegerCase>
+{
+};
 
 TEST_P(TextFileIntegers, ReadsNumberFields)
 {
@@ -71,12 +89,11 @@ TEST_P(TextFileIntegers, ReadsNumberFields)
 
 INSTANTIATE_TEST_SUITE_P(Conventions, TextFileIntegers,
     testing::Values(IntegerCase { "Plain", "42\r\nnext", 42, "" },
-        IntegerCase { "WordsAfterTheNumberStayOnTheLine", "   7   more words\r\n", 7, "   more words" },
+        IntegerCase {
+            "WordsAfterTheNumberStayOnTheLine", "   7   more words\r\n", 7, "   more words" },
         IntegerCase { "BlankLinesAndTabsAreSkipped", "\r\n\r\n \t-12\r\n", -12, "" },
-        IntegerCase { "LfAloneIsSkippedToo", "\n\n5", 5, "" },
-        IntegerCase { "Plus", "+3", 3, "" },
-        IntegerCase { "HexDollar", "$1F", 31, "" },
-        IntegerCase { "HexX", "x1f", 31, "" },
+        IntegerCase { "LfAloneIsSkippedToo", "\n\n5", 5, "" }, IntegerCase { "Plus", "+3", 3, "" },
+        IntegerCase { "HexDollar", "$1F", 31, "" }, IntegerCase { "HexX", "x1f", 31, "" },
         IntegerCase { "Hex0x", "0X10", 16, "" },
         IntegerCase { "HexTakesAll32Bits", "$FFFFFFFF", -1, "" },
         IntegerCase { "NegativeHex", "-$10", -16, "" },
@@ -89,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Conventions, TextFileIntegers,
 
 TEST(TextFileIntegers, RejectsWhatIsNoNumberWithTheInputError)
 {
-    for (const char* bytes : { "12abc", "2147483648", "-2147483649", "$100000000", "-", "$", "0x", "1.5",
-             "$G", "\x82\x50" }) {
+    for (const char* bytes : { "12abc", "2147483648", "-2147483649", "$100000000", "-", "$", "0x",
+             "1.5", "$G", "\x82\x50" }) {
         TextFile file = TextFile::fromBytes(bytes);
         try {
             file.readInteger();
@@ -106,14 +123,15 @@ TEST(ToInteger, ConvertsFontRowLines)
 {
     EXPECT_EQ(platform::toInteger("$0ff8"), 0x0FF8);
     EXPECT_EQ(platform::toInteger("$0FF8"), 0x0FF8);
-    EXPECT_EQ(platform::toInteger("$0000000001"), 1) << "leading zeros do not count against 32 bits";
+    EXPECT_EQ(platform::toInteger("$0000000001"), 1)
+        << "leading zeros do not count against 32 bits";
     EXPECT_EQ(platform::toInteger("$80000000"), INT32_MIN);
 }
 
 TEST(ToInteger, QuotesTheTextItCannotConvert)
 {
-    for (const std::string text : { "$", "$ 0FF8", "$0FF8 ", "$0F F8", "$-1", "$+1", "$0x10", "$100000000",
-             "$\xB0" }) {
+    for (const std::string text :
+        { "$", "$ 0FF8", "$0FF8 ", "$0F F8", "$-1", "$+1", "$0x10", "$100000000", "$\xB0" }) {
         try {
             platform::toInteger(text);
             ADD_FAILURE() << "no error for " << text;
@@ -123,12 +141,14 @@ TEST(ToInteger, QuotesTheTextItCannotConvert)
     }
 }
 
-class TextFileOnDisk : public testing::Test {
+class TextFileOnDisk : public testing::Test
+{
 protected:
     void SetUp() override
     {
         m_dir = std::filesystem::temp_directory_path()
-            / ("hanmire-textfile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed())
+            / ("hanmire-textfile-"
+                + std::to_string(::testing::UnitTest::GetInstance()->random_seed())
                 + testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(m_dir);
     }
@@ -146,7 +166,8 @@ TEST_F(TextFileOnDisk, ReadsAFile)
 
 TEST_F(TextFileOnDisk, ReportsMissingAndUnreadableFiles)
 {
-    struct Case {
+    struct Case
+    {
         std::filesystem::path path;
         int code;
         const char* message;
@@ -170,16 +191,17 @@ TEST_F(TextFileOnDisk, ReadTextFileNamesTheFileInEveryError)
 {
     std::ofstream(m_dir / "n.txt", std::ios::binary) << "1x\r\n";
     const std::string path = (m_dir / "n.txt").string();
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::string path;
         std::function<void(TextFile&)> read;
         std::string message;
     };
     for (const Case& c : {
-             Case { "missing", (m_dir / "missing.txt").string(), [](TextFile&) { },
+             Case { "missing", (m_dir / "missing.txt").string(), [](TextFile&) {},
                  "ファイルが見つかりません" },
-             Case { "folder", m_dir.string(), [](TextFile&) { }, "I/O エラー (5)" },
+             Case { "folder", m_dir.string(), [](TextFile&) {}, "I/O エラー (5)" },
              Case { "bad number", path, [](TextFile& f) { f.readInteger(); },
                  "入力値が数値ではありません" },
              Case { "the reader's own check", path,

@@ -94,7 +94,8 @@ TEST(Bitmap, BottomLeftColourBecomesTransparent)
 // Whatever a bitmap decodes to, keying gives the same pixels: the key
 // colour cleared, every other pixel opaque in its own colour, premultiplied.
 class KeyedFormats : public ::testing::TestWithParam<QImage::Format>
-{ };
+{
+};
 
 TEST_P(KeyedFormats, KeyClearedOthersKeptOpaque)
 {

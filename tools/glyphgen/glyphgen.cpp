@@ -28,7 +28,8 @@
 
 namespace {
 
-struct SetInfo {
+struct SetInfo
+{
     const char* name;
     int entries; // array size; valid indices are firstIndex..entries-1
     int rows;
@@ -60,8 +61,8 @@ constexpr std::array<SetInfo, 15> Sets { {
 const char* const ConsonantNames[] = { "", "Giyeog", "SsangGiyeog", "Nieun", "Digeud",
     "SsangDigeud", "Rieul", "Mieum", "Bieub", "SsangBieub", "Sios", "SsangSios", "Qieung", "Jieuj",
     "SsangJieub", "Cieuc", "Kieuk", "Tieut", "Pieup", "Hieuh" };
-const char* const VerticalNames[] = { "", "Lv_A", "Lv_Ae", "Lv_Ya", "Lv_Yae", "Lv_Eo", "Lv_E",
-    "Lv_Yeo", "Lv_Ye", "Lv_I" };
+const char* const VerticalNames[]
+    = { "", "Lv_A", "Lv_Ae", "Lv_Ya", "Lv_Yae", "Lv_Eo", "Lv_E", "Lv_Yeo", "Lv_Ye", "Lv_I" };
 const char* const HorizontalNames[] = { "", "Wv_O", "Wv_Yo", "Wv_U", "Wv_Yu", "Wv_Eui" };
 
 using Glyph = std::vector<std::uint32_t>;
@@ -137,9 +138,8 @@ void readDesign(const std::string& path, Font& font)
         const SetInfo* info = findSet(name);
         for (const auto& [index, rows] : entries)
             if (static_cast<int>(rows.size()) != info->rows)
-                throw std::runtime_error(path + ": " + name + " " + std::to_string(index)
-                    + " has " + std::to_string(rows.size()) + " rows, not "
-                    + std::to_string(info->rows));
+                throw std::runtime_error(path + ": " + name + " " + std::to_string(index) + " has "
+                    + std::to_string(rows.size()) + " rows, not " + std::to_string(info->rows));
     }
 }
 
@@ -174,7 +174,8 @@ void writeTables(const std::string& path, const Font& font)
         for (int index = 0; index < set.entries; ++index) {
             out << "    { {";
             for (int row = 0; row < set.rows; ++row)
-                out << (row ? ", " : " ") << "0x" << hex(rowOf(font, set, index, row), set.width / 4);
+                out << (row ? ", " : " ") << "0x"
+                    << hex(rowOf(font, set, index, row), set.width / 4);
             out << " } }, // " << index << "\n";
         }
         out << "} };\n";

@@ -32,16 +32,18 @@ using namespace hangul;
 
 constexpr int GridHeight = 17; // a lone consonant reaches DrawY + 16
 
-struct UsageError : std::runtime_error {
+struct UsageError : std::runtime_error
+{
     using std::runtime_error::runtime_error;
 };
 
-const char* const Usage = "usage:\n"
-                          "  hangul-font check [FILE]\n"
-                          "  hangul-font dump [--font FILE]\n"
-                          "  hangul-font render [--font FILE] --hex \"5F B0 A2 B4\" [--png FILE [--scale K]]\n"
-                          "  hangul-font encode TEXT\n"
-                          "  hangul-font decode HEX\n";
+const char* const Usage
+    = "usage:\n"
+      "  hangul-font check [FILE]\n"
+      "  hangul-font dump [--font FILE]\n"
+      "  hangul-font render [--font FILE] --hex \"5F B0 A2 B4\" [--png FILE [--scale K]]\n"
+      "  hangul-font encode TEXT\n"
+      "  hangul-font decode HEX\n";
 
 std::string hexBytes(std::string_view bytes)
 {
@@ -160,8 +162,7 @@ std::string hexWord(std::int32_t value)
 }
 
 // One line per entry: name, index, then the rows (a selector has one "row").
-template <typename Set>
-void dumpSet(const char* name, const Set& set)
+template <typename Set> void dumpSet(const char* name, const Set& set)
 {
     for (std::size_t index = 0; index < set.size(); ++index) {
         std::cout << name << " " << index;
