@@ -13,6 +13,14 @@
 
 using namespace strokes;
 
+namespace strokes {
+// Table cases show their letter's stem, not the struct's bytes.
+void PrintTo(const Letter& letter, std::ostream* os)
+{
+    *os << letter.stem;
+}
+} // namespace strokes
+
 namespace {
 
 class LetterTable : public ::testing::TestWithParam<Letter>
@@ -70,6 +78,7 @@ struct Ductus
 {
     const char* letter;
     const char* arrows;
+    friend void PrintTo(const Ductus& d, std::ostream* os) { *os << d.letter; }
 };
 
 const Ductus Ductuses[] = {

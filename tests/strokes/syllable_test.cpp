@@ -81,6 +81,7 @@ struct Order
 {
     const char* syllable;
     const char* letters;
+    friend void PrintTo(const Order& o, std::ostream* os) { *os << o.syllable; }
 };
 
 class PartOrder : public ::testing::TestWithParam<Order>
