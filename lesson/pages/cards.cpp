@@ -117,13 +117,13 @@ void CardsPage::showMeaning()
 {
     const content::VocabularyCard& card = currentCard(m_questions);
     Label59->setText(QString::fromUtf8(card.meaning));
-    m_questions.expose(ExposureKind::CardMeaning, hangulText(card.coded).toStdString());
+    m_questions.expose(ExposureKind::CardMeaning, m_questions.currentOf(m_cards).item);
 }
 
 void CardsPage::playCard()
 {
     const content::VocabularyCard& card = currentCard(m_questions);
-    m_questions.expose(ExposureKind::CardPlayed, hangulText(card.coded).toStdString());
+    m_questions.expose(ExposureKind::CardPlayed, m_questions.currentOf(m_cards).item);
     PlaySoundFile(card.recording);
 }
 

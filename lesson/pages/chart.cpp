@@ -87,8 +87,9 @@ void ChartPages::buildRow(const content::ChartRow& row)
         hangul::DrawX = column.drawX;
         hangul::DrawY = row.drawY;
         drawCodedNow(box, cell, hangul::clGreen);
-        announce(row, c, hangulText(cell));
-        m_questions.expose(ExposureKind::ChartCell, hangulText(cell).toStdString());
+        const QString syllable = hangulText(cell);
+        announce(row, c, syllable);
+        m_questions.expose(ExposureKind::ChartCell, syllable.toStdString());
         // A recording that cannot be opened ends the row here, its cell green.
         PlaySoundFile(content::chartRecording(row, column));
         hangul::DrawX = column.drawX;
