@@ -119,7 +119,7 @@ Row runRow(bool withClicks)
     Row row;
     const double wall0 = nowMs(CLOCK_MONOTONIC);
     const double cpu0 = nowMs(CLOCK_PROCESS_CPUTIME_ID);
-    lesson::Lesson1->BitBtn105->click();
+    lesson::Lesson1->findChild<QAbstractButton*>(QStringLiteral("BitBtn105"))->click();
     row.cpuMs = nowMs(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
     row.wallMs = nowMs(CLOCK_MONOTONIC) - wall0;
     poll.stop();
@@ -155,7 +155,7 @@ int main(int argc, char** argv)
     app::InitApplication();
     app::CreateWindows();
     app::Main->show();
-    lesson::Lesson1->PageControl1->setCurrentWidget(lesson::Lesson1->TabSheet13);
+    lesson::Lesson1->PageControl1->setCurrentWidget(&lesson::Lesson1->sheet("TabSheet13"));
     // Let the windows come up and the title window go before measuring.
     QTimer::singleShot(1500, &application, &QCoreApplication::quit);
     QApplication::exec();

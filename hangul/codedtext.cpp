@@ -130,6 +130,24 @@ void DrawHangulText(Surface& paintBox, std::string_view s, Colour colour)
     }
 }
 
+Point DrawCodedAt(Surface& surface, Point at, std::string_view s, Colour colour)
+{
+    // Restored however the drawing ends.
+    struct KeptCursor
+    {
+        Point kept { DrawX, DrawY };
+        ~KeptCursor()
+        {
+            DrawX = kept.x;
+            DrawY = kept.y;
+        }
+    } keep;
+    DrawX = at.x;
+    DrawY = at.y;
+    DrawHangulText(surface, s, colour);
+    return { DrawX, DrawY };
+}
+
 void NextLine(int x, int dy)
 {
     DrawX = x;

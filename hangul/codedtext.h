@@ -37,6 +37,11 @@ extern int DrawY;
 // An empty string draws nothing and leaves the cursor.
 void DrawHangulText(Surface& paintBox, std::string_view s, Colour colour);
 
+// Draws s at the position at, as DrawHangulText draws at the cursor, and
+// returns the position after it; the cursor itself is left as it was, so
+// that callers pass the position rather than share it.
+Point DrawCodedAt(Surface& surface, Point at, std::string_view s, Colour colour);
+
 // DrawX := x; DrawY := DrawY + dy.
 void NextLine(int x, int dy);
 

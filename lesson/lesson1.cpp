@@ -4,6 +4,7 @@
 
 #include "lesson/content/framepictures.h"
 #include "lesson/helpers.h"
+#include "lesson/pagepictures.h"
 #include "lesson/pages/cards.h"
 #include "lesson/pages/chart.h"
 #include "lesson/pages/demonstration.h"
@@ -18,8 +19,6 @@
 #include "toolkit/handler.h"
 #include "toolkit/layout.h"
 #include "toolkit/mediaplayer.h"
-#include "toolkit/picture.h"
-#include "toolkit/picturebutton.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -32,7 +31,6 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
 #include <stdexcept>
 
 namespace lesson {
@@ -41,62 +39,31 @@ TLesson1* Lesson1 = nullptr;
 
 namespace {
 
-struct Page
+struct Sheet
 {
-    QWidget* TLesson1::*member;
     const char* name;
     const char* caption;
 };
 
 // Tab order. The names skip 12 and put TabSheet4 before TabSheet3; "練習１－10"
 // has a half-width 10.
-const std::array<Page, 16> Pages = { {
-    { &TLesson1::TabSheet1, "TabSheet1", "単母音字" },
-    { &TLesson1::TabSheet2, "TabSheet2", "母音の聞き分け" },
-    { &TLesson1::TabSheet4, "TabSheet4", "母音だけでできた単語" },
-    { &TLesson1::TabSheet3, "TabSheet3", "唇音" },
-    { &TLesson1::TabSheet5, "TabSheet5", "練習１－４" },
-    { &TLesson1::TabSheet6, "TabSheet6", "歯茎音" },
-    { &TLesson1::TabSheet7, "TabSheet7", "練習１－５" },
-    { &TLesson1::TabSheet8, "TabSheet8", "硬口蓋音" },
-    { &TLesson1::TabSheet9, "TabSheet9", "練習１－６" },
-    { &TLesson1::TabSheet10, "TabSheet10", "軟口蓋音・喉音" },
-    { &TLesson1::TabSheet11, "TabSheet11", "練習１－７ / ８" },
-    { &TLesson1::TabSheet13, "TabSheet13", "反切表（前半）" },
-    { &TLesson1::TabSheet14, "TabSheet14", "反切表（後半）" },
-    { &TLesson1::TabSheet15, "TabSheet15", "練習１－10" },
-    { &TLesson1::TabSheet16, "TabSheet16", "練習１－１１" },
-    { &TLesson1::TabSheet17, "TabSheet17", "練習１－１３" },
-} };
-
-// Where the controls of the picture table stand: consecutive runs of that
-// table (count entries each), laid out in a grid of the given columns from
-// (left, top) in steps of (dx, dy), on the page of the given tab index.
-struct Placement
-{
-    int page;
-    int count;
-    int columns;
-    int left, top, dx, dy;
-    int width, height;
-};
-
-const std::array<Placement, 15> Placements = { {
-    { 0, 7, 1, 16, 48, 0, 32, 24, 24 }, // Image2..Image8: letters beside their buttons
-    { 0, 1, 1, 16, 16, 0, 0, 24, 24 }, // Image9 heads the column
-    { 1, 8, 4, 32, 72, 112, 104, 72, 72 }, // Image10..Image17: vowel quiz pictures
-    { 3, 3, 1, 16, 8, 0, 40, 33, 33 }, // Image45..Image47
-    { 3, 24, 8, 16, 128, 48, 40, 33, 33 }, // BitBtn1..BitBtn24: syllable grid
-    { 5, 4, 1, 8, 0, 0, 32, 24, 24 }, // Image87..Image90
-    { 5, 32, 8, 8, 136, 48, 40, 33, 33 }, // BitBtn25..BitBtn56
-    { 7, 3, 1, 16, 8, 0, 40, 33, 33 }, // Image157, Image165, Image166
-    { 7, 24, 8, 16, 128, 48, 40, 33, 33 }, // BitBtn57..BitBtn80
-    { 9, 3, 1, 16, 8, 0, 40, 33, 33 }, // Image227, Image228, Image230
-    { 9, 24, 8, 16, 128, 48, 40, 33, 33 }, // BitBtn81..BitBtn104
-    { 11, 7, 1, 8, 8, 0, 40, 45, 38 }, // BitBtn105..BitBtn111: chart rows
-    { 12, 7, 1, 8, 8, 0, 40, 45, 38 }, // BitBtn112..BitBtn118
-    { 14, 12, 1, 8, 8, 0, 24, 17, 17 }, // BitBtn119..BitBtn130: speakers of the rows
-    { 15, 1, 1, 232, 192, 0, 0, 25, 25 }, // BitBtn131: speaker of the card
+const std::array<Sheet, 16> Sheets = { {
+    { "TabSheet1", "単母音字" },
+    { "TabSheet2", "母音の聞き分け" },
+    { "TabSheet4", "母音だけでできた単語" },
+    { "TabSheet3", "唇音" },
+    { "TabSheet5", "練習１－４" },
+    { "TabSheet6", "歯茎音" },
+    { "TabSheet7", "練習１－５" },
+    { "TabSheet8", "硬口蓋音" },
+    { "TabSheet9", "練習１－６" },
+    { "TabSheet10", "軟口蓋音・喉音" },
+    { "TabSheet11", "練習１－７ / ８" },
+    { "TabSheet13", "反切表（前半）" },
+    { "TabSheet14", "反切表（後半）" },
+    { "TabSheet15", "練習１－10" },
+    { "TabSheet16", "練習１－１１" },
+    { "TabSheet17", "練習１－１３" },
 } };
 
 // Questions play through this window's replay player; verdicts beside it.
@@ -119,24 +86,6 @@ private:
     toolkit::MediaPlayer& m_player;
 };
 
-// Loads each picture of the table into its control under window. A file that
-// cannot be loaded costs only its own control: the others still load, and
-// then one error names every file that failed, a line each, in table order.
-void loadPictures(QWidget& window, std::span<const content::FramePicture> pictures)
-{
-    platform::ErrorList failures;
-    for (const content::FramePicture& picture : pictures) {
-        const QString name = QString::fromLatin1(picture.control);
-        failures.attempt([&] {
-            if (picture.button)
-                window.findChild<toolkit::PictureButton*>(name)->loadGlyph(picture.path);
-            else
-                window.findChild<toolkit::Picture*>(name)->loadFromFile(picture.path);
-        });
-    }
-    failures.throwIfAny();
-}
-
 } // namespace
 
 TLesson1::TLesson1(QMdiArea* area)
@@ -146,8 +95,7 @@ TLesson1::TLesson1(QMdiArea* area)
     createControls();
     m_sound = std::make_unique<PlayerSound>(*MediaPlayer1);
     m_questions = std::make_unique<QuestionState>(*m_sound);
-    createPictures();
-    bindPictures();
+    m_pictures = std::make_unique<PagePictures>(*PageControl1);
     createPages();
     Lesson1 = this;
 
@@ -183,12 +131,11 @@ void TLesson1::createControls()
     PageControl1->setUsesScrollButtons(true);
     PageControl1->setElideMode(Qt::ElideNone);
     PageControl1->tabBar()->setExpanding(false);
-    for (const Page& page : Pages) {
+    for (const Sheet& row : Sheets) {
         auto* sheet = new QWidget;
-        sheet->setObjectName(QString::fromLatin1(page.name));
+        sheet->setObjectName(QString::fromLatin1(row.name));
         sheet->setAutoFillBackground(true); // silver like the window, not the style's white pane
-        PageControl1->addTab(sheet, QString::fromUtf8(page.caption));
-        this->*page.member = sheet;
+        PageControl1->addTab(sheet, QString::fromUtf8(row.caption));
     }
     PageControl1->setCurrentIndex(0);
 
@@ -221,57 +168,34 @@ void TLesson1::createControls()
     MediaPlayer1->setToolTip(QStringLiteral("発音の再確認"));
 }
 
-void TLesson1::createPictures()
-{
-    std::size_t entry = 0;
-    for (const Placement& run : Placements) {
-        QWidget* page = PageControl1->widget(run.page);
-        for (int k = 0; k < run.count; ++k, ++entry) {
-            const content::FramePicture& picture = content::FramePictures.at(entry);
-            QWidget* control = nullptr;
-            if (picture.button) {
-                control = new toolkit::PictureButton(page);
-            } else {
-                auto* image = new toolkit::Picture(page);
-                image->setStretch(true);
-                image->setTransparent(true);
-                control = image;
-            }
-            control->setObjectName(QString::fromLatin1(picture.control));
-            control->setGeometry(run.left + run.dx * (k % run.columns),
-                run.top + run.dy * (k / run.columns), run.width, run.height);
-        }
-    }
-}
-
-void TLesson1::bindPictures()
-{
-#define HANMIRE_BIND_PICTURE(name) name = findChild<toolkit::Picture*>(QStringLiteral(#name));
-#define HANMIRE_BIND_PICTURE_BUTTON(name)                                                          \
-    name = findChild<toolkit::PictureButton*>(QStringLiteral(#name));
-    HANMIRE_LESSON1_PICTURES(HANMIRE_BIND_PICTURE)
-    HANMIRE_LESSON1_PICTURE_BUTTONS(HANMIRE_BIND_PICTURE_BUTTON)
-#undef HANMIRE_BIND_PICTURE
-#undef HANMIRE_BIND_PICTURE_BUTTON
-}
-
 void TLesson1::createPages()
 {
     // Each family owns its controls and handlers; the quizzes come after the
     // demonstrations, whose pages they share and whose buttons they order.
-    new pages::DemonstrationPages(*this);
-    new pages::QuizPages(*this);
+    for (const content::FramePicture& row : content::FramePictures)
+        pages::make(*this, sheet(row.sheet), row.button);
+    (new pages::DemonstrationPages(*this))->setParent(this);
+    (new pages::QuizPages(*this))->setParent(this);
     new pages::WordPages(*this);
     new pages::ChartPages(*this);
     new pages::NamesPage(*this);
     new pages::SimilarRowsPage(*this);
-    new pages::CardsPage(*this);
+    (new pages::CardsPage(*this))->setParent(this);
     pages::addLessonKeys(this, PageControl1);
 }
 
 void TLesson1::FormCreate()
 {
-    loadPictures(*this, content::FramePictures);
+    // A sheet's pictures are decoded when the learner first turns to it, also
+    // after a bad file was named here.
+    connect(PageControl1, &QTabWidget::currentChanged, this,
+        toolkit::guarded([this](int index) { m_pictures->decode(PageControl1->widget(index)); }));
+    m_pictures->check();
+}
+
+void TLesson1::addPicture(QWidget& control, std::string path)
+{
+    m_pictures->add(control, std::move(path));
 }
 
 QWidget& TLesson1::sheet(std::string_view name)

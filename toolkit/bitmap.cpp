@@ -19,6 +19,14 @@ QImage loadBitmap(const std::string& tablePath)
     return image;
 }
 
+void checkBitmapHeader(const std::string& tablePath)
+{
+    const std::string path = platform::resolveAssetPath(tablePath);
+    QImageReader reader(QString::fromStdString(path));
+    if (!reader.canRead() || !reader.size().isValid())
+        throw platform::FileOpenError(path);
+}
+
 QImage withTransparentBackground(const QImage& bitmap)
 {
     if (bitmap.isNull())

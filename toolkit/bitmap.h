@@ -14,6 +14,12 @@ namespace toolkit {
 // readable picture.
 QImage loadBitmap(const std::string& tablePath);
 
+// Reads only the header of the bitmap at an asset path, decoding none of its
+// pixels, and throws as loadBitmap does when the file is missing or its
+// header is no readable picture. A file that passes may still fail to load
+// when its pixels are damaged.
+void checkBitmapHeader(const std::string& tablePath);
+
 // The bitmap with every pixel of its bottom-left pixel's colour made
 // transparent: how picture controls and button glyphs mark their background.
 // Premultiplied ARGB, the format that painting and raster pixmaps use, so

@@ -24,6 +24,16 @@ struct Look
     hangul::Colour colour = hangul::clBlack;
 };
 
+// What a row makes.
+enum class Kind {
+    Button, // a push button with a caption
+    PictureButton, // a button showing the row's picture as its glyph
+    Picture, // the row's picture stretched to the box, its background transparent
+    Stage, // a transparent picture at its top left that a handler fills
+    Label, // text; a caption wider than the box widens it
+    PaintBox, // a surface the page draws Hangul on
+};
+
 // A control of a lesson page as its row gives it. The name is its object
 // name and the key its row is found by ("BitBtn52"); a family makes the
 // control from this and binds the row's action to it.
@@ -34,6 +44,10 @@ struct Control
     const char* caption = "";
     const char* hint = "";
     Look look = {};
+    Kind kind = Kind::Button;
+    // What a picture or picture button shows ("Images\\reo.bmp"), decoded
+    // when its page is first shown.
+    const char* picture = nullptr;
 };
 
 } // namespace lesson::content

@@ -1,15 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
+
+#include "lesson/content/control.h"
+
 #include <array>
+#include <vector>
+
 namespace lesson::content {
+
+// A picture button that the window makes on a sheet for the family that
+// binds it: the chart rows' letters and the similar-words rows' speakers.
 struct FramePicture
 {
-    const char*
-        control; // object name of the picture control or picture button: "Image2", "BitBtn1"
-    const char* path; // as the tables write it: "Images\\a.bmp"
-    bool button; // true: a picture button's glyph; false: a picture control
+    const char* sheet;
+    Control button;
 };
-// The 160 loads of the lesson window's creation, in load order.
-extern const std::array<FramePicture, 160> FramePictures;
+extern const std::array<FramePicture, 26> FramePictures;
+
+// Every control of the lesson window's rows that shows a picture, with its
+// sheet: the letters, the quizzes' pictures and syllable buttons, the chart
+// rows' letters and the speakers.
+std::vector<FramePicture> lessonPictures();
+
 } // namespace lesson::content

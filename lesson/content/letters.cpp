@@ -70,51 +70,114 @@ std::string syllableCode(std::string_view consonant, std::string_view vowel)
 
 namespace {
 
+constexpr const char* VowelHint = "単母音の筆順と発音を示す";
+constexpr const char* ConsonantHint = "子音の筆順が示されます";
+
+constexpr Demonstration described(const char* button, Box box, const char* caption,
+    const char* hint, const char* stem, const char* letter, Box letterBox, const char* path)
+{
+    return { { .name = button, .box = box, .caption = caption, .hint = hint }, stem,
+        { .name = letter, .box = letterBox, .kind = Kind::Picture, .picture = path } };
+}
+
+constexpr Control stage(const char* name, Box box)
+{
+    return { .name = name, .box = box, .kind = Kind::Stage };
+}
+
+constexpr Look Note { 12, true, false, hangul::clNavy };
+
+const Control VowelNotes[] = {
+    { .name = "Label6",
+        .box = { 312, 8, 200, 16 },
+        .caption = "母音の説明ボタンをクリックすると",
+        .look = Note,
+        .kind = Kind::Label },
+    { .name = "Label7",
+        .box = { 312, 32, 200, 16 },
+        .caption = "筆順が示された後発音が聞けます",
+        .look = Note,
+        .kind = Kind::Label },
+    { .name = "Label22",
+        .box = { 312, 56, 200, 16 },
+        .caption = "再確認はプレイボタンで可能です",
+        .look = Note,
+        .kind = Kind::Label },
+};
+
+// In keyboard order: the eu button comes last, though it stands sixth.
 const Demonstration VowelButtons[] = {
-    { "Button6", "日本語の「イ」でよい。筆順は上から下へ", "i", "Image9" },
-    { "Button1", "日本語の「ア」でよい。筆順は縦→横", "a", "Image2" },
-    { "Button7", "「ア」の口の形で「エ」と言う。筆順は縦→横→縦", "ae", "Image3" },
-    { "Button2", "「ア」の口の形で「オ」と言う。筆順は横→縦", "eo", "Image4" },
-    { "Button8", "日本語の「エ」でよい。筆順は横→縦→縦", "e", "Image5" },
-    { "Button5", "唇を横に引いて「ウ」と言う。筆順は左から右へ", "eu", "Image6" },
-    { "Button3", "唇を丸めて「オ」と言う。筆順は縦→横", "o", "Image7" },
-    { "Button4", "唇を丸めて「ウ」と言う。筆順は横→縦", "u", "Image8" },
+    described("Button6", { 56, 16, 225, 25 }, "日本語の「イ」でよい。筆順は上から下へ", VowelHint,
+        "i", "Image9", { 16, 16, 24, 24 }, "Images\\i.bmp"),
+    described("Button1", { 56, 48, 204, 25 }, "日本語の「ア」でよい。筆順は縦→横", VowelHint, "a",
+        "Image2", { 16, 48, 24, 24 }, "Images\\a.bmp"),
+    described("Button7", { 56, 80, 257, 25 }, "「ア」の口の形で「エ」と言う。筆順は縦→横→縦",
+        VowelHint, "ae", "Image3", { 16, 80, 24, 24 }, "Images\\ae.bmp"),
+    described("Button2", { 56, 112, 233, 25 }, "「ア」の口の形で「オ」と言う。筆順は横→縦",
+        VowelHint, "eo", "Image4", { 16, 112, 24, 24 }, "Images\\eo.bmp"),
+    described("Button8", { 56, 144, 225, 25 }, "日本語の「エ」でよい。筆順は横→縦→縦", VowelHint,
+        "e", "Image5", { 16, 144, 24, 24 }, "Images\\e.bmp"),
+    described("Button3", { 56, 208, 208, 25 }, "唇を丸めて「オ」と言う。筆順は縦→横", VowelHint,
+        "o", "Image7", { 16, 208, 24, 24 }, "Images\\o.bmp"),
+    described("Button4", { 56, 240, 209, 25 }, "唇を丸めて「ウ」と言う。筆順は横→縦", VowelHint,
+        "u", "Image8", { 16, 240, 24, 24 }, "Images\\u.bmp"),
+    described("Button5", { 56, 176, 249, 25 }, "唇を横に引いて「ウ」と言う。筆順は左から右へ",
+        VowelHint, "eu", "Image6", { 16, 176, 24, 24 }, "Images\\eu.bmp"),
 };
 
 const Demonstration LabialButtons[] = {
-    { "Button29", "唇の形。筆順は漢字の「口」と同じ", "m", "Image45" },
-    { "Button30", "唇が弾けた形。平音のＰ。筆順は縦→縦→横→横", "b", "Image46" },
+    described("Button29", { 64, 12, 193, 25 }, "唇の形。筆順は漢字の「口」と同じ", ConsonantHint,
+        "m", "Image45", { 16, 8, 33, 33 }, "Images\\m.bmp"),
+    described("Button30", { 64, 52, 273, 25 }, "唇が弾けた形。平音のＰ。筆順は縦→縦→横→横",
+        ConsonantHint, "b", "Image46", { 16, 48, 33, 33 }, "Images\\b.bmp"),
     // ㅍ is written top bar, left post, right post, bottom bar, as its frames show.
-    { "Button31", "唇が激しく弾けた形。激音のＰ。筆順は横→縦→縦→横", "p", "Image47" },
+    described("Button31", { 64, 92, 302, 25 }, "唇が激しく弾けた形。激音のＰ。筆順は横→縦→縦→横",
+        ConsonantHint, "p", "Image47", { 16, 88, 33, 33 }, "Images\\p.bmp"),
 };
 
 const Demonstration AlveolarButtons[] = {
-    { "Button50", "舌先が歯茎の裏についた形。筆順は「レ」と同じ", "n", "Image87" },
-    { "Button51", "舌先が歯茎の裏について弾けた形。筆順は横→レ", "d", "Image88" },
-    { "Button52", "舌先が歯茎の裏について激しく弾けた形。筆順は横→横→レ", "t", "Image89" },
-    { "Button53", "舌先が上顎について弾けた形。筆順は「己」と同じ", "r", "Image90" },
+    described("Button50", { 40, 0, 257, 25 }, "舌先が歯茎の裏についた形。筆順は「レ」と同じ",
+        ConsonantHint, "n", "Image87", { 8, 0, 24, 24 }, "Images\\n.bmp"),
+    described("Button51", { 40, 32, 273, 25 }, "舌先が歯茎の裏について弾けた形。筆順は横→レ",
+        ConsonantHint, "d", "Image88", { 8, 32, 24, 24 }, "Images\\d.bmp"),
+    described("Button52", { 40, 64, 325, 25 },
+        "舌先が歯茎の裏について激しく弾けた形。筆順は横→横→レ", ConsonantHint, "t", "Image89",
+        { 8, 64, 24, 24 }, "Images\\t.bmp"),
+    described("Button53", { 40, 96, 268, 25 }, "舌先が上顎について弾けた形。筆順は「己」と同じ",
+        ConsonantHint, "r", "Image90", { 8, 96, 24, 24 }, "Images\\r.bmp"),
 };
 
 const Demonstration PalatalButtons[] = {
-    { "Button83", "尖った歯の形。筆順は「人」と同じ", "s", "Image157" },
-    { "Button84", "人に一画を加えて弾けることを示す。筆順は「ス」と同じ", "j", "Image165" },
-    { "Button85", "スに一画を加えて激音であることを示す。筆順は点→ス", "c", "Image166" },
+    described("Button83", { 64, 10, 185, 29 }, "尖った歯の形。筆順は「人」と同じ", ConsonantHint,
+        "s", "Image157", { 16, 8, 33, 33 }, "Images\\s.bmp"),
+    described("Button84", { 64, 50, 291, 29 },
+        "人に一画を加えて弾けることを示す。筆順は「ス」と同じ", ConsonantHint, "j", "Image165",
+        { 16, 48, 33, 33 }, "Images\\j.bmp"),
+    described("Button85", { 64, 90, 297, 29 }, "スに一画を加えて激音であることを示す。筆順は点→ス",
+        ConsonantHint, "c", "Image166", { 16, 88, 33, 33 }, "Images\\c.bmp"),
 };
 
 const Demonstration VelarGlottalButtons[] = {
-    { "Button114", "舌の根元が軟口蓋を塞いでいる形。筆順は「フ」と同じ", "g", "Image227" },
-    { "Button115", "「フ」に一画を加えて激音であることを示す。筆順は「フ」→横棒", "k", "Image228" },
-    { "Button127", "喉の奥から息が出る形。筆順は「二」→「○」", "h", "Image230" },
+    described("Button114", { 64, 12, 289, 25 },
+        "舌の根元が軟口蓋を塞いでいる形。筆順は「フ」と同じ", ConsonantHint, "g", "Image227",
+        { 16, 8, 33, 33 }, "Images\\g.bmp"),
+    described("Button115", { 64, 52, 329, 25 },
+        "「フ」に一画を加えて激音であることを示す。筆順は「フ」→横棒", ConsonantHint, "k",
+        "Image228", { 16, 48, 33, 33 }, "Images\\k.bmp"),
+    described("Button127", { 64, 92, 241, 25 }, "喉の奥から息が出る形。筆順は「二」→「○」",
+        ConsonantHint, "h", "Image230", { 16, 88, 33, 33 }, "Images\\h.bmp"),
 };
 
 } // namespace
 
 const std::array<DemonstrationPage, 5> DemonstrationPages = { {
-    { "TabSheet1", "ImageBox", true, VowelButtons },
-    { "TabSheet3", "Image44", false, LabialButtons },
-    { "TabSheet6", "Image91", false, AlveolarButtons },
-    { "TabSheet8", "Image167", false, PalatalButtons },
-    { "TabSheet10", "Image229", false, VelarGlottalButtons },
+    { "TabSheet1", stage("ImageBox", { 376, 104, 105, 105 }), true, true, VowelButtons,
+        VowelNotes },
+    { "TabSheet3", stage("Image44", { 408, 32, 105, 113 }), true, false, LabialButtons, {} },
+    { "TabSheet6", stage("Image91", { 400, 40, 105, 105 }), false, false, AlveolarButtons, {} },
+    { "TabSheet8", stage("Image167", { 400, 16, 105, 105 }), true, false, PalatalButtons, {} },
+    { "TabSheet10", stage("Image229", { 408, 32, 105, 105 }), false, false, VelarGlottalButtons,
+        {} },
 } };
 
 } // namespace lesson::content

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "lesson/content/control.h"
+
 #include <array>
 #include <optional>
 #include <span>
@@ -37,24 +39,25 @@ std::optional<SyllableStems> splitSyllableStem(std::string_view stem);
 std::string syllableCode(std::string_view consonant, std::string_view vowel);
 
 // A description button: clicking it animates the letter's stroke order in its
-// page's demonstration picture.
+// page's demonstration picture. Beside it stands the letter's small picture.
 struct Demonstration
 {
-    const char* button;
-    const char* caption;
+    Control button;
     const char* stem;
-    const char* letterPicture; // the small picture beside the button
+    Control letter;
 };
 
 struct DemonstrationPage
 {
     const char* page;
-    const char* picture; // the demonstration picture that receives the frames
+    Control stage; // the demonstration picture that receives the frames
+    bool autoSize; // the stage takes the size of each bitmap it shows
     bool playsRecording; // the vowel page plays "Sounds\\" + stem + ".wav" after the frames
     std::span<const Demonstration> buttons;
+    std::span<const Control> labels;
 };
 
-// 単母音字, 唇音, 歯茎音, 硬口蓋音, 軟口蓋音・喉音; buttons in screen order.
+// 単母音字, 唇音, 歯茎音, 硬口蓋音, 軟口蓋音・喉音; buttons in keyboard order.
 extern const std::array<DemonstrationPage, 5> DemonstrationPages;
 
 } // namespace lesson::content

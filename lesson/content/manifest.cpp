@@ -126,8 +126,8 @@ std::vector<Asset> buildManifest()
     std::for_each(ConsonantLetters.begin(), ConsonantLetters.end(), addLetter);
     b.addPicture(BlankPicture);
 
-    for (const FramePicture& picture : FramePictures)
-        b.addPicture(picture.path);
+    for (const FramePicture& picture : lessonPictures())
+        b.addPicture(picture.button.picture);
 
     for (const DemonstrationPage& page : DemonstrationPages)
         for (const Demonstration& d : page.buttons) {
@@ -136,15 +136,9 @@ std::vector<Asset> buildManifest()
                 b.addSyllableRecording(recordingPath(d.stem));
         }
 
-    for (const VowelQuizQuestion& q : VowelQuiz) {
-        b.addPicture(q.picturePath);
-        b.addSyllableRecording(q.recording);
-    }
-    for (const SyllableQuiz& quiz : SyllableQuizzes)
-        for (int k = 0; k < quiz.questionCount(); ++k) {
-            b.addPicture(quiz.answerPicture(k));
-            b.addSyllableRecording(quiz.recording(k));
-        }
+    for (const ListeningQuiz& quiz : ListeningQuizzes)
+        for (const QuizAnswer& answer : quiz.answers)
+            b.addSyllableRecording(answer.recording());
 
     for (const ChartRow& row : ChartRows) {
         b.addPicture(row.picture);

@@ -2,39 +2,39 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "lesson/content/control.h"
+
 #include <array>
+#include <span>
 #include <string>
 
 namespace lesson::content {
 
-// Question k of the vowel quiz on 母音の聞き分け plays `recording`; the answer
-// button under `picture` is the right one.
-struct VowelQuizQuestion
+// An answer button of a listening quiz: it is right when the question drawn
+// last is the syllable of stem ("qa" for 아, "reo" for 러), whose recording
+// asks it. The vowel quiz pictures each syllable above its button.
+struct QuizAnswer
 {
-    const char* recording;
-    const char* answerButton;
-    const char* picture;
-    const char* picturePath;
-};
-extern const std::array<VowelQuizQuestion, 8> VowelQuiz;
+    Control button;
+    const char* stem;
+    Control picture = {};
 
-// A syllable quiz: question k is the syllable of row k / 8 (a consonant) and
-// column k % 8 (VowelLetters). Its answer is the k-th button counted from
-// firstAnswerButton ("BitBtn" + number), whose glyph is the syllable's picture.
-struct SyllableQuiz
+    std::string recording() const; // "Sounds\\reo.wav"; the vowels alone: "qa" -> "Sounds\\a.wav"
+};
+
+// A listening quiz on its page: 出題 draws one of the answers' syllables at
+// random and plays it; each answer is judged against that question.
+struct ListeningQuiz
 {
     const char* page;
-    const char* questionButton;
-    std::array<const char*, 4> rows; // consonant stems; unused rows are null
-    int firstAnswerButton;
-    const char* feedbackLabel;
-
-    int questionCount() const;
-    std::string syllableStem(int k) const; // "m" + "eo" -> "meo"
-    std::string recording(int k) const; // "Sounds\\meo.wav"
-    std::string answerButton(int k) const; // "BitBtn4"
-    std::string answerPicture(int k) const; // "Images\\meo.bmp"
+    Control question;
+    Control feedback; // the verdict, empty until an answer is judged
+    std::span<const QuizAnswer> answers;
+    std::span<const Control> instructions;
 };
-extern const std::array<SyllableQuiz, 4> SyllableQuizzes;
+
+// 母音の聞き分け, then the syllable grids of 唇音, 歯茎音, 硬口蓋音 and
+// 軟口蓋音・喉音 (a row per consonant, a column per vowel as VowelLetters).
+extern const std::array<ListeningQuiz, 5> ListeningQuizzes;
 
 } // namespace lesson::content

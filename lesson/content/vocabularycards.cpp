@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "lesson/content/vocabularycards.h"
 
+#include "lesson/content/assetnames.h"
+
 namespace lesson::content {
 
 // clang-format off
@@ -64,5 +66,43 @@ const std::array<VocabularyCard, 56> VocabularyCards = {{
     {"\xA5\xB1\xA1\xB8", "新たに", "Sounds\\saero.wav"}, // 55
 }};
 // clang-format on
+
+namespace {
+
+constexpr Look Note { 12, true, false, hangul::clNavy };
+
+constexpr Control note(const char* name, Box box, const char* text, Look look = Note)
+{
+    return { .name = name, .box = box, .caption = text, .look = look, .kind = Kind::Label };
+}
+
+// Labels of no width take the width of their text.
+const Control CardsLabels[] = {
+    note("Label57", { 168, 48, 0, 16 }, "＜基本単語を覚えよう＞",
+        { 16, true, false, hangul::clNavy }),
+    note("Label58", { 168, 128, 0, 13 }, "単語："),
+    note("Label60", { 136, 240, 0, 13 }, "出題ボタンをクリックすると単語が示されます"),
+    note("Label61", { 80, 272, 0, 13 },
+        "意味ボタン，スピーカをクリックすると，それぞれ意味，発音が示されます"),
+};
+
+} // namespace
+
+const CardsSheet CardsPage = {
+    "TabSheet17",
+    { .name = "Button165", .box = { 216, 80, 75, 25 }, .caption = "出題" },
+    { .name = "PaintBox23", .box = { 208, 120, 89, 25 }, .kind = Kind::PaintBox },
+    { .name = "Button166", .box = { 164, 152, 41, 25 }, .caption = "意味：", .look = { 12, true } },
+    // Wide enough for the longest meaning.
+    { .name = "Label59",
+        .box = { 232, 160, 120, 13 },
+        .look = { 12, true, false, hangul::clGreen },
+        .kind = Kind::Label },
+    { .name = "BitBtn131",
+        .box = { 232, 192, 25, 25 },
+        .kind = Kind::PictureButton,
+        .picture = SpeakerPicture },
+    CardsLabels,
+};
 
 } // namespace lesson::content

@@ -9,15 +9,13 @@
 class QLabel;
 class QPushButton;
 
-namespace lesson {
-class TLesson1;
-}
-
 namespace toolkit {
 class PaintBox;
 }
 
 namespace lesson::pages {
+
+class PageHost;
 
 // 練習１－１３: the vocabulary cards. 出題 draws a card picked at random and
 // makes it the window's current question; 意味 and the speaker act on
@@ -28,20 +26,7 @@ class CardsPage : public QObject
     Q_OBJECT
 
 public:
-    explicit CardsPage(TLesson1& window);
-
-    QLabel* Label57 = nullptr;
-    QPushButton* Button165 = nullptr;
-    QLabel* Label58 = nullptr;
-    toolkit::PaintBox* PaintBox23 = nullptr;
-    QPushButton* Button166 = nullptr;
-    QLabel* Label59 = nullptr;
-    QLabel* Label60 = nullptr;
-    QLabel* Label61 = nullptr;
-
-    void Button165Click();
-    void Button166Click();
-    void BitBtn131Click();
+    explicit CardsPage(PageHost& host);
 
 private:
     void drawNewCard();
@@ -50,6 +35,9 @@ private:
 
     QuestionState& m_questions;
     QuestionSet m_cards;
+    QPushButton* m_question = nullptr;
+    toolkit::PaintBox* m_card = nullptr;
+    QLabel* m_meaning = nullptr;
 };
 
 } // namespace lesson::pages

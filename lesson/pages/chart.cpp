@@ -58,7 +58,7 @@ ChartPages::ChartPages(TLesson1& window)
         order.push_back(button);
     };
 #define HANMIRE_CHART_CONNECT(button, row)                                                         \
-    connectRow(window.button, row, [this] { button##Click(); });
+    connectRow(&control<toolkit::PictureButton>(window, #button), row, [this] { button##Click(); });
     HANMIRE_CHART_ROW_BUTTONS(HANMIRE_CHART_CONNECT)
 #undef HANMIRE_CHART_CONNECT
     // Each page's seven row buttons, top to bottom.

@@ -15,7 +15,7 @@ class LessonSound;
 namespace lesson::pages {
 
 // What a lesson window gives the families of pages it holds: its tab sheets,
-// its sound and its shared question. Families see
+// its sound, its shared question and the pictures of its pages. Families see
 // nothing else of the window.
 class PageHost
 {
@@ -31,6 +31,12 @@ public:
 
     // The current question of the window's quiz and card pages.
     virtual QuestionState& questions() = 0;
+
+    // Has a picture or picture button on a sheet show the bitmap at path
+    // ("Images\\a.bmp") from the first time its sheet is shown. Until the
+    // window is created only the file's header is read, so that a missing or
+    // unreadable file is reported at start-up without decoding any.
+    virtual void addPicture(QWidget& control, std::string path) = 0;
 };
 
 } // namespace lesson::pages

@@ -5,11 +5,14 @@
 #include "hangul/codedtext.h"
 #include "hangul/jamounicode.h"
 #include "lesson/content/letters.h"
-#include "lesson/lesson1.h"
+#include "toolkit/layout.h"
 #include "toolkit/paintbox.h"
+#include "toolkit/picture.h"
+#include "toolkit/picturebutton.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -19,17 +22,70 @@
 
 namespace lesson::pages {
 
-QWidget* sheet(TLesson1& window, const char* name)
+QWidget* sheet(PageHost& host, const char* name)
 {
-    QWidget* page = window.PageControl1->findChild<QWidget*>(QString::fromLatin1(name));
-    if (!page)
-        throw std::logic_error(std::string("no tab sheet ") + name);
-    return page;
+    return &host.sheet(name);
 }
 
 void throwNoControl(const char* name)
 {
     throw std::logic_error(std::string("no control ") + name);
+}
+
+void throwWrongKind(const char* name)
+{
+    throw std::logic_error(std::string("another kind of control: ") + name);
+}
+
+QWidget& make(PageHost& host, QWidget& page, const content::Control& row)
+{
+    using content::Kind;
+    const QRect box(row.box.left, row.box.top, row.box.width, row.box.height);
+    const QString caption = QString::fromUtf8(row.caption);
+    QWidget* made = nullptr;
+    switch (row.kind) {
+    case Kind::Button: {
+        QPushButton* button = toolkit::makeButton(&page, { row.name, box, caption });
+        if (row.look.bold || row.look.pixels != 12)
+            button->setFont(toolkit::formFont(row.look.pixels, row.look.bold));
+        made = button;
+        break;
+    }
+    case Kind::PictureButton:
+        made = new toolkit::PictureButton(&page);
+        break;
+    case Kind::Picture:
+    case Kind::Stage: {
+        auto* picture = new toolkit::Picture(&page);
+        picture->setStretch(row.kind == Kind::Picture);
+        picture->setTransparent(true);
+        made = picture;
+        break;
+    }
+    case Kind::Label:
+        made = toolkit::makeLabel(
+            &page, { row.name, box, caption, row.look.pixels, row.look.bold, row.look.colour });
+        break;
+    case Kind::PaintBox:
+        made = makePaintBox(&page, row.name, box);
+        break;
+    }
+    if (!made)
+        throwWrongKind(row.name);
+    if (made->objectName().isEmpty()) {
+        made->setObjectName(QString::fromLatin1(row.name));
+        made->setGeometry(box);
+    }
+    if (row.look.underline) {
+        QFont font = made->font();
+        font.setUnderline(true);
+        made->setFont(font);
+    }
+    if (*row.hint)
+        made->setToolTip(QString::fromUtf8(row.hint));
+    if (row.picture)
+        host.addPicture(*made, row.picture);
+    return *made;
 }
 
 namespace {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "hangul/surface.h"
+#include "lesson/content/control.h"
+#include "lesson/pages/pagehost.h"
 #include "toolkit/handler.h"
 
 #include <QAbstractButton>
@@ -16,10 +18,6 @@ namespace toolkit {
 class PaintBox;
 }
 
-namespace lesson {
-class TLesson1;
-}
-
 class QTabWidget;
 
 // What every family of lesson pages shares: finding its tab sheet, wiring a
@@ -28,9 +26,10 @@ class QTabWidget;
 namespace lesson::pages {
 
 // The tab sheet of the lesson window with the given object name ("TabSheet3").
-QWidget* sheet(TLesson1& window, const char* name);
+QWidget* sheet(PageHost& host, const char* name);
 
 [[noreturn]] void throwNoControl(const char* name);
+[[noreturn]] void throwWrongKind(const char* name);
 
 // The control under root with the given object name and type. A table row
 // naming a control that no page made is a fault of the program: it throws
@@ -41,6 +40,21 @@ template <typename T> T& control(QObject& root, const char* name)
     if (!found)
         throwNoControl(name);
     return *found;
+}
+
+// Makes on page the control that row gives: its kind, object name, box,
+// caption, hint and look. The picture it shows is handed to host, which
+// decodes it when the page is first shown.
+QWidget& make(PageHost& host, QWidget& page, const content::Control& row);
+
+// The same, as the type the family uses it as; a row of another kind is a
+// fault of the program and throws std::logic_error naming the row.
+template <typename T> T& make(PageHost& host, QWidget& page, const content::Control& row)
+{
+    T* made = dynamic_cast<T*>(&make(host, page, row));
+    if (!made)
+        throwWrongKind(row.name);
+    return *made;
 }
 
 // Makes Enter press button while page is the lesson window's shown page, as a

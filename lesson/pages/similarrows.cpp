@@ -97,7 +97,7 @@ SimilarRowsPage::SimilarRowsPage(TLesson1& window)
         order.push_back(button);
     };
 #define HANMIRE_SIMILAR_CONNECT(button, row)                                                       \
-    connectRow(window.button, row, [this] { button##Click(); });
+    connectRow(&control<toolkit::PictureButton>(window, #button), row, [this] { button##Click(); });
     HANMIRE_SIMILAR_ROW_BUTTONS(HANMIRE_SIMILAR_CONNECT)
 #undef HANMIRE_SIMILAR_CONNECT
     setTabChain(order);

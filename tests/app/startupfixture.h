@@ -34,9 +34,9 @@ protected:
                 << name;
         }
         // The lesson window loads its pictures while it is created.
-        for (const auto& picture : lesson::content::FramePictures)
+        for (const auto& picture : lesson::content::lessonPictures())
             testsupport::writeBmp(
-                run.filePath(QString::fromLatin1(picture.path).replace(u'\\', u'/')));
+                run.filePath(QString::fromLatin1(picture.button.picture).replace(u'\\', u'/')));
         QDir::setCurrent(run.path());
         previousPresenter
             = toolkit::setErrorBoxPresenter([this](const QString& text) { errors << text; });

@@ -203,15 +203,15 @@ TEST_F(DemonstrationTest, ClickDuringAnAnimationRunsInsideItsWait)
 {
     writeFrames();
     showPage("TabSheet1");
-    watchPaints(family<lesson::pages::DemonstrationPages>().ImageBox);
+    watchPaints(control<toolkit::Picture>("ImageBox"));
     bool clicked = false;
     onPaint = [&](const std::string& path) {
         if (path == "Images\\a_3.bmp" && !clicked) {
             clicked = true;
             // Posted, as a screen reader's press arrives: the wait after this
             // frame delivers it.
-            QMetaObject::invokeMethod(family<lesson::pages::DemonstrationPages>().Button2,
-                &QPushButton::click, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                control<QPushButton>("Button2"), &QPushButton::click, Qt::QueuedConnection);
         }
     };
 
@@ -254,7 +254,7 @@ TEST_P(DemonstrationFailure, StopsAtTheFileAndThePageGoesOn)
     if (row.missingPicture)
         removePicture(row.missingPicture);
     showPage("TabSheet1");
-    toolkit::Picture* picture = family<lesson::pages::DemonstrationPages>().ImageBox;
+    toolkit::Picture* picture = control<toolkit::Picture>("ImageBox");
     watchPaints(picture);
 
     click("Button3");
@@ -290,26 +290,27 @@ INSTANTIATE_TEST_SUITE_P(Files, DemonstrationFailure,
 // teaches the order its frames show.
 TEST_F(DemonstrationTest, DescriptionButtonsStandWithTheirCaptionsAndHints)
 {
-    auto& pages = family<lesson::pages::DemonstrationPages>();
+    EXPECT_EQ(control<QPushButton>("Button31")->text(),
+        QStringLiteral("唇が激しく弾けた形。激音のＰ。筆順は横→縦→縦→横"));
+    EXPECT_EQ(control<QPushButton>("Button31")->geometry(), QRect(64, 92, 302, 25));
+    EXPECT_EQ(control<QPushButton>("Button5")->geometry(), QRect(56, 176, 249, 25));
+    EXPECT_EQ(control<QPushButton>("Button85")->geometry(), QRect(64, 90, 297, 29));
     EXPECT_EQ(
-        pages.Button31->text(), QStringLiteral("唇が激しく弾けた形。激音のＰ。筆順は横→縦→縦→横"));
-    EXPECT_EQ(pages.Button31->geometry(), QRect(64, 92, 302, 25));
-    EXPECT_EQ(pages.Button5->geometry(), QRect(56, 176, 249, 25));
-    EXPECT_EQ(pages.Button85->geometry(), QRect(64, 90, 297, 29));
-    EXPECT_EQ(pages.Button1->toolTip(), QStringLiteral("単母音の筆順と発音を示す"));
-    EXPECT_EQ(pages.Button127->toolTip(), QStringLiteral("子音の筆順が示されます"));
-    EXPECT_EQ(pages.ImageBox->geometry(), QRect(376, 104, 105, 105));
-    EXPECT_EQ(pages.Label7->text(), QStringLiteral("筆順が示された後発音が聞けます"));
-    EXPECT_FALSE(pages.ImageBox->hasPicture());
+        control<QPushButton>("Button1")->toolTip(), QStringLiteral("単母音の筆順と発音を示す"));
+    EXPECT_EQ(
+        control<QPushButton>("Button127")->toolTip(), QStringLiteral("子音の筆順が示されます"));
+    EXPECT_EQ(control<toolkit::Picture>("ImageBox")->geometry(), QRect(376, 104, 105, 105));
+    EXPECT_EQ(control<QLabel>("Label7")->text(), QStringLiteral("筆順が示された後発音が聞けます"));
+    EXPECT_FALSE(control<toolkit::Picture>("ImageBox")->hasPicture());
 
     // Keyboard order on 単母音字: top to bottom, except that ㅡ comes last.
     std::vector<QString> order;
-    QWidget* w = pages.Button6;
+    QWidget* w = control<QPushButton>("Button6");
     do {
-        if (w->parentWidget() == lesson->TabSheet1 && (w->focusPolicy() & Qt::TabFocus))
+        if (w->parentWidget() == control<QWidget>("TabSheet1") && (w->focusPolicy() & Qt::TabFocus))
             order.push_back(w->objectName());
         w = w->nextInFocusChain();
-    } while (w != pages.Button6);
+    } while (w != control<QPushButton>("Button6"));
     EXPECT_EQ(order,
         (std::vector<QString> { "Button6", "Button1", "Button7", "Button2", "Button8", "Button3",
             "Button4", "Button5" }));

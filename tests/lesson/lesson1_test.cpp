@@ -17,20 +17,31 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 namespace {
 
 using lesson::content::FramePicture;
-using lesson::content::FramePictures;
+using lesson::content::lessonPictures;
 
 bool isLoaded(const lesson::TLesson1& window, const FramePicture& entry)
 {
-    const QString name = QString::fromLatin1(entry.control);
-    if (entry.button)
-        return window.findChild<toolkit::PictureButton*>(name)->hasGlyph();
-    return window.findChild<toolkit::Picture*>(name)->hasPicture();
+    const QString name = QString::fromLatin1(entry.button.name);
+    if (auto* button = window.findChild<toolkit::PictureButton*>(name))
+        return button->hasGlyph();
+    auto* picture = window.findChild<toolkit::Picture*>(name);
+    return picture && picture->hasPicture();
+}
+
+// Turns to every page once, as a learner going through the lesson does, and
+// back to the first.
+void visitEveryPage(QTabWidget& pages)
+{
+    for (int i = 0; i < pages.count(); ++i)
+        pages.setCurrentIndex(i);
+    pages.setCurrentIndex(0);
 }
 
 TEST_F(LessonWindowTest, OpensMaximisedAtTheFirstOfSixteenPagesWithEveryPicture)
@@ -61,7 +72,7 @@ TEST_F(LessonWindowTest, OpensMaximisedAtTheFirstOfSixteenPagesWithEveryPicture)
         EXPECT_EQ(pages.widget(i)->objectName(), expected[i].first) << i;
         EXPECT_EQ(pages.tabText(i), expected[i].second) << i;
     }
-    EXPECT_EQ(lesson->TabSheet3, pages.widget(3));
+    EXPECT_EQ(&lesson->sheet("TabSheet3"), pages.widget(3));
     EXPECT_EQ(pages.currentIndex(), 0);
     EXPECT_TRUE(pages.usesScrollButtons());
     EXPECT_TRUE(lesson->isVisible());
@@ -70,12 +81,20 @@ TEST_F(LessonWindowTest, OpensMaximisedAtTheFirstOfSixteenPagesWithEveryPicture)
     EXPECT_EQ(lesson::Lesson1, lesson);
     EXPECT_EQ(lesson->MediaPlayer1->parentWidget(), lesson->Panel1);
 
-    for (const FramePicture& entry : FramePictures)
-        EXPECT_TRUE(isLoaded(*lesson, entry)) << entry.control;
+    // A page's pictures are decoded when it is first shown: the first page's
+    // at once, the others' when the learner turns to them.
+    for (const FramePicture& entry : lessonPictures())
+        EXPECT_EQ(isLoaded(*lesson, entry), std::string_view(entry.sheet) == "TabSheet1")
+            << entry.button.name;
+    visitEveryPage(pages);
+    for (const FramePicture& entry : lessonPictures())
+        EXPECT_TRUE(isLoaded(*lesson, entry)) << entry.button.name;
     EXPECT_TRUE(errorBoxes.isEmpty());
     // The grids stand where the quizzes expect them: BitBtn32 ends the first row.
-    EXPECT_EQ(lesson->BitBtn32->geometry(), QRect(8 + 48 * 7, 136, 33, 33));
-    EXPECT_EQ(lesson->BitBtn32->parentWidget(), lesson->TabSheet6);
+    auto* bitBtn32 = lesson->findChild<QWidget*>(QStringLiteral("BitBtn32"));
+    ASSERT_TRUE(bitBtn32);
+    EXPECT_EQ(bitBtn32->geometry(), QRect(8 + 48 * 7, 136, 33, 33));
+    EXPECT_EQ(bitBtn32->parentWidget(), &lesson->sheet("TabSheet6"));
 }
 
 // Pixels of the fixture pictures' red, as the control puts them on screen.
@@ -95,7 +114,8 @@ struct DamagedFiles
 {
     const char* name;
     std::vector<std::pair<const char*, std::string>> files; // as written, bytes
-    QString box;
+    QString box; // at start-up
+    QString later = {}; // when the page showing them is first shown
     friend void PrintTo(const DamagedFiles& row, std::ostream* os) { *os << row.name; }
 };
 
@@ -105,7 +125,9 @@ class DamagedPictures : public LessonWindowTest, public ::testing::WithParamInte
 
 // A damaged picture costs only the controls that show it: every other
 // control still shows its picture, one box names each damaged file once, and
-// the window opens as usual.
+// the window opens as usual. A file missing or unreadable from its header on
+// is named at start-up; one whose header reads but whose pixels are damaged
+// when the page showing it is first shown, which is when it is decoded.
 TEST_P(DamagedPictures, CostOnlyTheirOwnControls)
 {
     writeAssets();
@@ -114,19 +136,37 @@ TEST_P(DamagedPictures, CostOnlyTheirOwnControls)
         testsupport::writeFile(slashed(path), bytes);
     openWindow();
 
-    EXPECT_EQ(errorBoxes, QStringList { row.box });
+    EXPECT_EQ(errorBoxes, row.box.isEmpty() ? QStringList() : QStringList { row.box });
+    errorBoxes.clear();
+    visitEveryPage(*lesson->PageControl1);
+    visitEveryPage(*lesson->PageControl1);
+    EXPECT_EQ(errorBoxes, row.later.isEmpty() ? QStringList() : QStringList { row.later });
     int blank = 0;
-    for (const FramePicture& entry : FramePictures) {
+    for (const FramePicture& entry : lessonPictures()) {
         const bool damaged = std::any_of(row.files.begin(), row.files.end(),
-            [&](const auto& file) { return std::string_view(file.first) == entry.path; });
-        auto* control = lesson->findChild<QWidget*>(QString::fromLatin1(entry.control));
-        ASSERT_NE(control, nullptr) << entry.control;
-        EXPECT_EQ(redPixels(*control) > 0, !damaged) << entry.control;
+            [&](const auto& file) { return std::string_view(file.first) == entry.button.picture; });
+        auto* control = lesson->findChild<QWidget*>(QString::fromLatin1(entry.button.name));
+        ASSERT_NE(control, nullptr) << entry.button.name;
+        EXPECT_EQ(redPixels(*control) > 0, !damaged) << entry.button.name;
         blank += damaged;
     }
     EXPECT_EQ(blank, row.files.size() == 1 ? 1 : 14) << "a.bmp once, speaker.bmp thirteen times";
     EXPECT_TRUE(lesson->isMaximized());
     EXPECT_EQ(lesson->PageControl1->currentIndex(), 0);
+}
+
+// The header of a 16 x 16 bitmap of 24-bit pixels, and none of its pixels.
+std::string bitmapHeaderOnly()
+{
+    auto le = [](std::uint32_t value, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i)
+            out += char((value >> (8 * i)) & 0xFF);
+        return out;
+    };
+    return "BM" + le(54 + 16 * 16 * 3, 4) + le(0, 4) + le(54, 4) // file header
+        + le(40, 4) + le(16, 4) + le(16, 4) + le(1, 2) + le(24, 2) + le(0, 4) // info header
+        + le(16 * 16 * 3, 4) + le(2835, 4) + le(2835, 4) + le(0, 4) + le(0, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedPictures,
@@ -135,7 +175,9 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedPictures,
         DamagedFiles { "VowelAndSpeaker",
             { { "Images\\a.bmp", "BM not a bitmap" }, { "Images\\speaker.bmp", "" } },
             QStringLiteral("ファイル Images/a.bmp は開けません.\n"
-                           "ファイル Images/speaker.bmp は開けません.") }),
+                           "ファイル Images/speaker.bmp は開けません.") },
+        DamagedFiles { "PixelsCutShort", { { "Images\\meo.bmp", bitmapHeaderOnly() } }, {},
+            QStringLiteral("ファイル Images/meo.bmp は開けません.") }),
     [](const auto& info) { return std::string(info.param.name); });
 
 class ContextMenu : public LessonWindowTest, public ::testing::WithParamInterface<int>

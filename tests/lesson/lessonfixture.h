@@ -21,14 +21,14 @@
 class LessonWindowTest : public ::testing::Test
 {
 protected:
-    // Writes every picture of the creation table except the one at missing
+    // Writes every picture the pages show from their start except the one at missing
     // (as written), plus recordings Sounds/a.wav, Sounds/i.wav and the two
     // feedback sounds.
     void writeAssets(const std::string& missing = {})
     {
-        for (const auto& picture : lesson::content::FramePictures) {
-            if (picture.path != missing)
-                testsupport::writeBmp(slashed(picture.path));
+        for (const auto& picture : lesson::content::lessonPictures()) {
+            if (picture.button.picture != missing)
+                testsupport::writeBmp(slashed(picture.button.picture));
         }
         for (const char* name : { "a.wav", "i.wav", "Tada.wav", "Chord.wav" })
             testsupport::writeWav(QStringLiteral("Sounds/") + QLatin1String(name));

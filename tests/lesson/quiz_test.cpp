@@ -103,23 +103,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, Judgement,
 // and plays it.
 TEST_F(QuizTest, QuestionButtonEmptiesTheVerdictAndPlaysEachTime)
 {
-    auto& quiz = family<lesson::pages::QuizPages>();
-    quiz.Button11->click();
-    ASSERT_EQ(quiz.Label5->text(), QStringLiteral("正解！"));
+    control<QPushButton>("Button11")->click();
+    ASSERT_EQ(control<QLabel>("Label5")->text(), QStringLiteral("正解！"));
 
     nextPick = 3;
-    quiz.Button10->click();
-    EXPECT_EQ(quiz.Label5->text(), QString());
+    control<QPushButton>("Button10")->click();
+    EXPECT_EQ(control<QLabel>("Label5")->text(), QString());
     EXPECT_EQ(lesson->questions().currentQuestion(), 3);
-    quiz.Button14->click();
-    quiz.Button10->click();
-    EXPECT_EQ(quiz.Label5->text(), QString());
+    control<QPushButton>("Button14")->click();
+    control<QPushButton>("Button10")->click();
+    EXPECT_EQ(control<QLabel>("Label5")->text(), QString());
     EXPECT_EQ(opened(), (std::vector<std::string> { "Sounds\\u.wav", "Sounds\\u.wav" }));
-    EXPECT_EQ(quiz.Button10->text(), QStringLiteral("次の問題"));
-    for (QPushButton* other : { quiz.Button113, quiz.Button116, quiz.Button117, quiz.Button128 })
+    EXPECT_EQ(control<QPushButton>("Button10")->text(), QStringLiteral("次の問題"));
+    for (QPushButton* other :
+        { control<QPushButton>("Button113"), control<QPushButton>("Button116"),
+            control<QPushButton>("Button117"), control<QPushButton>("Button128") })
         EXPECT_EQ(other->text(), QStringLiteral("出題"));
 
-    for (QPushButton* question : { quiz.Button113, quiz.Button116, quiz.Button117, quiz.Button128 })
+    for (QPushButton* question :
+        { control<QPushButton>("Button113"), control<QPushButton>("Button116"),
+            control<QPushButton>("Button117"), control<QPushButton>("Button128") })
         question->click();
     EXPECT_EQ(pickBounds, (std::vector<std::int32_t> { 8, 8, 24, 32, 24, 24 }));
     // The player replays the last question.
@@ -131,14 +134,13 @@ TEST_F(QuizTest, QuestionButtonEmptiesTheVerdictAndPlaysEachTime)
 TEST_F(QuizTest, UnopenableQuestionIsStillTheQuestion)
 {
     usePlayer({ "Sounds\\beu.wav" });
-    auto& quiz = family<lesson::pages::QuizPages>();
     nextPick = 13; // b + eu
-    quiz.Button113->click();
+    control<QPushButton>("Button113")->click();
     EXPECT_EQ(errorBoxes, QStringList { QStringLiteral("原因不明のエラー.") });
-    EXPECT_EQ(quiz.Button113->text(), QStringLiteral("次の問題"));
+    EXPECT_EQ(control<QPushButton>("Button113")->text(), QStringLiteral("次の問題"));
     EXPECT_EQ(lesson->questions().currentQuestion(), 13);
-    lesson->BitBtn14->click();
-    EXPECT_EQ(quiz.Label20->text(), QStringLiteral("正解！"));
+    control<QAbstractButton>("BitBtn14")->click();
+    EXPECT_EQ(control<QLabel>("Label20")->text(), QStringLiteral("正解！"));
 }
 
 struct EnterRow
@@ -204,37 +206,40 @@ TEST_F(QuizTest, KeyboardOrderAndSpokenNames)
         } while (w != first);
         return names;
     };
-    auto& quiz = family<lesson::pages::QuizPages>();
-    std::vector<QString> labial = order(lesson->TabSheet3, quiz.Button113);
+    std::vector<QString> labial
+        = order(control<QWidget>("TabSheet3"), control<QPushButton>("Button113"));
     ASSERT_EQ(labial.size(), 28u);
     EXPECT_EQ(std::vector<QString>(labial.begin(), labial.begin() + 5),
         (std::vector<QString> { "Button113", "Button29", "Button30", "Button31", "BitBtn1" }));
     EXPECT_EQ(labial.back(), QStringLiteral("BitBtn24"));
-    std::vector<QString> vowels = order(lesson->TabSheet2, quiz.Button10);
+    std::vector<QString> vowels
+        = order(control<QWidget>("TabSheet2"), control<QPushButton>("Button10"));
     EXPECT_EQ(vowels.front(), QStringLiteral("Button10"));
     EXPECT_EQ(vowels.back(), QStringLiteral("Button18"));
 
-    EXPECT_EQ(lesson->BitBtn1->accessibleName(), QStringLiteral("미"));
-    EXPECT_EQ(lesson->BitBtn52->accessibleName(), QStringLiteral("러"));
-    EXPECT_EQ(lesson->BitBtn104->accessibleName(), QStringLiteral("후"));
-    EXPECT_EQ(quiz.Button16->text(), QStringLiteral("これかな？"));
-    EXPECT_EQ(quiz.Button16->accessibleDescription(), QStringLiteral("이"));
+    EXPECT_EQ(control<QAbstractButton>("BitBtn1")->accessibleName(), QStringLiteral("미"));
+    EXPECT_EQ(control<QAbstractButton>("BitBtn52")->accessibleName(), QStringLiteral("러"));
+    EXPECT_EQ(control<QAbstractButton>("BitBtn104")->accessibleName(), QStringLiteral("후"));
+    EXPECT_EQ(control<QPushButton>("Button16")->text(), QStringLiteral("これかな？"));
+    EXPECT_EQ(control<QPushButton>("Button16")->accessibleDescription(), QStringLiteral("이"));
     QStringList vowelAnswers;
-    for (QPushButton* answer : { quiz.Button11, quiz.Button12, quiz.Button13, quiz.Button14,
-             quiz.Button15, quiz.Button16, quiz.Button17, quiz.Button18 })
+    for (QPushButton* answer : { control<QPushButton>("Button11"), control<QPushButton>("Button12"),
+             control<QPushButton>("Button13"), control<QPushButton>("Button14"),
+             control<QPushButton>("Button15"), control<QPushButton>("Button16"),
+             control<QPushButton>("Button17"), control<QPushButton>("Button18") })
         vowelAnswers << answer->accessibleName();
     EXPECT_EQ(vowelAnswers.join('/').toStdString(),
         "ㅏ これかな？/ㅓ これかな？/ㅗ これかな？/ㅜ これかな？/"
         "ㅡ これかな？/ㅣ これかな？/ㅐ これかな？/ㅔ これかな？");
-    EXPECT_EQ(quiz.Button10->geometry(), QRect(432, 16, 73, 25));
-    EXPECT_EQ(quiz.Button10->toolTip(), QStringLiteral("聞き取り問題の出題"));
-    EXPECT_TRUE(quiz.Button116->isDefault());
-    EXPECT_EQ(quiz.Label4->text(),
+    EXPECT_EQ(control<QPushButton>("Button10")->geometry(), QRect(432, 16, 73, 25));
+    EXPECT_EQ(control<QPushButton>("Button10")->toolTip(), QStringLiteral("聞き取り問題の出題"));
+    EXPECT_TRUE(control<QPushButton>("Button116")->isDefault());
+    EXPECT_EQ(control<QLabel>("Label4")->text(),
         QStringLiteral("聞こえた母音の下のボタンをクリックすると正誤が判定されます。"));
-    EXPECT_EQ(quiz.Label25->text(),
+    EXPECT_EQ(control<QLabel>("Label25")->text(),
         QStringLiteral("聞こえた音のボタンをクリックすると正誤が判定されます"));
-    EXPECT_FALSE(quiz.Label26->font().bold());
-    EXPECT_TRUE(quiz.Label20->font().bold());
+    EXPECT_FALSE(control<QLabel>("Label26")->font().bold());
+    EXPECT_TRUE(control<QLabel>("Label20")->font().bold());
 }
 
 } // namespace

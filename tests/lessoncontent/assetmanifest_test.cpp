@@ -83,8 +83,8 @@ std::set<std::string> tablePaths()
 {
     std::set<std::string> paths
         = { BlankPicture, SpeakerPicture, RightAnswerSound, WrongAnswerSound };
-    for (const FramePicture& f : FramePictures)
-        paths.insert(f.path);
+    for (const FramePicture& f : lessonPictures())
+        paths.insert(f.button.picture);
     for (const DemonstrationPage& page : DemonstrationPages)
         for (const Demonstration& d : page.buttons) {
             for (int n = 1; n <= StrokeFrameCount; ++n)
@@ -93,14 +93,10 @@ std::set<std::string> tablePaths()
             if (page.playsRecording)
                 paths.insert(recordingPath(d.stem));
         }
-    for (const VowelQuizQuestion& q : VowelQuiz) {
-        paths.insert(q.recording);
-        paths.insert(q.picturePath);
-    }
-    for (const SyllableQuiz& quiz : SyllableQuizzes)
-        for (int k = 0; k < quiz.questionCount(); ++k) {
-            paths.insert(quiz.recording(k));
-            paths.insert(quiz.answerPicture(k));
+    for (const ListeningQuiz& quiz : ListeningQuizzes)
+        for (const QuizAnswer& answer : quiz.answers) {
+            paths.insert(answer.recording());
+            paths.insert(picturePath(answer.stem));
         }
     for (const ChartRow& row : ChartRows) {
         paths.insert(row.picture);

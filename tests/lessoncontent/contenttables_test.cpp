@@ -87,16 +87,37 @@ TEST(ContentTables, WordCaptionsExpandTheirBlanks)
                 EXPECT_NO_THROW(wordCaption(w)) << w.button;
 }
 
-TEST(ContentTables, SyllableQuizQuestionsNameTheirSyllable)
+TEST(ContentTables, QuizAnswersNameTheirSyllable)
 {
-    const SyllableQuiz& alveolar = SyllableQuizzes[1];
-    EXPECT_EQ(alveolar.questionCount(), 32);
-    EXPECT_EQ(alveolar.recording(27), "Sounds\\reo.wav");
-    EXPECT_EQ(alveolar.answerButton(27), "BitBtn52");
-    EXPECT_EQ(alveolar.answerPicture(27), "Images\\reo.bmp");
-    EXPECT_EQ(SyllableQuizzes[0].recording(20), "Sounds\\pe.wav");
-    EXPECT_EQ(SyllableQuizzes[2].answerButton(20), "BitBtn77");
-    EXPECT_EQ(SyllableQuizzes[3].questionCount(), 24);
+    const ListeningQuiz& alveolar = ListeningQuizzes[2];
+    ASSERT_EQ(alveolar.answers.size(), 32u);
+    EXPECT_STREQ(alveolar.answers[27].button.name, "BitBtn52");
+    EXPECT_STREQ(alveolar.answers[27].button.picture, "Images\\reo.bmp");
+    EXPECT_EQ(alveolar.answers[27].recording(), "Sounds\\reo.wav");
+    EXPECT_EQ(ListeningQuizzes[1].answers[20].recording(), "Sounds\\pe.wav");
+    EXPECT_STREQ(ListeningQuizzes[3].answers[20].button.name, "BitBtn77");
+    EXPECT_EQ(ListeningQuizzes[4].answers.size(), 24u);
+    // The vowel quiz plays the vowels alone.
+    EXPECT_EQ(ListeningQuizzes[0].answers[0].recording(), "Sounds\\a.wav");
+}
+
+// A syllable grid is a table: one consonant a row, one vowel a column, as the
+// chart and the recordings have them.
+TEST(ContentTables, SyllableGridsPutAConsonantInARowAndAVowelInAColumn)
+{
+    for (std::size_t q = 1; q < ListeningQuizzes.size(); ++q) {
+        const auto& answers = ListeningQuizzes[q].answers;
+        for (const QuizAnswer& a : answers)
+            for (const QuizAnswer& b : answers) {
+                const auto sa = splitSyllableStem(a.stem);
+                const auto sb = splitSyllableStem(b.stem);
+                ASSERT_TRUE(sa && sb) << a.stem << " " << b.stem;
+                EXPECT_EQ(sa->consonant == sb->consonant, a.button.box.top == b.button.box.top)
+                    << a.button.name << " " << b.button.name;
+                EXPECT_EQ(sa->vowel == sb->vowel, a.button.box.left == b.button.box.left)
+                    << a.button.name << " " << b.button.name;
+            }
+    }
 }
 
 TEST(ContentTables, ChartCellsAndRecordings)
@@ -109,38 +130,40 @@ TEST(ContentTables, ChartCellsAndRecordings)
     EXPECT_EQ(chartRecording(ChartRows[13], ChartColumns[7]), "Sounds\\hi.wav");
 }
 
-TEST(ContentTables, FramePicturesLoadInTheirOrder)
+TEST(ContentTables, EveryPictureControlIsListedOnce)
 {
+    std::map<std::string, int> seen;
     int pictures = 0;
-    for (const FramePicture& f : FramePictures)
-        pictures += f.button ? 0 : 1;
+    for (const FramePicture& f : lessonPictures()) {
+        ASSERT_NE(f.button.picture, nullptr) << f.button.name;
+        ++seen[f.button.name];
+        pictures += f.button.kind == Kind::Picture;
+    }
+    EXPECT_EQ(seen.size(), 160u);
+    for (const auto& [name, times] : seen)
+        EXPECT_EQ(times, 1) << name;
     EXPECT_EQ(pictures, 29);
-    EXPECT_STREQ(FramePictures[0].path, "Images\\a.bmp");
-    // The first button follows the 19 picture controls of the first three rows.
-    EXPECT_STREQ(FramePictures[19].control, "BitBtn1");
-    EXPECT_STREQ(FramePictures[19].path, "Images\\mi.bmp");
-    EXPECT_STREQ(FramePictures[159].control, "BitBtn131");
-    EXPECT_STREQ(FramePictures[159].path, "Images\\speaker.bmp");
+    EXPECT_EQ(seen.count("BitBtn1"), 1u);
+    EXPECT_EQ(seen.count("BitBtn131"), 1u);
 }
 
-// The pictures loaded at creation are the ones the pages' own tables name for
-// the same controls.
-TEST(ContentTables, FramePicturesAgreeWithThePages)
+// Each control shows the picture of what its row is about.
+TEST(ContentTables, PicturesAgreeWithTheirRows)
 {
-    std::map<std::string, std::string> loaded;
-    for (const FramePicture& f : FramePictures)
-        loaded[f.control] = f.path;
-    auto expectLoaded = [&](const std::string& control, const std::string& path) {
-        EXPECT_EQ(loaded[control], path) << control;
+    std::map<std::string, std::string> shown;
+    for (const FramePicture& f : lessonPictures())
+        shown[f.button.name] = f.button.picture;
+    auto expectShown = [&](const std::string& control, const std::string& path) {
+        EXPECT_EQ(shown[control], path) << control;
     };
     for (const DemonstrationPage& page : DemonstrationPages)
         for (const Demonstration& d : page.buttons)
-            expectLoaded(d.letterPicture, picturePath(d.stem));
-    for (const VowelQuizQuestion& q : VowelQuiz)
-        expectLoaded(q.picture, q.picturePath);
-    for (const SyllableQuiz& quiz : SyllableQuizzes)
-        for (int k = 0; k < quiz.questionCount(); ++k)
-            expectLoaded(quiz.answerButton(k), quiz.answerPicture(k));
+            expectShown(d.letter.name, picturePath(d.stem));
+    for (const ListeningQuiz& quiz : ListeningQuizzes)
+        for (const QuizAnswer& answer : quiz.answers)
+            expectShown(answer.picture.name ? answer.picture.name : answer.button.name,
+                picturePath(answer.stem));
     for (const ChartRow& row : ChartRows)
-        expectLoaded(row.button, row.picture);
+        expectShown(row.button, row.picture);
+    expectShown(CardsPage.speaker.name, SpeakerPicture);
 }
