@@ -112,6 +112,18 @@ TEST_P(CodedText, GroupsBytesIntoCells)
     }
     EXPECT_EQ(drawn.toAscii(), expected.toAscii());
     EXPECT_EQ(drawn.textCalls(), expected.textCalls());
+
+    // Given the position, the same cells at the same place, the position
+    // after them returned and the shared cursor left where it was.
+    PixelGrid placed(400, 24);
+    DrawX = 77;
+    DrawY = 5;
+    EXPECT_EQ(DrawCodedAt(placed, { StartX, StartY }, c.coded, clBlue),
+        (Point { StartX + c.advance, StartY }));
+    EXPECT_EQ(DrawX, 77);
+    EXPECT_EQ(DrawY, 5);
+    EXPECT_EQ(placed.toAscii(), expected.toAscii());
+    EXPECT_EQ(placed.textCalls(), expected.textCalls());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, CodedText,

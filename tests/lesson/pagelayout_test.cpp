@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#include "pagestest.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <string>
+#include <utility>
+
+namespace {
+
+using namespace pagestest;
+
+// The layout rules of a page, checked on the window as it stands rather than
+// on the tables: a control lost off its page, two controls that cover each
+// other, a caption cut off all show to the learner whatever table they come
+// from.
+class PageLayout : public PagesTest, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    // The named controls standing directly on the sheet and shown with it.
+    std::vector<QWidget*> controlsOf(QWidget& sheet) const
+    {
+        std::vector<QWidget*> controls;
+        for (QWidget* w : sheet.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->objectName().isEmpty() && w->isVisibleTo(&sheet))
+                controls.push_back(w);
+        return controls;
+    }
+};
+
+// The one overlap placed on purpose: a word page's button starts on the paint
+// box of its column, over the word drawn there, and reaches to its right,
+// where its caption gives the meaning.
+bool intendedOverlap(const QWidget* a, const QWidget* b)
+{
+    for (auto [box, button] : { std::pair { a, b }, std::pair { b, a } })
+        if (qobject_cast<const toolkit::PaintBox*>(box) && qobject_cast<const QToolButton*>(button)
+            && box->geometry().contains(button->geometry().topLeft()))
+            return true;
+    return false;
+}
+
+// Where a control puts what the learner sees: a label its text, from its top
+// left (its box may be wider, to leave room for a longer text), anything else
+// its whole box.
+QRect shownPart(const QWidget* w)
+{
+    if (auto* label = qobject_cast<const QLabel*>(w); label && !label->wordWrap()) {
+        const QFontMetrics metrics(label->font());
+        return { label->pos(), QSize(metrics.horizontalAdvance(label->text()), metrics.height()) };
+    }
+    return w->geometry();
+}
+
+TEST_P(PageLayout, ControlsStayOnThePageApartAndShowTheirWholeCaption)
+{
+    showPage(GetParam());
+    QWidget& sheet = *control<QWidget>(GetParam());
+    const std::vector<QWidget*> controls = controlsOf(sheet);
+    ASSERT_FALSE(controls.empty());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        QWidget* a = controls[i];
+        const std::string name = a->objectName().toStdString();
+        const QRect shown = shownPart(a);
+        EXPECT_TRUE(sheet.rect().contains(shown))
+            << name << " leaves its page " << sheet.width() << "x" << sheet.height() << " at "
+            << shown.right() << "," << shown.bottom();
+
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            QWidget* b = controls[j];
+            if (!a->geometry().intersects(b->geometry()))
+                continue;
+            const std::string other = b->objectName().toStdString();
+            EXPECT_TRUE(intendedOverlap(a, b)) << name << " and " << other << " overlap";
+        }
+
+        // A word button's caption starts with full-width spaces that put the
+        // meaning beside the word drawn under the button: the meaning must fit.
+        QString caption;
+        if (auto* button = qobject_cast<QAbstractButton*>(a))
+            caption = button->text().trimmed();
+        else if (auto* label = qobject_cast<QLabel*>(a); label && !label->wordWrap())
+            caption = label->text();
+        const int needed = QFontMetrics(a->font()).horizontalAdvance(caption);
+        EXPECT_LE(needed, a->width())
+            << name << " cuts its caption \"" << caption.toStdString() << "\"";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, PageLayout,
+    ::testing::Values("TabSheet1", "TabSheet2", "TabSheet4", "TabSheet3", "TabSheet5", "TabSheet6",
+        "TabSheet7", "TabSheet8", "TabSheet9", "TabSheet10", "TabSheet11", "TabSheet13",
+        "TabSheet14", "TabSheet15", "TabSheet16", "TabSheet17"),
+    [](const auto& info) { return std::string(info.param); });
+
+} // namespace
