@@ -3,6 +3,7 @@
 #include "lesson/lesson1.h"
 
 #include "lesson/content/framepictures.h"
+#include "lesson/content/lessonsheets.h"
 #include "lesson/helpers.h"
 #include "lesson/pagepictures.h"
 #include "lesson/pages/cards.h"
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <stdexcept>
 
 namespace lesson {
@@ -38,33 +40,6 @@ namespace lesson {
 TLesson1* Lesson1 = nullptr;
 
 namespace {
-
-struct Sheet
-{
-    const char* name;
-    const char* caption;
-};
-
-// Tab order. The names skip 12 and put TabSheet4 before TabSheet3; "練習１－10"
-// has a half-width 10.
-const std::array<Sheet, 16> Sheets = { {
-    { "TabSheet1", "単母音字" },
-    { "TabSheet2", "母音の聞き分け" },
-    { "TabSheet4", "母音だけでできた単語" },
-    { "TabSheet3", "唇音" },
-    { "TabSheet5", "練習１－４" },
-    { "TabSheet6", "歯茎音" },
-    { "TabSheet7", "練習１－５" },
-    { "TabSheet8", "硬口蓋音" },
-    { "TabSheet9", "練習１－６" },
-    { "TabSheet10", "軟口蓋音・喉音" },
-    { "TabSheet11", "練習１－７ / ８" },
-    { "TabSheet13", "反切表（前半）" },
-    { "TabSheet14", "反切表（後半）" },
-    { "TabSheet15", "練習１－10" },
-    { "TabSheet16", "練習１－１１" },
-    { "TabSheet17", "練習１－１３" },
-} };
 
 // Questions play through this window's replay player; verdicts beside it.
 class PlayerSound : public LessonSound
@@ -92,7 +67,7 @@ TLesson1::TLesson1(QMdiArea* area)
 {
     setObjectName(QStringLiteral("Lesson1"));
     setWindowTitle(QStringLiteral("第１課"));
-    createControls();
+    createControls(content::Lesson1Sheets);
     m_sound = std::make_unique<PlayerSound>(*MediaPlayer1);
     m_questions = std::make_unique<QuestionState>(*m_sound);
     m_pictures = std::make_unique<PagePictures>(*PageControl1);
@@ -113,7 +88,7 @@ TLesson1::~TLesson1()
         Lesson1 = nullptr;
 }
 
-void TLesson1::createControls()
+void TLesson1::createControls(std::span<const content::Sheet> sheets)
 {
     auto* client = new QWidget;
     client->setAutoFillBackground(true);
@@ -131,7 +106,7 @@ void TLesson1::createControls()
     PageControl1->setUsesScrollButtons(true);
     PageControl1->setElideMode(Qt::ElideNone);
     PageControl1->tabBar()->setExpanding(false);
-    for (const Sheet& row : Sheets) {
+    for (const content::Sheet& row : sheets) {
         auto* sheet = new QWidget;
         sheet->setObjectName(QString::fromLatin1(row.name));
         sheet->setAutoFillBackground(true); // silver like the window, not the style's white pane

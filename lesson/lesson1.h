@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 
 #include <memory>
+#include <span>
 
 class QAction;
 class QFrame;
@@ -16,6 +17,10 @@ class QTabWidget;
 
 namespace toolkit {
 class MediaPlayer;
+}
+
+namespace lesson::content {
+struct Sheet;
 }
 
 namespace lesson {
@@ -64,7 +69,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void createControls();
+    void createControls(std::span<const content::Sheet> sheets);
     void createPages();
 
     std::unique_ptr<LessonSound> m_sound;

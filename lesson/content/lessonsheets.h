@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#pragma once
+
+#include <array>
+
+namespace lesson::content {
+
+// A tab sheet of a lesson window: its object name and its tab's caption.
+struct Sheet
+{
+    const char* name;
+    const char* caption;
+};
+
+// 第１課 in tab order.
+extern const std::array<Sheet, 16> Lesson1Sheets;
+
+} // namespace lesson::content
