@@ -136,4 +136,16 @@ void NextLine(int x, int dy)
     DrawY += dy;
 }
 
+Point DrawCodedAt(Surface& surface, Point at, std::string_view coded, Colour colour)
+{
+    const Point cursor { DrawX, DrawY };
+    DrawX = at.x;
+    DrawY = at.y;
+    DrawHangulText(surface, coded, colour);
+    const Point end { DrawX, DrawY };
+    DrawX = cursor.x;
+    DrawY = cursor.y;
+    return end;
+}
+
 } // namespace hangul

@@ -40,4 +40,9 @@ void DrawHangulText(Surface& paintBox, std::string_view s, Colour colour);
 // DrawX := x; DrawY := DrawY + dy.
 void NextLine(int x, int dy);
 
+// Draws the jamo-coded string at `at` as DrawHangulText does and returns where
+// the next cell would go; the drawing cursor is left as it was found, so that
+// callers passing their own position never see or disturb another's.
+Point DrawCodedAt(Surface& surface, Point at, std::string_view coded, Colour colour);
+
 } // namespace hangul

@@ -81,7 +81,7 @@ struct Placement
     int width, height;
 };
 
-const std::array<Placement, 15> Placements = { {
+const std::array<Placement, 12> Placements = { {
     { 0, 7, 1, 16, 48, 0, 32, 24, 24 }, // Image2..Image8: letters beside their buttons
     { 0, 1, 1, 16, 16, 0, 0, 24, 24 }, // Image9 heads the column
     { 1, 8, 4, 32, 72, 112, 104, 72, 72 }, // Image10..Image17: vowel quiz pictures
@@ -93,9 +93,6 @@ const std::array<Placement, 15> Placements = { {
     { 7, 24, 8, 16, 128, 48, 40, 33, 33 }, // BitBtn57..BitBtn80
     { 9, 3, 1, 16, 8, 0, 40, 33, 33 }, // Image227, Image228, Image230
     { 9, 24, 8, 16, 128, 48, 40, 33, 33 }, // BitBtn81..BitBtn104
-    { 11, 7, 1, 8, 8, 0, 40, 45, 38 }, // BitBtn105..BitBtn111: chart rows
-    { 12, 7, 1, 8, 8, 0, 40, 45, 38 }, // BitBtn112..BitBtn118
-    { 14, 12, 1, 8, 8, 0, 24, 17, 17 }, // BitBtn119..BitBtn130: speakers of the rows
     { 15, 1, 1, 232, 192, 0, 0, 25, 25 }, // BitBtn131: speaker of the card
 } };
 
@@ -119,10 +116,12 @@ private:
     toolkit::MediaPlayer& m_player;
 };
 
-// Loads each picture of the table into its control under window. A file that
-// cannot be loaded costs only its own control: the others still load, and
-// then one error names every file that failed, a line each, in table order.
-void loadPictures(QWidget& window, std::span<const content::FramePicture> pictures)
+// Loads each picture of the table into its control under window, then each
+// glyph the families asked for. A file that cannot be loaded costs only its
+// own control: the others still load, and then one error names every file
+// that failed, a line each, in that order.
+void loadPictures(QWidget& window, std::span<const content::FramePicture> pictures,
+    std::span<const std::pair<toolkit::PictureButton*, const char*>> glyphs)
 {
     platform::ErrorList failures;
     for (const content::FramePicture& picture : pictures) {
@@ -134,6 +133,8 @@ void loadPictures(QWidget& window, std::span<const content::FramePicture> pictur
                 window.findChild<toolkit::Picture*>(name)->loadFromFile(picture.path);
         });
     }
+    for (const auto& [button, path] : glyphs)
+        failures.attempt([&] { button->loadGlyph(path); });
     failures.throwIfAny();
 }
 
@@ -271,7 +272,7 @@ void TLesson1::createPages()
 
 void TLesson1::FormCreate()
 {
-    loadPictures(*this, content::FramePictures);
+    loadPictures(*this, content::FramePictures, m_glyphs);
 }
 
 QWidget& TLesson1::sheet(std::string_view name)
@@ -282,6 +283,11 @@ QWidget& TLesson1::sheet(std::string_view name)
             return *page;
     }
     throw std::logic_error("no tab sheet " + std::string(name));
+}
+
+void TLesson1::addGlyph(toolkit::PictureButton& button, const char* path)
+{
+    m_glyphs.emplace_back(&button, path);
 }
 
 LessonSound& TLesson1::sound()

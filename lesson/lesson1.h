@@ -7,6 +7,8 @@
 #include <QMdiSubWindow>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -44,11 +46,7 @@ class PictureButton;
     X(BitBtn78) X(BitBtn79) X(BitBtn80) X(BitBtn81) X(BitBtn82) X(BitBtn83) X(BitBtn84) \
     X(BitBtn85) X(BitBtn86) X(BitBtn87) X(BitBtn88) X(BitBtn89) X(BitBtn90) X(BitBtn91) \
     X(BitBtn92) X(BitBtn93) X(BitBtn94) X(BitBtn95) X(BitBtn96) X(BitBtn97) X(BitBtn98) \
-    X(BitBtn99) X(BitBtn100) X(BitBtn101) X(BitBtn102) X(BitBtn103) X(BitBtn104) X(BitBtn105) \
-    X(BitBtn106) X(BitBtn107) X(BitBtn108) X(BitBtn109) X(BitBtn110) X(BitBtn111) X(BitBtn112) \
-    X(BitBtn113) X(BitBtn114) X(BitBtn115) X(BitBtn116) X(BitBtn117) X(BitBtn118) X(BitBtn119) \
-    X(BitBtn120) X(BitBtn121) X(BitBtn122) X(BitBtn123) X(BitBtn124) X(BitBtn125) X(BitBtn126) \
-    X(BitBtn127) X(BitBtn128) X(BitBtn129) X(BitBtn130) X(BitBtn131)
+    X(BitBtn99) X(BitBtn100) X(BitBtn101) X(BitBtn102) X(BitBtn103) X(BitBtn104) X(BitBtn131)
 // clang-format on
 
 namespace lesson {
@@ -108,6 +106,7 @@ public:
     {
         return *m_questions;
     }
+    void addGlyph(toolkit::PictureButton& button, const char* path) override;
 
 signals:
     // "使い方": the main window shows its help window.
@@ -127,6 +126,7 @@ private:
 
     std::unique_ptr<LessonSound> m_sound;
     std::unique_ptr<QuestionState> m_questions;
+    std::vector<std::pair<toolkit::PictureButton*, const char*>> m_glyphs;
     bool m_placed = false;
     int m_stateChangeDepth = 0;
 };

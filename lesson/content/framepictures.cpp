@@ -5,7 +5,7 @@
 namespace lesson::content {
 
 // Syllable grids run consonant by consonant, each through the vowels i, a, ae, eo, e, eu, o, u.
-const std::array<FramePicture, 160> FramePictures = { {
+const std::array<FramePicture, 134> FramePictures = { {
     { "Image2", "Images\\a.bmp", false },
     { "Image3", "Images\\ae.bmp", false },
     { "Image4", "Images\\eo.bmp", false },
@@ -139,32 +139,6 @@ const std::array<FramePicture, 160> FramePictures = { {
     { "BitBtn102", "Images\\heu.bmp", true },
     { "BitBtn103", "Images\\ho.bmp", true },
     { "BitBtn104", "Images\\hu.bmp", true },
-    { "BitBtn105", "Images\\g.bmp", true },
-    { "BitBtn106", "Images\\n.bmp", true },
-    { "BitBtn107", "Images\\d.bmp", true },
-    { "BitBtn108", "Images\\r.bmp", true },
-    { "BitBtn109", "Images\\m.bmp", true },
-    { "BitBtn110", "Images\\b.bmp", true },
-    { "BitBtn111", "Images\\s.bmp", true },
-    { "BitBtn112", "Images\\q.bmp", true },
-    { "BitBtn113", "Images\\j.bmp", true },
-    { "BitBtn114", "Images\\c.bmp", true },
-    { "BitBtn115", "Images\\k.bmp", true },
-    { "BitBtn116", "Images\\t.bmp", true },
-    { "BitBtn117", "Images\\p.bmp", true },
-    { "BitBtn118", "Images\\h.bmp", true },
-    { "BitBtn119", "Images\\speaker.bmp", true },
-    { "BitBtn120", "Images\\speaker.bmp", true },
-    { "BitBtn121", "Images\\speaker.bmp", true },
-    { "BitBtn122", "Images\\speaker.bmp", true },
-    { "BitBtn123", "Images\\speaker.bmp", true },
-    { "BitBtn124", "Images\\speaker.bmp", true },
-    { "BitBtn125", "Images\\speaker.bmp", true },
-    { "BitBtn126", "Images\\speaker.bmp", true },
-    { "BitBtn127", "Images\\speaker.bmp", true },
-    { "BitBtn128", "Images\\speaker.bmp", true },
-    { "BitBtn129", "Images\\speaker.bmp", true },
-    { "BitBtn130", "Images\\speaker.bmp", true },
     { "BitBtn131", "Images\\speaker.bmp", true },
 } };
 

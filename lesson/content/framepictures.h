@@ -10,6 +10,8 @@ struct FramePicture
     const char* path; // as the tables write it: "Images\\a.bmp"
     bool button; // true: a picture button's glyph; false: a picture control
 };
-// The 160 loads of the lesson window's creation, in load order.
-extern const std::array<FramePicture, 160> FramePictures;
+// The pictures the lesson window loads at its creation, in load order; the
+// chart's row buttons and the speakers of the similar rows follow from their
+// own rows.
+extern const std::array<FramePicture, 134> FramePictures;
 } // namespace lesson::content

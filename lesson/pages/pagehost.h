@@ -12,6 +12,10 @@ class QuestionState;
 class LessonSound;
 } // namespace lesson
 
+namespace toolkit {
+class PictureButton;
+}
+
 namespace lesson::pages {
 
 // What a lesson window gives the families of pages it holds: its tab sheets,
@@ -31,6 +35,11 @@ public:
 
     // The current question of the window's quiz and card pages.
     virtual QuestionState& questions() = 0;
+
+    // Loads the picture at path ("Images\\g.bmp") into button as its glyph
+    // when the window loads its own pictures, after theirs: one error box
+    // names every file that failed, the window's and the families' alike.
+    virtual void addGlyph(toolkit::PictureButton& button, const char* path) = 0;
 };
 
 } // namespace lesson::pages

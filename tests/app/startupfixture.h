@@ -7,6 +7,8 @@
 #include "fixtures.h"
 #include "hangul/glyphfont.h"
 #include "lesson/content/framepictures.h"
+#include "lesson/content/similarwords.h"
+#include "lesson/content/syllablechart.h"
 #include "toolkit/errorbox.h"
 
 #include <QDir>
@@ -34,9 +36,15 @@ protected:
                 << name;
         }
         // The lesson window loads its pictures while it is created.
+        const auto writePicture = [this](const char* path) {
+            testsupport::writeBmp(run.filePath(QString::fromLatin1(path).replace(u'\\', u'/')));
+        };
         for (const auto& picture : lesson::content::FramePictures)
-            testsupport::writeBmp(
-                run.filePath(QString::fromLatin1(picture.path).replace(u'\\', u'/')));
+            writePicture(picture.path);
+        for (const auto& row : lesson::content::ChartRows)
+            writePicture(row.picture);
+        for (const auto& row : lesson::content::SimilarRows)
+            writePicture(row.picture);
         QDir::setCurrent(run.path());
         previousPresenter
             = toolkit::setErrorBoxPresenter([this](const QString& text) { errors << text; });

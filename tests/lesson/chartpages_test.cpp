@@ -143,7 +143,7 @@ TEST_F(ChartPagesTest, QuitWithTwentyRowsQueuedEndsEveryRowAtOnceAndSilently)
     std::uint64_t quitAt = 0;
     onOpen = [&](const std::string&) {
         if (pressed < Rows) {
-            const char* next = ChartRows[pressed++ % RowsOnPage].button;
+            const char* next = ChartRows[pressed++ % RowsOnPage].button.name;
             QTimer::singleShot(0, [this, next] { press(next); });
         } else if (quitAt == 0) {
             QTimer::singleShot(0, [&] {
@@ -152,7 +152,7 @@ TEST_F(ChartPagesTest, QuitWithTwentyRowsQueuedEndsEveryRowAtOnceAndSilently)
             });
         }
     };
-    press(ChartRows[0].button);
+    press(ChartRows[0].button.name);
 
     ASSERT_NE(quitAt, 0u) << "the quit never came";
     EXPECT_EQ(now(), quitAt) << "a wait went on after the quit";

@@ -70,7 +70,7 @@ TEST_F(LessonWindowTest, OpensMaximisedAtTheFirstOfSixteenPagesWithEveryPicture)
     EXPECT_EQ(lesson::Lesson1, lesson);
     EXPECT_EQ(lesson->MediaPlayer1->parentWidget(), lesson->Panel1);
 
-    for (const FramePicture& entry : FramePictures)
+    for (const FramePicture& entry : windowPictures())
         EXPECT_TRUE(isLoaded(*lesson, entry)) << entry.control;
     EXPECT_TRUE(errorBoxes.isEmpty());
     // The grids stand where the quizzes expect them: BitBtn32 ends the first row.
@@ -116,7 +116,7 @@ TEST_P(DamagedPictures, CostOnlyTheirOwnControls)
 
     EXPECT_EQ(errorBoxes, QStringList { row.box });
     int blank = 0;
-    for (const FramePicture& entry : FramePictures) {
+    for (const FramePicture& entry : windowPictures()) {
         const bool damaged = std::any_of(row.files.begin(), row.files.end(),
             [&](const auto& file) { return std::string_view(file.first) == entry.path; });
         auto* control = lesson->findChild<QWidget*>(QString::fromLatin1(entry.control));
@@ -132,6 +132,8 @@ TEST_P(DamagedPictures, CostOnlyTheirOwnControls)
 INSTANTIATE_TEST_SUITE_P(Files, DamagedPictures,
     ::testing::Values(DamagedFiles { "EmptySyllable", { { "Images\\mi.bmp", "" } },
                           QStringLiteral("ファイル Images/mi.bmp は開けません.") },
+        DamagedFiles { "ChartRowGlyph", { { "Images\\q.bmp", "BM" } },
+            QStringLiteral("ファイル Images/q.bmp は開けません.") },
         DamagedFiles { "VowelAndSpeaker",
             { { "Images\\a.bmp", "BM not a bitmap" }, { "Images\\speaker.bmp", "" } },
             QStringLiteral("ファイル Images/a.bmp は開けません.\n"

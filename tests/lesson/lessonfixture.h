@@ -5,6 +5,8 @@
 #include "fixtures.h"
 
 #include "lesson/content/framepictures.h"
+#include "lesson/content/similarwords.h"
+#include "lesson/content/syllablechart.h"
 #include "lesson/lesson1.h"
 #include "toolkit/errorbox.h"
 
@@ -15,6 +17,21 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+// Every picture the lesson window loads at its creation, as (control, file):
+// the frame's own, then the glyphs of the chart's row buttons and of the
+// similar rows' speakers.
+inline std::vector<lesson::content::FramePicture> windowPictures()
+{
+    using namespace lesson::content;
+    std::vector<FramePicture> pictures(FramePictures.begin(), FramePictures.end());
+    for (const ChartRow& row : ChartRows)
+        pictures.push_back({ row.button.name, row.picture, true });
+    for (const SimilarRow& row : SimilarRows)
+        pictures.push_back({ row.button.name, row.picture, true });
+    return pictures;
+}
 
 // A run folder of fixture pictures and recordings as the current directory,
 // and the lesson window inside a main window's MDI area of its own.
@@ -26,7 +43,7 @@ protected:
     // feedback sounds.
     void writeAssets(const std::string& missing = {})
     {
-        for (const auto& picture : lesson::content::FramePictures) {
+        for (const auto& picture : windowPictures()) {
             if (picture.path != missing)
                 testsupport::writeBmp(slashed(picture.path));
         }

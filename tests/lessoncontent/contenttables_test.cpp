@@ -30,10 +30,10 @@ std::vector<std::pair<std::string, std::string>> allCodedWords()
             for (const WordEntry& w : column.entries)
                 words.emplace_back(w.button, w.coded);
     for (const NameEntry& n : Names)
-        words.emplace_back(n.button, n.coded);
+        words.emplace_back(n.button.name, n.coded);
     for (const SimilarRow& row : SimilarRows)
         for (int i = 0; i < row.wordCount(); ++i)
-            words.emplace_back(row.words[i].label, row.words[i].coded);
+            words.emplace_back(row.words[i].label.name, row.words[i].coded);
     for (std::size_t i = 0; i < VocabularyCards.size(); ++i)
         words.emplace_back("card " + std::to_string(i), VocabularyCards[i].coded);
     return words;
@@ -119,8 +119,8 @@ TEST(ContentTables, FramePicturesLoadInTheirOrder)
     // The first button follows the 19 picture controls of the first three rows.
     EXPECT_STREQ(FramePictures[19].control, "BitBtn1");
     EXPECT_STREQ(FramePictures[19].path, "Images\\mi.bmp");
-    EXPECT_STREQ(FramePictures[159].control, "BitBtn131");
-    EXPECT_STREQ(FramePictures[159].path, "Images\\speaker.bmp");
+    EXPECT_STREQ(FramePictures[133].control, "BitBtn131");
+    EXPECT_STREQ(FramePictures[133].path, "Images\\speaker.bmp");
 }
 
 // The pictures loaded at creation are the ones the pages' own tables name for
@@ -141,6 +141,4 @@ TEST(ContentTables, FramePicturesAgreeWithThePages)
     for (const SyllableQuiz& quiz : SyllableQuizzes)
         for (int k = 0; k < quiz.questionCount(); ++k)
             expectLoaded(quiz.answerButton(k), quiz.answerPicture(k));
-    for (const ChartRow& row : ChartRows)
-        expectLoaded(row.button, row.picture);
 }
