@@ -15,6 +15,7 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "lesson/lesson1.h"
+#include "lesson/pages/pagekit.h"
 #include "toolkit/mediaplayer.h"
 #include "toolkit/picturebutton.h"
 
@@ -119,7 +120,7 @@ Row runRow(bool withClicks)
     Row row;
     const double wall0 = nowMs(CLOCK_MONOTONIC);
     const double cpu0 = nowMs(CLOCK_PROCESS_CPUTIME_ID);
-    lesson::Lesson1->BitBtn105->click();
+    lesson::pages::control<toolkit::PictureButton>(*lesson::Lesson1, "BitBtn105").click();
     row.cpuMs = nowMs(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
     row.wallMs = nowMs(CLOCK_MONOTONIC) - wall0;
     poll.stop();
