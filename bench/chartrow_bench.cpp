@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTimer>
@@ -157,9 +158,13 @@ int main(int argc, char** argv)
     app::CreateWindows();
     app::Main->show();
     lesson::Lesson1->PageControl1->setCurrentWidget(lesson::Lesson1->TabSheet13);
-    // Let the windows come up and the title window go before measuring.
-    QTimer::singleShot(1500, &application, &QCoreApplication::quit);
-    QApplication::exec();
+    // Let the windows come up and the title window go before measuring. Not
+    // through exec() and quit(): quitting closes the main window, which asks
+    // the program to end, and every row would then stop at its first cell.
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < 1500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 
     std::printf("Chart row 1 (BitBtn105, 8 cells, 7 pauses of %.0f ms), %s platform\n\n", PauseMs,
         qPrintable(QGuiApplication::platformName()));
