@@ -15,11 +15,13 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "lesson/lesson1.h"
+#include "lesson/pages/pagekit.h"
 #include "toolkit/mediaplayer.h"
 #include "toolkit/picturebutton.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTimer>
@@ -119,7 +121,7 @@ Row runRow(bool withClicks)
     Row row;
     const double wall0 = nowMs(CLOCK_MONOTONIC);
     const double cpu0 = nowMs(CLOCK_PROCESS_CPUTIME_ID);
-    lesson::Lesson1->findChild<QAbstractButton*>(QStringLiteral("BitBtn105"))->click();
+    lesson::pages::control<toolkit::PictureButton>(*lesson::Lesson1, "BitBtn105").click();
     row.cpuMs = nowMs(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
     row.wallMs = nowMs(CLOCK_MONOTONIC) - wall0;
     poll.stop();
@@ -156,9 +158,13 @@ int main(int argc, char** argv)
     app::CreateWindows();
     app::Main->show();
     lesson::Lesson1->PageControl1->setCurrentWidget(&lesson::Lesson1->sheet("TabSheet13"));
-    // Let the windows come up and the title window go before measuring.
-    QTimer::singleShot(1500, &application, &QCoreApplication::quit);
-    QApplication::exec();
+    // Let the windows come up and the title window go before measuring. Not
+    // through exec() and quit(): quitting closes the main window, which asks
+    // the program to end, and every row would then stop at its first cell.
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < 1500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 
     std::printf("Chart row 1 (BitBtn105, 8 cells, 7 pauses of %.0f ms), %s platform\n\n", PauseMs,
         qPrintable(QGuiApplication::platformName()));

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "lesson/lesson1.h"
 
-#include "lesson/content/framepictures.h"
 #include "lesson/content/lessonsheets.h"
 #include "lesson/helpers.h"
 #include "lesson/pagepictures.h"
@@ -147,8 +146,6 @@ void TLesson1::createPages()
 {
     // Each family owns its controls and handlers; the quizzes come after the
     // demonstrations, whose pages they share and whose buttons they order.
-    for (const content::FramePicture& row : content::FramePictures)
-        pages::make(*this, sheet(row.sheet), row.button);
     (new pages::DemonstrationPages(*this))->setParent(this);
     (new pages::QuizPages(*this))->setParent(this);
     new pages::WordPages(*this);

@@ -151,9 +151,11 @@ std::vector<Asset> buildManifest()
             for (const WordEntry& word : column.entries)
                 b.addSpeech(word.recording, word.coded);
 
-    for (const SimilarRow& row : SimilarRows)
+    for (const SimilarRow& row : SimilarRows) {
+        b.addPicture(row.picture);
         for (int i = 0; i < row.wordCount(); ++i)
             b.addSpeech(row.words[i].recording, row.words[i].coded);
+    }
 
     for (const VocabularyCard& card : VocabularyCards)
         b.addSpeech(card.recording, card.coded);

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "lesson/content/control.h"
+
 #include <array>
 
 namespace lesson::content {
@@ -10,12 +12,16 @@ namespace lesson::content {
 // Hangul at (2, drawY) of the paint box beside it. No recordings.
 struct NameEntry
 {
-    const char* button;
-    const char* caption;
+    Control button; // captioned with the name in kanji
     const char* paintBox;
     int drawY;
     const char* coded;
 };
 extern const std::array<NameEntry, 18> Names;
+
+inline constexpr const char* NamesSheet = "TabSheet15";
+inline constexpr Look NamesHint { 12, true, false, hangul::clNavy };
+extern const std::array<Control, 2> NamesLabels;
+extern const std::array<Control, 3> NamesPaintBoxes;
 
 } // namespace lesson::content

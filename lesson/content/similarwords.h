@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "lesson/content/assetnames.h"
+#include "lesson/content/control.h"
+
 #include <array>
 
 namespace lesson::content {
@@ -11,19 +14,25 @@ namespace lesson::content {
 struct SimilarWord
 {
     const char* coded;
-    const char* label; // the meaning label beside the word
-    const char* meaning;
-    bool underlined;
+    Control label; // the meaning beside the word
     const char* recording;
 };
 
+inline constexpr const char* SimilarRowsSheet = "TabSheet16";
+
 struct SimilarRow
 {
-    const char* button;
+    Control button; // a speaker
     std::array<SimilarWord, 3> words; // a row of two leaves the third empty (coded null)
+    const char* picture = SpeakerPicture;
 
     int wordCount() const { return words[2].coded ? 3 : 2; }
 };
 extern const std::array<SimilarRow, 12> SimilarRows;
+
+// The paint boxes of the three columns of words, drawn from the top one row
+// (SimilarRowPitch) apart: the third has words in the first rows only.
+extern const std::array<Control, 3> SimilarColumns;
+inline constexpr int SimilarRowPitch = 24;
 
 } // namespace lesson::content

@@ -17,22 +17,33 @@ const std::array<ChartColumn, 8> ChartColumns = { {
     { 282, '\xC4', "i" },
 } };
 
-const std::array<ChartRow, 14> ChartRows = { {
-    { "BitBtn105", "PaintBox15", 13, '\x5F', "g", "Images\\g.bmp" },
-    { "BitBtn106", "PaintBox15", 53, '\x7B', "n", "Images\\n.bmp" },
-    { "BitBtn107", "PaintBox15", 93, '\x7D', "d", "Images\\d.bmp" },
-    { "BitBtn108", "PaintBox15", 133, '\xA1', "r", "Images\\r.bmp" },
-    { "BitBtn109", "PaintBox15", 173, '\xA2', "m", "Images\\m.bmp" },
-    { "BitBtn110", "PaintBox15", 213, '\xA3', "b", "Images\\b.bmp" },
-    { "BitBtn111", "PaintBox15", 253, '\xA5', "s", "Images\\s.bmp" },
-    { "BitBtn112", "PaintBox16", 13, '\xA7', "", "Images\\q.bmp" },
-    { "BitBtn113", "PaintBox16", 53, '\xA8', "j", "Images\\j.bmp" },
-    { "BitBtn114", "PaintBox16", 93, '\xAA', "c", "Images\\c.bmp" },
-    { "BitBtn115", "PaintBox16", 133, '\xAB', "k", "Images\\k.bmp" },
-    { "BitBtn116", "PaintBox16", 173, '\xAC', "t", "Images\\t.bmp" },
-    { "BitBtn117", "PaintBox16", 213, '\xAD', "p", "Images\\p.bmp" },
-    { "BitBtn118", "PaintBox16", 253, '\xAE', "h", "Images\\h.bmp" },
+const std::array<ChartBox, 2> ChartBoxes = { {
+    { "TabSheet13", { "PaintBox15", { 72, 6, 385, 283 } } },
+    { "TabSheet14", { "PaintBox16", { 64, 6, 401, 281 } } },
 } };
+
+namespace {
+constexpr const char* ShowsTheRow = "文字と発音が示されます";
+}
+
+// clang-format off
+const std::array<ChartRow, 14> ChartRows = { {
+    { { "BitBtn105", { 8, 8, 45, 38 }, "", ShowsTheRow }, "Images\\g.bmp", "PaintBox15", 13, '\x5F', "g" },
+    { { "BitBtn106", { 8, 48, 45, 38 }, "", ShowsTheRow }, "Images\\n.bmp", "PaintBox15", 53, '\x7B', "n" },
+    { { "BitBtn107", { 8, 88, 45, 38 }, "", ShowsTheRow }, "Images\\d.bmp", "PaintBox15", 93, '\x7D', "d" },
+    { { "BitBtn108", { 8, 128, 45, 38 }, "", ShowsTheRow }, "Images\\r.bmp", "PaintBox15", 133, '\xA1', "r" },
+    { { "BitBtn109", { 8, 168, 45, 38 }, "", ShowsTheRow }, "Images\\m.bmp", "PaintBox15", 173, '\xA2', "m" },
+    { { "BitBtn110", { 8, 208, 45, 38 }, "", ShowsTheRow }, "Images\\b.bmp", "PaintBox15", 213, '\xA3', "b" },
+    { { "BitBtn111", { 8, 248, 45, 38 }, "", ShowsTheRow }, "Images\\s.bmp", "PaintBox15", 253, '\xA5', "s" },
+    { { "BitBtn112", { 8, 8, 45, 38 }, "", ShowsTheRow }, "Images\\q.bmp", "PaintBox16", 13, '\xA7', "" },
+    { { "BitBtn113", { 8, 48, 45, 38 }, "", ShowsTheRow }, "Images\\j.bmp", "PaintBox16", 53, '\xA8', "j" },
+    { { "BitBtn114", { 8, 88, 45, 38 }, "", ShowsTheRow }, "Images\\c.bmp", "PaintBox16", 93, '\xAA', "c" },
+    { { "BitBtn115", { 8, 128, 45, 38 }, "", ShowsTheRow }, "Images\\k.bmp", "PaintBox16", 133, '\xAB', "k" },
+    { { "BitBtn116", { 8, 168, 45, 38 }, "", ShowsTheRow }, "Images\\t.bmp", "PaintBox16", 173, '\xAC', "t" },
+    { { "BitBtn117", { 8, 208, 45, 38 }, "", ShowsTheRow }, "Images\\p.bmp", "PaintBox16", 213, '\xAD', "p" },
+    { { "BitBtn118", { 8, 248, 45, 38 }, "", ShowsTheRow }, "Images\\h.bmp", "PaintBox16", 253, '\xAE', "h" },
+} };
+// clang-format on
 
 std::string chartCell(const ChartRow& row, const ChartColumn& column)
 {

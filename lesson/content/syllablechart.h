@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "lesson/content/control.h"
+
 #include <array>
 #include <string>
 
@@ -17,14 +19,24 @@ struct ChartColumn
 };
 extern const std::array<ChartColumn, 8> ChartColumns;
 
+// A chart page's paint box, on which its rows are built.
+struct ChartBox
+{
+    const char* sheet;
+    Control paintBox;
+};
+extern const std::array<ChartBox, 2> ChartBoxes;
+
+// A row button, showing its consonant's picture, builds its row on the paint
+// box of that name at drawY.
 struct ChartRow
 {
-    const char* button;
+    Control button;
+    const char* picture; // the button's glyph
     const char* paintBox;
     int drawY;
     char leadCode;
     const char* stem; // empty for the silent consonant: its row plays the vowels alone
-    const char* picture; // the button's glyph
 };
 extern const std::array<ChartRow, 14> ChartRows;
 

@@ -2,34 +2,20 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "lesson/pages/rowcontrols.h"
+
 #include <QObject>
-#include <QString>
 
-#include <array>
 #include <map>
-
-namespace lesson {
-class QuestionState;
-class TLesson1;
-} // namespace lesson
+#include <string_view>
 
 namespace lesson::content {
 struct ChartRow;
 }
 
-namespace toolkit {
-class PaintBox;
-}
-
-// The row buttons of the chart pages, each with its row of content::ChartRows.
-// clang-format off
-#define HANMIRE_CHART_ROW_BUTTONS(X) \
-    X(BitBtn105, 0) X(BitBtn106, 1) X(BitBtn107, 2) X(BitBtn108, 3) X(BitBtn109, 4) \
-    X(BitBtn110, 5) X(BitBtn111, 6) X(BitBtn112, 7) X(BitBtn113, 8) X(BitBtn114, 9) \
-    X(BitBtn115, 10) X(BitBtn116, 11) X(BitBtn117, 12) X(BitBtn118, 13)
-// clang-format on
-
 namespace lesson::pages {
+
+class PageHost;
 
 // 反切表（前半） and 反切表（後半）: the syllable chart built row by row. A row
 // button draws its row cell by cell, each cell green while its recording is
@@ -40,26 +26,20 @@ class ChartPages : public QObject
     Q_OBJECT
 
 public:
-    explicit ChartPages(TLesson1& window);
-
-    toolkit::PaintBox* PaintBox15 = nullptr;
-    toolkit::PaintBox* PaintBox16 = nullptr;
-
-#define HANMIRE_CHART_ROW_HANDLER(button, row) void button##Click();
-    HANMIRE_CHART_ROW_BUTTONS(HANMIRE_CHART_ROW_HANDLER)
-#undef HANMIRE_CHART_ROW_HANDLER
+    explicit ChartPages(PageHost& host);
 
 private:
-    // The syllables shown on one paint box, line by line (by DrawY), so that
-    // a screen reader reads the chart as far as it is built.
-    using ShownLines = std::map<int, std::array<QString, 8>>;
+    // A chart page's paint box and what a screen reader reads on it.
+    struct Board
+    {
+        toolkit::PaintBox* box;
+        ShownText shown;
+    };
 
-    void buildRow(const content::ChartRow& row);
-    void announce(const content::ChartRow& row, std::size_t column, const QString& syllable);
+    void buildRow(const content::ChartRow& row, Board& board);
 
-    std::map<const toolkit::PaintBox*, ShownLines> m_shown;
-
-    QuestionState& m_questions;
+    std::map<std::string_view, Board> m_boards; // by paint box name
+    PageHost& m_host;
 };
 
 } // namespace lesson::pages

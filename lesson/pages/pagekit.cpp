@@ -5,6 +5,7 @@
 #include "hangul/codedtext.h"
 #include "hangul/jamounicode.h"
 #include "lesson/content/letters.h"
+#include "lesson/pages/rowcontrols.h"
 #include "toolkit/layout.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/picture.h"
@@ -40,49 +41,34 @@ void throwWrongKind(const char* name)
 QWidget& make(PageHost& host, QWidget& page, const content::Control& row)
 {
     using content::Kind;
-    const QRect box(row.box.left, row.box.top, row.box.width, row.box.height);
-    const QString caption = QString::fromUtf8(row.caption);
     QWidget* made = nullptr;
     switch (row.kind) {
-    case Kind::Button: {
-        QPushButton* button = toolkit::makeButton(&page, { row.name, box, caption });
-        if (row.look.bold || row.look.pixels != 12)
-            button->setFont(toolkit::formFont(row.look.pixels, row.look.bold));
-        made = button;
+    case Kind::Button:
+        made = makeButton(page, row);
         break;
-    }
     case Kind::PictureButton:
-        made = new toolkit::PictureButton(&page);
+        made = makePictureButton(page, row);
         break;
     case Kind::Picture:
     case Kind::Stage: {
         auto* picture = new toolkit::Picture(&page);
+        picture->setObjectName(QString::fromLatin1(row.name));
+        picture->setGeometry(geometryOf(row.box));
+        picture->setToolTip(QString::fromUtf8(row.hint));
         picture->setStretch(row.kind == Kind::Picture);
         picture->setTransparent(true);
         made = picture;
         break;
     }
     case Kind::Label:
-        made = toolkit::makeLabel(
-            &page, { row.name, box, caption, row.look.pixels, row.look.bold, row.look.colour });
+        made = makeLabel(page, row);
         break;
     case Kind::PaintBox:
-        made = makePaintBox(&page, row.name, box);
+        made = makePaintBox(page, row);
         break;
     }
     if (!made)
         throwWrongKind(row.name);
-    if (made->objectName().isEmpty()) {
-        made->setObjectName(QString::fromLatin1(row.name));
-        made->setGeometry(box);
-    }
-    if (row.look.underline) {
-        QFont font = made->font();
-        font.setUnderline(true);
-        made->setFont(font);
-    }
-    if (*row.hint)
-        made->setToolTip(QString::fromUtf8(row.hint));
     if (row.picture)
         host.addPicture(*made, row.picture);
     return *made;
@@ -195,15 +181,6 @@ void setDefaultButton(QWidget* page, QAbstractButton* button)
     filter->set(page, button);
     if (auto* push = qobject_cast<QPushButton*>(button))
         push->setDefault(true);
-}
-
-toolkit::PaintBox* makePaintBox(QWidget* page, const char* name, const QRect& geometry)
-{
-    auto* box = new toolkit::PaintBox(page);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(geometry);
-    box->setBackgroundColour(hangul::clSilver);
-    return box;
 }
 
 QString hangulText(std::string_view coded)

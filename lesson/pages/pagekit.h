@@ -77,9 +77,6 @@ template <typename Handler> void onClick(QAbstractButton* button, Handler handle
         button, &QAbstractButton::clicked, button, toolkit::guarded(std::move(handler)));
 }
 
-// A paint box on a page, on the page's silver until something is drawn.
-toolkit::PaintBox* makePaintBox(QWidget* page, const char* name, const QRect& geometry);
-
 // The jamo-coded text as Unicode Hangul for screen readers ("\xA7\xB0\xA7\xC4"
 // -> "아이"); bytes that Unicode cannot write are left out.
 QString hangulText(std::string_view coded);

@@ -5,153 +5,90 @@
 #include "hangul/codedtext.h"
 #include "lesson/content/similarwords.h"
 #include "lesson/helpers.h"
-#include "lesson/lesson1.h"
+#include "lesson/pages/pagehost.h"
 #include "lesson/pages/pagekit.h"
+#include "lesson/pages/rowcontrols.h"
 #include "lesson/questionstate.h"
-#include "toolkit/layout.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/picturebutton.h"
 
-#include <QLabel>
 #include <QStringList>
 
-#include <array>
 #include <cstdint>
-#include <stdexcept>
 #include <vector>
 
 namespace lesson::pages {
 
 namespace {
 
-struct WordColumn
-{
-    toolkit::PaintBox* SimilarRowsPage::*member;
-    const char* name;
-    QRect geometry;
-    int labelLeft; // the meanings beside the words
-};
-
-const std::array<WordColumn, 3> WordColumns = { {
-    { &SimilarRowsPage::PaintBox20, "PaintBox20", QRect(32, 8, 49, 281), 88 },
-    { &SimilarRowsPage::PaintBox21, "PaintBox21", QRect(200, 8, 57, 281), 264 },
-    { &SimilarRowsPage::PaintBox22, "PaintBox22", QRect(368, 8, 41, 281), 416 },
-} };
-
-constexpr int RowPitch = 24;
 constexpr std::uint32_t WordPauseMs = 700;
 
-// This row's button follows the page's hint setting, which is off: its hint
-// never shows.
-constexpr const char* HintlessButton = "BitBtn129";
+// The row's words in Unicode, one blank apart ("저리 처리 조리").
+QString rowText(const content::SimilarRow& row)
+{
+    QStringList words;
+    for (int w = 0; w < row.wordCount(); ++w)
+        words << hangulText(row.words[w].coded);
+    return words.join(QLatin1Char(' '));
+}
 
 } // namespace
 
-SimilarRowsPage::SimilarRowsPage(TLesson1& window)
-    : QObject(&window)
-    , m_questions(window.questions())
+SimilarRowsPage::SimilarRowsPage(PageHost& host)
+    : QObject(&host.sheet(content::SimilarRowsSheet))
+    , m_host(host)
 {
     setObjectName(QStringLiteral("SimilarRowsPage"));
-    QWidget* page = sheet(window, "TabSheet16");
+    QWidget& page = host.sheet(content::SimilarRowsSheet);
 
-    for (std::size_t c = 0; c < WordColumns.size(); ++c) {
-        const WordColumn& column = WordColumns[c];
-        toolkit::PaintBox* box = makePaintBox(page, column.name, column.geometry);
-        this->*column.member = box;
-        QStringList words;
-        for (std::size_t r = 0; r < content::SimilarRows.size(); ++r) {
-            const content::SimilarWord& word = content::SimilarRows[r].words[c];
+    for (std::size_t c = 0; c < content::SimilarColumns.size(); ++c) {
+        toolkit::PaintBox* box = makePaintBox(page, content::SimilarColumns[c]);
+        box->setPaintHandler([box, c] { drawColumn(*box, c); });
+        ShownText shown(*box);
+        int line = 0;
+        for (const content::SimilarRow& row : content::SimilarRows) {
+            const content::SimilarWord& word = row.words[c];
             if (!word.coded)
                 continue;
-            words << hangulText(word.coded);
-            QLabel* label = toolkit::makeLabel(page,
-                { word.label, QRect(column.labelLeft, 8 + RowPitch * static_cast<int>(r), 0, 13),
-                    QString::fromUtf8(word.meaning), 12, true, hangul::clNavy });
-            QFont font = label->font();
-            font.setUnderline(word.underlined);
-            label->setFont(font);
+            shown.show({ 2, line }, hangulText(word.coded));
+            line += content::SimilarRowPitch;
+            makeLabel(page, word.label);
         }
-        setShownText(*box, words.join(QLatin1Char('\n')));
     }
-    PaintBox20->setPaintHandler([this] { PaintBox20Paint(); });
-    PaintBox21->setPaintHandler([this] { PaintBox21Paint(); });
-    PaintBox22->setPaintHandler([this] { PaintBox22Paint(); });
-#define HANMIRE_SIMILAR_BIND_LABEL(name) name = page->findChild<QLabel*>(QStringLiteral(#name));
-    HANMIRE_SIMILAR_LABELS(HANMIRE_SIMILAR_BIND_LABEL)
-#undef HANMIRE_SIMILAR_BIND_LABEL
 
     std::vector<QWidget*> order;
-    const auto connectRow = [&](toolkit::PictureButton* button, std::size_t row, auto handler) {
-        const content::SimilarRow& entry = content::SimilarRows.at(row);
-        if (button->objectName() != QLatin1String(entry.button))
-            throw std::logic_error("speaker buttons out of step with their table");
-        if (button->objectName() != QLatin1String(HintlessButton))
-            button->setToolTip(QStringLiteral("横一列の発音が聞けます"));
+    for (const content::SimilarRow& row : content::SimilarRows) {
+        toolkit::PictureButton* button = makePictureButton(page, row.button);
+        host.addPicture(*button, row.picture);
         // Twelve buttons read "発音": the row's words tell them apart
         // ("発音 저리 처리 조리").
-        QStringList spoken { QStringLiteral("発音") };
-        for (int w = 0; w < entry.wordCount(); ++w)
-            spoken << hangulText(entry.words[w].coded);
-        button->setAccessibleName(spoken.join(QLatin1Char(' ')));
-        onClick(button, handler);
+        button->setAccessibleName(QStringLiteral("発音 ") + rowText(row));
+        onClick(button, [this, &row] { playRow(row); });
         order.push_back(button);
-    };
-#define HANMIRE_SIMILAR_CONNECT(button, row)                                                       \
-    connectRow(&control<toolkit::PictureButton>(window, #button), row, [this] { button##Click(); });
-    HANMIRE_SIMILAR_ROW_BUTTONS(HANMIRE_SIMILAR_CONNECT)
-#undef HANMIRE_SIMILAR_CONNECT
+    }
     setTabChain(order);
 }
-
-void SimilarRowsPage::PaintBox20Paint()
-{
-    drawColumn(*PaintBox20, 0);
-}
-void SimilarRowsPage::PaintBox21Paint()
-{
-    drawColumn(*PaintBox21, 1);
-}
-void SimilarRowsPage::PaintBox22Paint()
-{
-    drawColumn(*PaintBox22, 2);
-}
-
-#define HANMIRE_SIMILAR_ROW_HANDLER(button, row)                                                   \
-    void SimilarRowsPage::button##Click()                                                          \
-    {                                                                                              \
-        playRow(content::SimilarRows[row]);                                                        \
-    }
-HANMIRE_SIMILAR_ROW_BUTTONS(HANMIRE_SIMILAR_ROW_HANDLER)
-#undef HANMIRE_SIMILAR_ROW_HANDLER
 
 void SimilarRowsPage::drawColumn(toolkit::PaintBox& box, std::size_t column)
 {
     // The third column has words in its first rows only: they follow one
     // another from the top like the others.
-    hangul::DrawX = 2;
-    hangul::DrawY = 0;
-    bool first = true;
+    hangul::Point at { 2, 0 };
     for (const content::SimilarRow& row : content::SimilarRows) {
-        const char* coded = row.words[column].coded;
-        if (!coded)
-            continue;
-        if (!first)
-            hangul::NextLine(2, RowPitch);
-        hangul::DrawHangulText(box, coded, hangul::clBlack);
-        first = false;
+        if (const char* coded = row.words[column].coded) {
+            hangul::DrawCodedAt(box, at, coded, hangul::clBlack);
+            at.y += content::SimilarRowPitch;
+        }
     }
 }
 
 void SimilarRowsPage::playRow(const content::SimilarRow& row)
 {
-    QStringList words;
-    for (int w = 0; w < row.wordCount(); ++w)
-        words << hangulText(row.words[w].coded);
-    m_questions.expose(ExposureKind::SimilarRow, words.join(QLatin1Char(' ')).toStdString());
+    m_host.questions().expose(ExposureKind::SimilarRow, rowText(row).toStdString());
     for (int w = 0; w < row.wordCount(); ++w) {
         if (w > 0)
             WaitMs(WordPauseMs);
-        PlaySoundFile(row.words[w].recording);
+        m_host.sound().playRecording(row.words[w].recording);
     }
 }
 

@@ -126,6 +126,27 @@ TEST_P(CodedText, GroupsBytesIntoCells)
     EXPECT_EQ(placed.textCalls(), expected.textCalls());
 }
 
+// Drawing at a given position gives the same cells, tells where the text
+// ends, and leaves the shared cursor where another drawer put it.
+TEST_P(CodedText, DrawnAtAPositionLeavesTheCursorAlone)
+{
+    const GroupingCase& c = GetParam();
+    PixelGrid viaCursor(400, 24);
+    DrawX = 3;
+    DrawY = 2;
+    DrawHangulText(viaCursor, c.coded, clBlue);
+
+    PixelGrid atPosition(400, 24);
+    DrawX = 77;
+    DrawY = 55;
+    const Point end = DrawCodedAt(atPosition, { 3, 2 }, c.coded, clBlue);
+    EXPECT_EQ(end, (Point { 3 + c.advance, 2 }));
+    EXPECT_EQ(DrawX, 77);
+    EXPECT_EQ(DrawY, 55);
+    EXPECT_EQ(atPosition.toAscii(), viaCursor.toAscii());
+    EXPECT_EQ(atPosition.textCalls(), viaCursor.textCalls());
+}
+
 INSTANTIATE_TEST_SUITE_P(Rules, CodedText,
     testing::Values(GroupingCase { "InitialVowel", "_\xB0", { { 'S', 1, 1 } }, 16 },
         GroupingCase { "InitialVowelFinal", "_\xB0\xC5", { { 'F', 1, 1, 1 } }, 16 },

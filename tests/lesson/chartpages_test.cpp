@@ -130,6 +130,24 @@ TEST_F(ChartPagesTest, RowPressedDuringAWaitRunsToItsEndThenTheFirstGoesOnOnItsO
         QStringLiteral("가 개 거 게 고 구 그 기\n바 배 버 베 보 부 브 비"));
 }
 
+// Whatever other drawing leaves in the shared drawing cursor while a row
+// waits between its cells, the row's cells stay in their places, and the row
+// leaves the cursor as it found it.
+TEST_F(ChartPagesTest, RowKeepsItsPlaceWhateverMovesTheSharedCursorDuringItsWaits)
+{
+    showPage(FirstHalf);
+    onOpen = [](const std::string&) {
+        hangul::DrawX = 300;
+        hangul::DrawY = 250;
+    };
+    hangul::DrawX = 7;
+    hangul::DrawY = 9;
+    press("BitBtn110");
+    EXPECT_EQ(hangul::DrawX, 300) << "the row drew through the shared cursor";
+    EXPECT_EQ(hangul::DrawY, 250);
+    EXPECT_TRUE(drawsExactly(box("PaintBox15"), blueRows({ &ChartRows[5] })));
+}
+
 // Twenty rows pressed quickly, each during the wait after the last one's first
 // cell, then the learner quits: every row still runs to its end, drawn in
 // full, but no wait sleeps and no recording opens after the quit, so the
@@ -143,7 +161,7 @@ TEST_F(ChartPagesTest, QuitWithTwentyRowsQueuedEndsEveryRowAtOnceAndSilently)
     std::uint64_t quitAt = 0;
     onOpen = [&](const std::string&) {
         if (pressed < Rows) {
-            const char* next = ChartRows[pressed++ % RowsOnPage].button;
+            const char* next = ChartRows[pressed++ % RowsOnPage].button.name;
             QTimer::singleShot(0, [this, next] { press(next); });
         } else if (quitAt == 0) {
             QTimer::singleShot(0, [&] {
@@ -152,7 +170,7 @@ TEST_F(ChartPagesTest, QuitWithTwentyRowsQueuedEndsEveryRowAtOnceAndSilently)
             });
         }
     };
-    press(ChartRows[0].button);
+    press(ChartRows[0].button.name);
 
     ASSERT_NE(quitAt, 0u) << "the quit never came";
     EXPECT_EQ(now(), quitAt) << "a wait went on after the quit";

@@ -176,6 +176,8 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedPictures,
             { { "Images\\a.bmp", "BM not a bitmap" }, { "Images\\speaker.bmp", "" } },
             QStringLiteral("ファイル Images/a.bmp は開けません.\n"
                            "ファイル Images/speaker.bmp は開けません.") },
+        DamagedFiles { "ChartRowGlyph", { { "Images\\q.bmp", "BM" } },
+            QStringLiteral("ファイル Images/q.bmp は開けません.") },
         DamagedFiles { "PixelsCutShort", { { "Images\\meo.bmp", bitmapHeaderOnly() } }, {},
             QStringLiteral("ファイル Images/meo.bmp は開けません.") }),
     [](const auto& info) { return std::string(info.param.name); });

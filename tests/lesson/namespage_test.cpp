@@ -25,7 +25,7 @@ TEST_F(PagesTest, NameButtonsDrawTheirNamesOnTheirOwnLinesSilently)
 
     // Every button, the first one twice: six names per column, one per line.
     for (const auto& entry : Names)
-        control<QPushButton>(entry.button)->click();
+        control<QPushButton>(entry.button.name)->click();
     control<QPushButton>("Button147")->click();
     for (const char* name : { "PaintBox17", "PaintBox18", "PaintBox19" }) {
         Expected column;

@@ -82,14 +82,15 @@ TEST_F(PagesTest, SpeakerButtonsReadAsPronunciationOfTheirRowAndOneNeverShowsIts
 {
     QSet<QString> names;
     for (const auto& row : SimilarRows) {
-        const QPushButton* button = control<QPushButton>(row.button);
-        EXPECT_TRUE(button->accessibleName().startsWith(QStringLiteral("発音 "))) << row.button;
+        const QPushButton* button = control<QPushButton>(row.button.name);
+        EXPECT_TRUE(button->accessibleName().startsWith(QStringLiteral("発音 ")))
+            << row.button.name;
         names.insert(button->accessibleName());
         EXPECT_EQ(button->toolTip(),
-            QLatin1String(row.button) == QLatin1String("BitBtn129")
+            QLatin1String(row.button.name) == QLatin1String("BitBtn129")
                 ? QString()
                 : QStringLiteral("横一列の発音が聞けます"))
-            << row.button;
+            << row.button.name;
     }
     EXPECT_EQ(names.size(), qsizetype(SimilarRows.size()));
     EXPECT_EQ(

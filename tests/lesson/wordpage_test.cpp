@@ -24,7 +24,7 @@ const WordColumn& columnNamed(const std::string& paintBox)
 {
     for (const auto& page : lesson::content::WordPages)
         for (const WordColumn& column : page.columns)
-            if (paintBox == column.paintBox)
+            if (paintBox == column.paintBox.name)
                 return column;
     throw std::invalid_argument(paintBox);
 }
@@ -208,7 +208,8 @@ TEST_F(WordPageTest, TheWordStaysInViewInEveryStateOfItsButton)
         showPage(page.page);
         QWidget* sheet = control<QWidget>(page.page);
         for (const WordColumn& column : page.columns) {
-            const QRect box(column.left, column.top, column.width, column.height);
+            const auto& [left, top, width, height] = column.paintBox.box;
+            const QRect box(left, top, width, height);
             for (const auto& entry : column.entries) {
                 QToolButton* button = word(entry.button);
                 // Inside the button's edge, over the paint box.
@@ -250,8 +251,9 @@ TEST_F(WordPageTest, EveryWordPlaysItsOwnShippedRecording)
     EXPECT_EQ(opened(), expected);
     EXPECT_TRUE(allSpeechInManifest(opened()));
     EXPECT_EQ(word("SpeedButton4")->accessibleDescription(), QStringLiteral("이어"));
-    EXPECT_TRUE(family<lesson::pages::WordPages>().PaintBox11->accessibleName().startsWith(
-        QStringLiteral("아이 子供\n어이 なにゆえ\n")));
+    EXPECT_TRUE(control<toolkit::PaintBox>("PaintBox11")
+                    ->accessibleName()
+                    .startsWith(QStringLiteral("아이 子供\n어이 なにゆえ\n")));
 }
 
 } // namespace

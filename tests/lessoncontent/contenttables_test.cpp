@@ -30,10 +30,10 @@ std::vector<std::pair<std::string, std::string>> allCodedWords()
             for (const WordEntry& w : column.entries)
                 words.emplace_back(w.button, w.coded);
     for (const NameEntry& n : Names)
-        words.emplace_back(n.button, n.coded);
+        words.emplace_back(n.button.name, n.coded);
     for (const SimilarRow& row : SimilarRows)
         for (int i = 0; i < row.wordCount(); ++i)
-            words.emplace_back(row.words[i].label, row.words[i].coded);
+            words.emplace_back(row.words[i].label.name, row.words[i].coded);
     for (std::size_t i = 0; i < VocabularyCards.size(); ++i)
         words.emplace_back("card " + std::to_string(i), VocabularyCards[i].coded);
     return words;
@@ -164,6 +164,6 @@ TEST(ContentTables, PicturesAgreeWithTheirRows)
             expectShown(answer.picture.name ? answer.picture.name : answer.button.name,
                 picturePath(answer.stem));
     for (const ChartRow& row : ChartRows)
-        expectShown(row.button, row.picture);
+        expectShown(row.button.name, row.picture);
     expectShown(CardsPage.speaker.name, SpeakerPicture);
 }
