@@ -7,7 +7,8 @@
 #include "lesson/helpers.h"
 #include "lesson/lesson1.h"
 #include "lesson/pages/pagekit.h"
-#include "toolkit/layout.h"
+#include "toolkit/controls.h"
+#include "toolkit/formstyle.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/picturebutton.h"
 

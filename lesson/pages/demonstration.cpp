@@ -8,7 +8,7 @@
 #include "lesson/lesson1.h"
 #include "lesson/pages/pagekit.h"
 #include "lesson/questionstate.h"
-#include "toolkit/layout.h"
+#include "toolkit/controls.h"
 #include "toolkit/picture.h"
 
 #include <QPushButton>

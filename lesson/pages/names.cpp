@@ -6,7 +6,7 @@
 #include "lesson/content/namesexercise.h"
 #include "lesson/lesson1.h"
 #include "lesson/pages/pagekit.h"
-#include "toolkit/layout.h"
+#include "toolkit/controls.h"
 #include "toolkit/paintbox.h"
 
 #include <QLabel>

@@ -8,7 +8,8 @@
 #include "lesson/lesson1.h"
 #include "lesson/pages/pagekit.h"
 #include "lesson/questionstate.h"
-#include "toolkit/layout.h"
+#include "toolkit/controls.h"
+#include "toolkit/formstyle.h"
 #include "toolkit/paintbox.h"
 
 #include <qdrawutil.h>
@@ -29,8 +30,6 @@ using content::WordColumn;
 using content::WordEntry;
 using content::WordPage;
 
-constexpr hangul::Colour clMaroon = 0x000080;
-
 QFont glossFont(GlossFont font)
 {
     switch (font) {
@@ -47,7 +46,7 @@ hangul::Colour glossColour(GlossFont font)
 {
     switch (font) {
     case GlossFont::Maroon:
-        return clMaroon;
+        return hangul::clMaroon;
     case GlossFont::Green:
         return hangul::clGreen;
     default:

@@ -303,14 +303,7 @@ TEST_F(DemonstrationTest, DescriptionButtonsStandWithTheirCaptionsAndHints)
     EXPECT_FALSE(pages.ImageBox->hasPicture());
 
     // Keyboard order on 単母音字: top to bottom, except that ㅡ comes last.
-    std::vector<QString> order;
-    QWidget* w = pages.Button6;
-    do {
-        if (w->parentWidget() == lesson->TabSheet1 && (w->focusPolicy() & Qt::TabFocus))
-            order.push_back(w->objectName());
-        w = w->nextInFocusChain();
-    } while (w != pages.Button6);
-    EXPECT_EQ(order,
+    EXPECT_EQ(testsupport::tabOrder(pages.Button6, lesson->TabSheet1),
         (std::vector<QString> { "Button6", "Button1", "Button7", "Button2", "Button8", "Button3",
             "Button4", "Button5" }));
 }
