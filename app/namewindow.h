@@ -65,7 +65,7 @@ public:
     QLineEdit* nameEdit;
     QPushButton* speakButton;
     QLabel* officialLabel;
-    toolkit::PaintBox* officialDrawing;
+    toolkit::PaintBox* officialDrawing; // the official form in the program's own jamo font
     QLineEdit* officialEdit;
     QLabel* variantsLabel; // the caption of the everyday spellings
     // One row per everyday spelling, in the order of kana::Habits: its habit
@@ -74,7 +74,7 @@ public:
     std::array<QLineEdit*, kana::Habits.size()> variantEdits;
     QLabel* breakdownLabel;
     QTableWidget* breakdownTable;
-    QLabel* messageLabel;
+    QLabel* messageLabel; // why a name was refused, or what to install for speech
 
 private:
     double chooseScale() const;
