@@ -39,7 +39,7 @@ TEST(Colours, BlueGreenRedRoundTrip)
     EXPECT_EQ(toolkit::fromQColor(QColor(0x12, 0x34, 0x56)), 0x563412u);
 }
 
-TEST(LayoutTable, LabelsAndButtonsCarryTheirSpecNamesGeometryAndFont)
+TEST(LayoutTable, LabelsAndButtonsCarryTheirGivenNamesGeometryAndFont)
 {
     QWidget window;
     QLabel* label = toolkit::makeLabel(&window,
