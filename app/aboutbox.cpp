@@ -3,8 +3,10 @@
 #include "app/aboutbox.h"
 
 #include "app/coverart.h"
+#include "toolkit/childwindow.h"
+#include "toolkit/controls.h"
+#include "toolkit/formstyle.h"
 #include "toolkit/handler.h"
-#include "toolkit/layout.h"
 
 #include <QFrame>
 #include <QGuiApplication>

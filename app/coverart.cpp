@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "app/coverart.h"
 
-#include "toolkit/layout.h"
+#include "toolkit/formstyle.h"
 
 #include <QFont>
 #include <QLinearGradient>

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "app/helpwindow.h"
 
-#include "toolkit/layout.h"
+#include "toolkit/childwindow.h"
+#include "toolkit/formstyle.h"
 
 #include <QPlainTextEdit>
 

@@ -11,10 +11,11 @@
 #include "app/vocabulary.h"
 #include "fontview/fonts.h"
 #include "hangul/glyphfont.h"
+#include "toolkit/childwindow.h"
 #include "toolkit/errorbox.h"
 #include "toolkit/eventpump.h"
+#include "toolkit/formstyle.h"
 #include "toolkit/handler.h"
-#include "toolkit/layout.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -170,7 +171,7 @@ void TMain::N3Click()
         addChildWindow(m_nameHangul, TNameHangul::DesignSize);
     }
     toolkit::showMdiChild(m_nameHangul);
-    m_nameHangul->Edit1->setFocus();
+    m_nameHangul->nameEdit->setFocus();
 }
 
 void TMain::displayScaleChosen(int percent)

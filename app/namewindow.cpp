@@ -7,8 +7,8 @@
 #include "hangul/pixelgrid.h"
 #include "platform/mediaerrors.h"
 #include "toolkit/audiovoice.h"
+#include "toolkit/formstyle.h"
 #include "toolkit/handler.h"
-#include "toolkit/layout.h"
 #include "toolkit/paintbox.h"
 
 #include <QFile>
@@ -127,24 +127,26 @@ TNameHangul::TNameHangul(QWidget* parent)
     setWindowTitle(QStringLiteral("名前をハングルで"));
     setFont(toolkit::formFont());
 
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setAccessibleName(QStringLiteral("名前（仮名）"));
-    Edit1->setPlaceholderText(QStringLiteral("例：たなか たろう"));
+    nameEdit = new QLineEdit(this);
+    nameEdit->setObjectName(QStringLiteral("nameEdit"));
+    nameEdit->setAccessibleName(QStringLiteral("名前（仮名）"));
+    nameEdit->setPlaceholderText(QStringLiteral("例：たなか たろう"));
     // A name, not a text: a long paste would only fill the breakdown.
-    Edit1->setMaxLength(60);
-    Edit1->setToolTip(QStringLiteral(
+    nameEdit->setMaxLength(60);
+    nameEdit->setToolTip(QStringLiteral(
         "ひらがなかカタカナで。姓と名の間は空白、長音でない所は「・」で区切る（いの・うえ）"));
-    Label1 = makeCaption(this, "Label1", QStringLiteral("名前(&N)"), Edit1);
+    nameLabel = makeCaption(this, "nameLabel", QStringLiteral("名前(&N)"), nameEdit);
     // Everyday spellings are shown too: the button says which one it reads.
-    SpeedButton1 = new QPushButton(QStringLiteral("公式の書き方を発音(&S)"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setAccessibleName(QStringLiteral("公式の書き方を発音"));
+    speakButton = new QPushButton(QStringLiteral("公式の書き方を発音(&S)"), this);
+    speakButton->setObjectName(QStringLiteral("speakButton"));
+    speakButton->setAccessibleName(QStringLiteral("公式の書き方を発音"));
 
-    PaintBox1 = makePaintBox(this, "PaintBox1", QStringLiteral("公式の書き方"));
-    Edit2 = makeTextLine(this, "Edit2", QStringLiteral("公式の書き方（文字）"));
-    Label2 = makeCaption(this, "Label2", QStringLiteral("公式の書き方(&O)"), Edit2);
-    Label3 = makeCaption(this, "Label3", QStringLiteral("よく見る書き方(&E)"), nullptr);
+    officialDrawing = makePaintBox(this, "officialDrawing", QStringLiteral("公式の書き方"));
+    officialEdit = makeTextLine(this, "officialEdit", QStringLiteral("公式の書き方（文字）"));
+    officialLabel
+        = makeCaption(this, "officialLabel", QStringLiteral("公式の書き方(&O)"), officialEdit);
+    variantsLabel
+        = makeCaption(this, "variantsLabel", QStringLiteral("よく見る書き方(&E)"), nullptr);
     auto* variants = new QGridLayout;
     for (std::size_t i = 0; i < VariantRows.size(); ++i) {
         const QString habit = QString::fromUtf8(kana::habitText(kana::Habits[i]));
@@ -154,58 +156,59 @@ TNameHangul::TNameHangul(QWidget* parent)
         variants->addWidget(variantEdits[i], static_cast<int>(i), 1);
     }
 
-    StringGrid1 = new QTableWidget(0, 3, this);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setAccessibleName(QStringLiteral("仮名ごとの説明"));
-    StringGrid1->setHorizontalHeaderLabels(
+    breakdownTable = new QTableWidget(0, 3, this);
+    breakdownTable->setObjectName(QStringLiteral("breakdownTable"));
+    breakdownTable->setAccessibleName(QStringLiteral("仮名ごとの説明"));
+    breakdownTable->setHorizontalHeaderLabels(
         { QStringLiteral("仮名"), QStringLiteral("ハングル"), QStringLiteral("規則") });
-    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    StringGrid1->setTabKeyNavigation(false);
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->verticalHeader()->setDefaultSectionSize(StringGrid1->fontMetrics().height() + 6);
-    StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    StringGrid1->horizontalHeader()->setStretchLastSection(true);
-    Label5 = makeCaption(this, "Label5", QStringLiteral("仮名ごとの説明(&B)"), StringGrid1);
+    breakdownTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    breakdownTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    breakdownTable->setTabKeyNavigation(false);
+    breakdownTable->verticalHeader()->hide();
+    breakdownTable->verticalHeader()->setDefaultSectionSize(
+        breakdownTable->fontMetrics().height() + 6);
+    breakdownTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    breakdownTable->horizontalHeader()->setStretchLastSection(true);
+    breakdownLabel
+        = makeCaption(this, "breakdownLabel", QStringLiteral("仮名ごとの説明(&B)"), breakdownTable);
 
-    Label4 = new QLabel(this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setWordWrap(true);
-    Label4->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    messageLabel = new QLabel(this);
+    messageLabel->setObjectName(QStringLiteral("messageLabel"));
+    messageLabel->setWordWrap(true);
+    messageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(Label1);
-    top->addWidget(Edit1, 1);
-    top->addWidget(SpeedButton1);
+    top->addWidget(nameLabel);
+    top->addWidget(nameEdit, 1);
+    top->addWidget(speakButton);
     auto* page = new QVBoxLayout(this);
     page->addLayout(top);
-    page->addWidget(Label2);
-    page->addWidget(PaintBox1);
-    page->addWidget(Edit2);
-    page->addWidget(Label3);
+    page->addWidget(officialLabel);
+    page->addWidget(officialDrawing);
+    page->addWidget(officialEdit);
+    page->addWidget(variantsLabel);
     page->addLayout(variants);
-    page->addWidget(Label5);
-    page->addWidget(StringGrid1, 1);
-    page->addWidget(Label4);
+    page->addWidget(breakdownLabel);
+    page->addWidget(breakdownTable, 1);
+    page->addWidget(messageLabel);
 
-    setTabOrder(Edit1, SpeedButton1);
-    setTabOrder(SpeedButton1, Edit2);
-    QWidget* previous = Edit2;
+    setTabOrder(nameEdit, speakButton);
+    setTabOrder(speakButton, officialEdit);
+    QWidget* previous = officialEdit;
     for (QLineEdit* edit : variantEdits)
         setTabOrder(std::exchange(previous, edit), edit);
-    setTabOrder(previous, StringGrid1);
+    setTabOrder(previous, breakdownTable);
 
     // A change of size can change the scale, so the box draws the form again
     // before it is shown.
-    PaintBox1->setPaintHandler([this] { drawForm(); });
+    officialDrawing->setPaintHandler([this] { drawForm(); });
 
-    connect(Edit1, &QLineEdit::textChanged, this, toolkit::guarded([this] { Edit1Change(); }));
-    connect(SpeedButton1, &QPushButton::clicked, this,
-        toolkit::guarded([this] { SpeedButton1Click(); }));
+    connect(nameEdit, &QLineEdit::textChanged, this, toolkit::guarded([this] { nameChanged(); }));
+    connect(speakButton, &QPushButton::clicked, this, toolkit::guarded([this] { speakClicked(); }));
 
     setSpeech(std::make_unique<EspeakSpeech>());
     setSoundDevice(std::make_unique<toolkit::AudioVoice>());
-    Edit1Change();
+    nameChanged();
 }
 
 TNameHangul::~TNameHangul() = default;
@@ -221,15 +224,15 @@ void TNameHangul::setSoundDevice(std::unique_ptr<toolkit::SoundDevice> device)
     m_sound = std::move(device);
 }
 
-void TNameHangul::Edit1Change()
+void TNameHangul::nameChanged()
 {
     kana::Result result;
     QString message;
     // An empty line asks for nothing yet; anything typed that writes nothing
     // ("ー", spaces) is refused like any other input.
-    if (!Edit1->text().isEmpty()) {
+    if (!nameEdit->text().isEmpty()) {
         try {
-            result = kana::convert(Edit1->text().toStdString());
+            result = kana::convert(nameEdit->text().toStdString());
         } catch (const kana::InputError& error) {
             // Shown beside the input rather than in an error box: the learner
             // is still typing.
@@ -239,9 +242,9 @@ void TNameHangul::Edit1Change()
     m_result = std::move(result);
 
     const QString official = QString::fromStdString(m_result.official);
-    Edit2->setText(official);
-    Edit2->setCursorPosition(0);
-    PaintBox1->setAccessibleDescription(official);
+    officialEdit->setText(official);
+    officialEdit->setCursorPosition(0);
+    officialDrawing->setAccessibleDescription(official);
     QLineEdit* firstVariant = nullptr;
     for (std::size_t i = 0; i < VariantRows.size(); ++i) {
         const std::string& spelling = m_result.spelling(kana::Habits[i]);
@@ -253,16 +256,16 @@ void TNameHangul::Edit1Change()
         if (differs && !firstVariant)
             firstVariant = variantEdits[i];
     }
-    Label3->setVisible(firstVariant != nullptr);
-    Label3->setBuddy(firstVariant);
+    variantsLabel->setVisible(firstVariant != nullptr);
+    variantsLabel->setBuddy(firstVariant);
 
-    StringGrid1->setRowCount(static_cast<int>(m_result.rows.size()));
+    breakdownTable->setRowCount(static_cast<int>(m_result.rows.size()));
     int row = 0;
     for (const kana::Row& r : m_result.rows) {
         const std::string cells[] { r.kana, r.hangul.empty() ? NothingWritten : r.hangul,
             kana::explanation(r) };
         for (int column = 0; column < 3; ++column)
-            StringGrid1->setItem(
+            breakdownTable->setItem(
                 row, column, new QTableWidgetItem(QString::fromStdString(cells[column])));
         ++row;
     }
@@ -284,7 +287,7 @@ QPoint TNameHangul::drawingOrigin() const
 
 double TNameHangul::chooseScale() const
 {
-    const int room = PaintBox1->width() - 2 * DrawingMargin;
+    const int room = officialDrawing->width() - 2 * DrawingMargin;
     const int textWidth = cellsOf(m_result.official) * CellPixels;
     if (textWidth == 0)
         return LargeScale;
@@ -297,7 +300,7 @@ double TNameHangul::chooseScale() const
 void TNameHangul::drawForm()
 {
     m_scale = chooseScale();
-    PaintBox1->clear(hangul::clWhite);
+    officialDrawing->clear(hangul::clWhite);
     if (m_result.officialJamo.empty())
         return;
     // A blank between words is an empty cell, so the drawing is one cell per character.
@@ -305,31 +308,31 @@ void TNameHangul::drawForm()
     hangul::DrawX = 0;
     hangul::DrawY = 0;
     hangul::DrawHangulText(drawing, m_result.officialJamo, hangul::clBlack);
-    drawScaled(*PaintBox1, drawing, m_scale, drawingOrigin());
+    drawScaled(*officialDrawing, drawing, m_scale, drawingOrigin());
 }
 
 void TNameHangul::showMessage(const QString& text, bool error)
 {
-    Label4->setText(text);
-    Label4->setStyleSheet(error ? QStringLiteral("color: #c00000") : QString());
-    Label4->setAccessibleName(text);
+    messageLabel->setText(text);
+    messageLabel->setStyleSheet(error ? QStringLiteral("color: #c00000") : QString());
+    messageLabel->setAccessibleName(text);
     // A screen reader reads the refusal with the input line it concerns.
-    Edit1->setAccessibleDescription(error ? text : Edit1->toolTip());
+    nameEdit->setAccessibleDescription(error ? text : nameEdit->toolTip());
 }
 
 void TNameHangul::updateSpeaker()
 {
     const QString hint = m_speech ? m_speech->unavailableHint() : QString();
-    SpeedButton1->setEnabled(m_speech && hint.isEmpty() && !m_result.official.empty());
+    speakButton->setEnabled(m_speech && hint.isEmpty() && !m_result.official.empty());
     const QString official = QString::fromStdString(m_result.official);
-    SpeedButton1->setToolTip(!hint.isEmpty() ? hint
+    speakButton->setToolTip(!hint.isEmpty() ? hint
             : official.isEmpty()
             ? QStringLiteral("公式の書き方を韓国語で読み上げます")
             : QStringLiteral("公式の書き方「%1」を韓国語で読み上げます").arg(official));
-    SpeedButton1->setAccessibleDescription(SpeedButton1->toolTip());
+    speakButton->setAccessibleDescription(speakButton->toolTip());
 }
 
-void TNameHangul::SpeedButton1Click()
+void TNameHangul::speakClicked()
 {
     if (!m_speech || m_result.official.empty())
         return;

@@ -58,23 +58,23 @@ public:
     QPoint drawingOrigin() const;
     const kana::Result& result() const { return m_result; }
 
-    void Edit1Change();
-    void SpeedButton1Click();
+    void nameChanged();
+    void speakClicked();
 
-    QLabel* Label1;
-    QLineEdit* Edit1;
-    QPushButton* SpeedButton1;
-    QLabel* Label2;
-    toolkit::PaintBox* PaintBox1;
-    QLineEdit* Edit2;
-    QLabel* Label3; // the caption of the everyday spellings
+    QLabel* nameLabel;
+    QLineEdit* nameEdit;
+    QPushButton* speakButton;
+    QLabel* officialLabel;
+    toolkit::PaintBox* officialDrawing; // the official form in the program's own jamo font
+    QLineEdit* officialEdit;
+    QLabel* variantsLabel; // the caption of the everyday spellings
     // One row per everyday spelling, in the order of kana::Habits: its habit
     // and its Hangul, shown only where it differs from the official form.
     std::array<QLabel*, kana::Habits.size()> habitLabels;
     std::array<QLineEdit*, kana::Habits.size()> variantEdits;
-    QLabel* Label5;
-    QTableWidget* StringGrid1;
-    QLabel* Label4;
+    QLabel* breakdownLabel;
+    QTableWidget* breakdownTable;
+    QLabel* messageLabel; // why a name was refused, or what to install for speech
 
 private:
     double chooseScale() const;

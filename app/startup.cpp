@@ -11,7 +11,7 @@
 #include "app/vocabulary.h"
 #include "fontview/fonts.h"
 #include "toolkit/errorbox.h"
-#include "toolkit/layout.h"
+#include "toolkit/formstyle.h"
 
 #include <QApplication>
 #include <QDir>

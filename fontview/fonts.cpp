@@ -3,8 +3,9 @@
 #include "fontview/fonts.h"
 
 #include "hangul/codedtext.h"
+#include "toolkit/controls.h"
+#include "toolkit/formstyle.h"
 #include "toolkit/handler.h"
-#include "toolkit/layout.h"
 #include "toolkit/paintbox.h"
 
 #include <QLabel>
@@ -51,7 +52,7 @@ TFonts::TFonts(QWidget* parent)
     Button2 = toolkit::makeButton(this, { "Button2", { 8, 256, 75, 25 }, QStringLiteral("終了") });
     Label1 = toolkit::makeLabel(this,
         { "Label1", { 128, 8, 264, 16 }, QStringLiteral("＜ハングルのフォントを表示します＞"), 16,
-            true, toolkit::clYellow });
+            true, hangul::clYellow });
     PaintBox1 = new toolkit::PaintBox(this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setGeometry(120, 48, 393, 289);

@@ -2,16 +2,22 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 //
 // Any coded string drawn with a font whose rows take any value, and decoded:
-// no crash, no undefined behaviour, the cursor moves by whole cells.
+// no crash, no undefined behaviour, the cursor moves by whole cells. The same
+// bytes read as UTF-8: every code point the reader accepts is written back as
+// the very bytes it was read from (no overlong form, no surrogate passes), and
+// the jamo coder takes or refuses them without harm.
 #include "hangul/codedtext.h"
 #include "hangul/glyphfont.h"
 #include "hangul/jamounicode.h"
 #include "hangul/pixelgrid.h"
+#include "hangul/utf8.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -47,6 +53,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     try {
         decodeJamo(coded);
+    } catch (const ConversionError&) { }
+
+    for (std::size_t pos = 0; pos < coded.size();) {
+        const std::size_t start = pos;
+        const std::optional<char32_t> c = nextUtf8(coded, pos);
+        if (!c) {
+            if (pos != start)
+                std::abort();
+            ++pos;
+            continue;
+        }
+        std::string again;
+        appendUtf8(again, *c);
+        if (again != coded.substr(start, pos - start))
+            std::abort();
+    }
+    try {
+        encodeJamo(coded);
     } catch (const ConversionError&) { }
     return 0;
 }

@@ -53,23 +53,9 @@ std::string codePoint(char32_t c)
 // Decodes one UTF-8 sequence at text[pos], moving pos past it.
 char32_t nextCodePoint(std::string_view text, std::size_t& pos)
 {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    const int length = lead < 0x80 ? 1
-        : lead >> 5 == 0x6         ? 2
-        : lead >> 4 == 0xE         ? 3
-        : lead >> 3 == 0x1E        ? 4
-                                   : 0;
-    if (length == 0 || pos + length > text.size())
-        throw ConversionError("invalid UTF-8 at byte " + std::to_string(pos + 1));
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[pos + i]);
-        if (next >> 6 != 0x2)
-            throw ConversionError("invalid UTF-8 at byte " + std::to_string(pos + 1));
-        c = c << 6 | (next & 0x3F);
-    }
-    pos += length;
-    return c;
+    if (const std::optional<char32_t> c = nextUtf8(text, pos))
+        return *c;
+    throw ConversionError("invalid UTF-8 at byte " + std::to_string(pos + 1));
 }
 
 char byteOf(std::string_view table, int index)

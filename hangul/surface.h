@@ -12,14 +12,18 @@ namespace hangul {
 // A 24-bit colour in blue-green-red layout: 0x0000FF is red, 0xFF0000 blue.
 using Colour = std::uint32_t;
 
+// Every named colour of the program, drawn or shown in a window; the
+// toolkit turns them into Qt's colours (toolkit::toQColor).
 inline constexpr Colour clBlack = 0x000000;
+inline constexpr Colour clMaroon = 0x000080;
 inline constexpr Colour clGreen = 0x008000;
-inline constexpr Colour clBlue = 0xFF0000;
-inline constexpr Colour clRed = 0x0000FF;
-inline constexpr Colour clWhite = 0xFFFFFF;
+inline constexpr Colour clOlive = 0x008080;
 inline constexpr Colour clNavy = 0x800000;
 inline constexpr Colour clSilver = 0xC0C0C0;
+inline constexpr Colour clRed = 0x0000FF;
 inline constexpr Colour clYellow = 0x00FFFF;
+inline constexpr Colour clBlue = 0xFF0000;
+inline constexpr Colour clWhite = 0xFFFFFF;
 
 // The columns of the 16 rows of a 16 x 16 cell, bit 15 the leftmost.
 using CellRows = std::array<std::uint16_t, 16>;

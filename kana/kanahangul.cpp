@@ -204,26 +204,11 @@ std::u32string decodeUtf8(std::string_view text)
 {
     std::u32string out;
     for (std::size_t pos = 0; pos < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[pos]);
-        const int length = lead < 0x80 ? 1
-            : lead >> 5 == 0x6         ? 2
-            : lead >> 4 == 0xE         ? 3
-            : lead >> 3 == 0x1E        ? 4
-                                       : 0;
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-        bool good = length != 0 && pos + length <= text.size();
-        for (int i = 1; good && i < length; ++i) {
-            const auto next = static_cast<unsigned char>(text[pos + i]);
-            good = next >> 6 == 0x2;
-            c = c << 6 | (next & 0x3F);
-        }
-        constexpr std::array<char32_t, 5> Smallest { 0, 0, 0x80, 0x800, 0x10000 };
-        good = good && c >= Smallest[length] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
-        if (!good)
+        const std::optional<char32_t> c = hangul::nextUtf8(text, pos);
+        if (!c)
             throw InputError(std::to_string(out.size() + 1)
                 + "文字目の文字コードが正しくありません。" + AskForKana);
-        out += c;
-        pos += length;
+        out += *c;
     }
     return out;
 }

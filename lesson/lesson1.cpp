@@ -15,13 +15,12 @@
 #include "lesson/pages/wordpage.h"
 #include "lesson/questionstate.h"
 #include "platform/errors.h"
+#include "toolkit/childwindow.h"
 #include "toolkit/feedbacksound.h"
 #include "toolkit/handler.h"
-#include "toolkit/layout.h"
 #include "toolkit/mediaplayer.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QMdiArea>
 #include <QMenu>
@@ -74,6 +73,8 @@ TLesson1::TLesson1(QMdiArea* area)
     Lesson1 = this;
 
     area->addSubWindow(this);
+    // The close box only minimises: the window lives until the program ends.
+    toolkit::minimiseOnClose(this);
     resize(537, 380);
     toolkit::runHandler([this] { FormCreate(); });
     showMaximized();
@@ -217,13 +218,6 @@ void TLesson1::changeEvent(QEvent* event)
         placed.moveCenter(area->viewport()->rect().center());
         move(std::max(placed.left(), 0), std::max(placed.top(), 0));
     }
-}
-
-void TLesson1::closeEvent(QCloseEvent* event)
-{
-    // The close box only minimises: the window lives until the program ends.
-    event->ignore();
-    toolkit::minimiseMdiChild(this);
 }
 
 } // namespace lesson

@@ -66,7 +66,6 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls(std::span<const content::Sheet> sheets);

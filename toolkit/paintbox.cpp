@@ -3,25 +3,22 @@
 #include "toolkit/paintbox.h"
 
 #include "toolkit/accessibility.h"
-#include "toolkit/layout.h"
+#include "toolkit/formstyle.h"
+#include "toolkit/handler.h"
 #include "toolkit/shiftjis.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
 #include <QResizeEvent>
+#include <QScopeGuard>
 
 #include <bit>
 #include <cstring>
+#include <exception>
 
 namespace toolkit {
 namespace {
-
-// The canvas pixel of a blue-green-red colour, as toQColor(colour).rgb().
-QRgb toRgb(hangul::Colour colour)
-{
-    return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
 
 // Four pixels at once, with the GNU vector extension (GCC and Clang), which
 // becomes SSE2 on x86-64 and plain code where there is no vector unit.
@@ -98,7 +95,7 @@ void PaintBox::SetPixel(int x, int y, hangul::Colour colour)
     const Pixels& canvas = pixels();
     if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height)
         return;
-    canvas.first[y * canvas.stride + x] = toRgb(colour);
+    canvas.first[y * canvas.stride + x] = toQRgb(colour);
     changed();
 }
 
@@ -108,7 +105,7 @@ void PaintBox::PlotRow(int x, int y, std::uint16_t bits, hangul::Colour colour)
     if (bits == 0 || y < 0 || y >= canvas.height)
         return;
     QRgb* line = canvas.first + y * canvas.stride;
-    const QRgb rgb = toRgb(colour);
+    const QRgb rgb = toQRgb(colour);
     if (x >= 0 && x <= canvas.width - 16) {
         blendRow(line + x, bits, rgb);
     } else {
@@ -134,7 +131,7 @@ void PaintBox::PlotCell(int x, int y, const hangul::CellRows& rows, hangul::Colo
         Surface::PlotCell(x, y, rows, colour); // row by row, each clipped
         return;
     }
-    const QRgb rgb = toRgb(colour);
+    const QRgb rgb = toQRgb(colour);
     QRgb* at = canvas.first + y * canvas.stride + x;
     unsigned any = 0;
     for (const std::uint16_t bits : rows) {
@@ -190,9 +187,24 @@ void PaintBox::paintEvent(QPaintEvent*)
     // Whatever changes from here on needs a repaint of its own.
     m_repaintAsked = false;
     if (m_paintHandler) {
+        // The flag goes back however the handler ends, or every later drawing
+        // would wait for a repaint that nothing asks for.
         m_inPaint = true;
-        m_paintHandler();
-        m_inPaint = false;
+        const auto restore = qScopeGuard([this] { m_inPaint = false; });
+        try {
+            m_paintHandler();
+        } catch (...) {
+            // A paint handler is guarded like any other, but its error box is
+            // shown once the paint is over: a modal box opened inside a paint
+            // event would repaint the windows beneath it from within this one.
+            // The canvas is shown as far as the handler drew it.
+            QMetaObject::invokeMethod(
+                this,
+                [error = std::current_exception()] {
+                    runHandler([&error] { std::rethrow_exception(error); });
+                },
+                Qt::QueuedConnection);
+        }
     }
     QPainter painter(this);
     // Nearest neighbour: at a device pixel ratio of 2 each canvas pixel is a

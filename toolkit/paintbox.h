@@ -54,6 +54,9 @@ public:
 
     // A paint handler, for pages whose boxes redraw their words on every
     // repaint: it runs before the canvas is shown and draws into the canvas.
+    // It is guarded like every handler: an error it raises is shown in the
+    // error box as soon as the paint is over, and the canvas is shown as far
+    // as the handler drew it.
     void setPaintHandler(std::function<void()> handler) { m_paintHandler = std::move(handler); }
 
     // hangul::Surface

@@ -6,6 +6,8 @@
 #include "lesson/content/vocabularycards.h"
 #include "lesson/helpers.h"
 #include "lesson/pages/pagekit.h"
+#include "toolkit/controls.h"
+#include "toolkit/formstyle.h"
 #include "toolkit/paintbox.h"
 
 #include <QLabel>

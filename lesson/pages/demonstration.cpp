@@ -7,6 +7,7 @@
 #include "lesson/helpers.h"
 #include "lesson/pages/pagekit.h"
 #include "lesson/questionstate.h"
+#include "toolkit/controls.h"
 #include "toolkit/picture.h"
 
 #include <QPushButton>

@@ -5,6 +5,8 @@
 #include "lesson/content/namesexercise.h"
 #include "lesson/pages/pagehost.h"
 #include "lesson/pages/pagekit.h"
+#include "toolkit/controls.h"
+#include "toolkit/paintbox.h"
 
 #include <QPushButton>
 

@@ -6,7 +6,8 @@
 #include "hangul/jamounicode.h"
 #include "lesson/content/letters.h"
 #include "lesson/pages/rowcontrols.h"
-#include "toolkit/layout.h"
+#include "toolkit/controls.h"
+#include "toolkit/formstyle.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/picture.h"
 #include "toolkit/picturebutton.h"
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <map>
@@ -76,9 +78,10 @@ QWidget& make(PageHost& host, QWidget& page, const content::Control& row)
 
 namespace {
 
-// One filter on the page control for every page's default button. Keys that
-// no control of a page takes travel up to the page control, and so do those
-// of its tab row.
+// One filter per page control for every page's default button. It watches
+// each page that has one, where the keys that no control of the page takes
+// arrive on their way up, and the tab row, whose keys stand for the page
+// shown.
 class DefaultButtons : public QObject
 {
 public:
@@ -86,22 +89,37 @@ public:
         : QObject(pages)
         , m_pages(pages)
     {
-        setObjectName(QStringLiteral("DefaultButtons"));
-        pages->installEventFilter(this);
+        pages->tabBar()->installEventFilter(this);
     }
 
-    void set(QWidget* page, QAbstractButton* button) { m_buttons[page] = button; }
+    // The filter of a page control, made on first use.
+    static DefaultButtons& of(QTabWidget* pages)
+    {
+        for (QObject* child : pages->children()) {
+            if (auto* found = dynamic_cast<DefaultButtons*>(child))
+                return *found;
+        }
+        return *new DefaultButtons(pages);
+    }
+
+    void set(QWidget* page, QAbstractButton* button)
+    {
+        if (m_buttons.insert_or_assign(page, button).second)
+            page->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != m_pages || event->type() != QEvent::KeyPress)
+        if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
             || (key->modifiers() & ~Qt::KeypadModifier))
             return false;
         QWidget* page = m_pages->currentWidget();
+        if (watched != page && watched != m_pages->tabBar())
+            return false;
         const auto found = m_buttons.find(page);
         if (found == m_buttons.end())
             return false;
@@ -118,6 +136,16 @@ private:
     QTabWidget* m_pages;
     std::map<QWidget*, QAbstractButton*> m_buttons;
 };
+
+// The page control that shows page as one of its pages.
+QTabWidget* pageControlOf(QWidget* page)
+{
+    for (QWidget* w = page->parentWidget(); w; w = w->parentWidget()) {
+        if (auto* pages = qobject_cast<QTabWidget*>(w); pages && pages->indexOf(page) >= 0)
+            return pages;
+    }
+    return nullptr;
+}
 
 // Sees the keys that no control of the window took on their way up from the
 // focused one.
@@ -170,15 +198,10 @@ void addLessonKeys(QWidget* window, QTabWidget* pages)
 
 void setDefaultButton(QWidget* page, QAbstractButton* button)
 {
-    auto* pages = qobject_cast<QTabWidget*>(
-        page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr);
+    QTabWidget* pages = pageControlOf(page);
     if (!pages)
         throw std::logic_error("default button on a widget that is no tab sheet");
-    auto* filter = dynamic_cast<DefaultButtons*>(
-        pages->findChild<QObject*>(QStringLiteral("DefaultButtons"), Qt::FindDirectChildrenOnly));
-    if (!filter)
-        filter = new DefaultButtons(pages);
-    filter->set(page, button);
+    DefaultButtons::of(pages).set(page, button);
     if (auto* push = qobject_cast<QPushButton*>(button))
         push->setDefault(true);
 }

@@ -6,6 +6,9 @@
 #include "lesson/content/quizzes.h"
 #include "lesson/helpers.h"
 #include "lesson/pages/pagekit.h"
+#include "toolkit/controls.h"
+#include "toolkit/picture.h"
+#include "toolkit/picturebutton.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -3,7 +3,8 @@
 #include "lesson/pages/rowcontrols.h"
 
 #include "hangul/codedtext.h"
-#include "toolkit/layout.h"
+#include "toolkit/controls.h"
+#include "toolkit/formstyle.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/picturebutton.h"
 

@@ -9,6 +9,7 @@
 #include "lesson/pages/pagekit.h"
 #include "lesson/pages/rowcontrols.h"
 #include "lesson/questionstate.h"
+#include "toolkit/controls.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/picturebutton.h"
 

@@ -8,7 +8,8 @@
 #include "lesson/pages/pagekit.h"
 #include "lesson/pages/rowcontrols.h"
 #include "lesson/questionstate.h"
-#include "toolkit/layout.h"
+#include "toolkit/controls.h"
+#include "toolkit/formstyle.h"
 #include "toolkit/paintbox.h"
 
 #include <qdrawutil.h>

@@ -9,6 +9,7 @@
 #include "hangul/glyphfont.h"
 #include "hangul/pixelgrid.h"
 #include "recordingdevice.h"
+#include "scopedhook.h"
 #include "toolkit/paintbox.h"
 
 #include <QAccessible>
@@ -70,14 +71,11 @@ protected:
 
     void SetUp() override
     {
-        previousPresenter
-            = toolkit::setErrorBoxPresenter([this](const QString& text) { errors << text; });
         useSpeech(std::make_unique<FakeSpeech>());
         window.setSoundDevice(std::make_unique<testsupport::RecordingDevice>(sounds));
         window.resize(TNameHangul::DesignSize);
         window.show();
     }
-    void TearDown() override { toolkit::setErrorBoxPresenter(previousPresenter); }
 
     void useSpeech(std::unique_ptr<FakeSpeech> fake)
     {
@@ -88,8 +86,8 @@ protected:
     QStringList gridRow(int row) const
     {
         QStringList cells;
-        for (int column = 0; column < window.StringGrid1->columnCount(); ++column)
-            cells << window.StringGrid1->item(row, column)->text();
+        for (int column = 0; column < window.breakdownTable->columnCount(); ++column)
+            cells << window.breakdownTable->item(row, column)->text();
         return cells;
     }
 
@@ -97,7 +95,8 @@ protected:
     FakeSpeech* speech = nullptr;
     std::shared_ptr<std::vector<std::string>> sounds = std::make_shared<std::vector<std::string>>();
     QStringList errors;
-    toolkit::ErrorBoxPresenter previousPresenter;
+    testsupport::ScopedHook<toolkit::ErrorBoxPresenter> errorBoxes { toolkit::setErrorBoxPresenter,
+        [this](const QString& text) { errors << text; } };
 };
 
 // Expects the box to show what the renderer draws of jamo, each font pixel
@@ -149,10 +148,10 @@ class NameDrawing : public NameWindow, public ::testing::WithParamInterface<Draw
 TEST_P(NameDrawing, ShowsTheRenderersPixelsEnlarged)
 {
     const DrawCase& c = GetParam();
-    window.Edit1->setText(QString::fromUtf8(c.kana));
+    window.nameEdit->setText(QString::fromUtf8(c.kana));
     EXPECT_EQ(window.drawingScale(), c.scale);
     expectEnlarged(
-        *window.PaintBox1, window.result().officialJamo, c.scale, window.drawingOrigin());
+        *window.officialDrawing, window.result().officialJamo, c.scale, window.drawingOrigin());
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, NameDrawing,
@@ -180,8 +179,9 @@ QRect inked(const QImage& image)
 // (the test runs at a display scale of 1 and of 2).
 TEST_F(NameWindow, ALongNameIsDrawnSmallerNeverCutOff)
 {
-    window.Edit1->setText(QStringLiteral("じゅげむ じゅげむ ごこうのすりきれ かいじゃりすいぎょの "
-                                         "すいぎょうまつ うんらいまつ ふうらいまつ"));
+    window.nameEdit->setText(
+        QStringLiteral("じゅげむ じゅげむ ごこうのすりきれ かいじゃりすいぎょの "
+                       "すいぎょうまつ うんらいまつ ふうらいまつ"));
     const double scale = window.drawingScale();
     EXPECT_LT(scale, 1.0);
     EXPECT_GT(scale, 0.5);
@@ -204,17 +204,18 @@ TEST_F(NameWindow, ALongNameIsDrawnSmallerNeverCutOff)
     }
     const QPoint origin = window.drawingOrigin();
 
-    const QImage shown = window.PaintBox1->grab().toImage();
+    const QImage shown = window.officialDrawing->grab().toImage();
     const double ratio = shown.devicePixelRatio();
     const QRect ink = inked(shown);
     ASSERT_FALSE(ink.isEmpty());
-    EXPECT_LE((ink.right() + 1) / ratio, window.PaintBox1->width() - TNameHangul::DrawingMargin)
+    EXPECT_LE(
+        (ink.right() + 1) / ratio, window.officialDrawing->width() - TNameHangul::DrawingMargin)
         << "the right margin stays white: nothing runs past the edge";
     EXPECT_NEAR(ink.left() / ratio, origin.x() + first * scale, 1.0);
     EXPECT_NEAR((ink.right() + 1) / ratio, origin.x() + (last + 1) * scale, 1.0)
         << "the drawing ends where its last glyph ends";
     EXPECT_GE(ink.top(), 0);
-    EXPECT_LE((ink.bottom() + 1) / ratio, window.PaintBox1->height());
+    EXPECT_LE((ink.bottom() + 1) / ratio, window.officialDrawing->height());
 
     // Still strokes, not a haze: most of the ink is darker than mid-grey.
     int dark = 0;
@@ -231,15 +232,15 @@ TEST_F(NameWindow, ALongNameIsDrawnSmallerNeverCutOff)
 
 TEST_F(NameWindow, ShowsTheFormsAsTextAndTheBreakdown)
 {
-    window.Edit1->setText(QStringLiteral("かのう"));
-    EXPECT_EQ(window.Edit2->text(), QStringLiteral("가노"));
-    EXPECT_TRUE(window.Edit2->isReadOnly());
-    ASSERT_EQ(window.StringGrid1->rowCount(), 3);
+    window.nameEdit->setText(QStringLiteral("かのう"));
+    EXPECT_EQ(window.officialEdit->text(), QStringLiteral("가노"));
+    EXPECT_TRUE(window.officialEdit->isReadOnly());
+    ASSERT_EQ(window.breakdownTable->rowCount(), 3);
     EXPECT_EQ(gridRow(0), (QStringList { "か", "가", "語頭なので平音" }));
     EXPECT_EQ(
         gridRow(2), (QStringList { "う", "（なし）", "長音は書かない（かな通りに書くと우）" }));
-    EXPECT_TRUE(window.Label4->text().isEmpty());
-    EXPECT_TRUE(window.SpeedButton1->isEnabled());
+    EXPECT_TRUE(window.messageLabel->text().isEmpty());
+    EXPECT_TRUE(window.speakButton->isEnabled());
 }
 
 // The everyday spellings under the official form: each that differs, named
@@ -258,8 +259,8 @@ class NameVariants : public NameWindow, public ::testing::WithParamInterface<Var
 TEST_P(NameVariants, AreShownOnlyWhereTheyDiffer)
 {
     const VariantCase& c = GetParam();
-    window.Edit1->setText(QStringLiteral("かのう"));
-    window.Edit1->setText(QString::fromUtf8(c.kana));
+    window.nameEdit->setText(QStringLiteral("かのう"));
+    window.nameEdit->setText(QString::fromUtf8(c.kana));
     QStringList shown;
     for (std::size_t i = 0; i < window.variantEdits.size(); ++i) {
         const QLineEdit* edit = window.variantEdits[i];
@@ -271,10 +272,10 @@ TEST_P(NameVariants, AreShownOnlyWhereTheyDiffer)
         }
     }
     EXPECT_EQ(shown, c.shown);
-    EXPECT_EQ(window.Label3->isVisible(), !c.shown.isEmpty());
+    EXPECT_EQ(window.variantsLabel->isVisible(), !c.shown.isEmpty());
     if (!c.shown.isEmpty()) {
-        ASSERT_NE(window.Label3->buddy(), nullptr);
-        EXPECT_TRUE(window.Label3->buddy()->isVisible()) << "Alt+E goes to a shown spelling";
+        ASSERT_NE(window.variantsLabel->buddy(), nullptr);
+        EXPECT_TRUE(window.variantsLabel->buddy()->isVisible()) << "Alt+E goes to a shown spelling";
     }
 }
 
@@ -303,15 +304,15 @@ class NameRefusal : public NameWindow, public ::testing::WithParamInterface<Refu
 TEST_P(NameRefusal, IsShownBesideTheInputAndDrawsNothing)
 {
     const RefusalCase& c = GetParam();
-    window.Edit1->setText(QStringLiteral("かのう"));
-    window.Edit1->setText(c.text);
-    EXPECT_EQ(window.Label4->text(), c.message);
-    EXPECT_EQ(window.Edit1->accessibleDescription(), window.Label4->text());
-    EXPECT_TRUE(window.Edit2->text().isEmpty());
-    EXPECT_EQ(window.StringGrid1->rowCount(), 0);
-    EXPECT_FALSE(window.SpeedButton1->isEnabled());
-    EXPECT_EQ(inked(window.PaintBox1->image()), QRect()) << "nothing drawn";
-    EXPECT_FALSE(window.Label3->isVisible());
+    window.nameEdit->setText(QStringLiteral("かのう"));
+    window.nameEdit->setText(c.text);
+    EXPECT_EQ(window.messageLabel->text(), c.message);
+    EXPECT_EQ(window.nameEdit->accessibleDescription(), window.messageLabel->text());
+    EXPECT_TRUE(window.officialEdit->text().isEmpty());
+    EXPECT_EQ(window.breakdownTable->rowCount(), 0);
+    EXPECT_FALSE(window.speakButton->isEnabled());
+    EXPECT_EQ(inked(window.officialDrawing->image()), QRect()) << "nothing drawn";
+    EXPECT_FALSE(window.variantsLabel->isVisible());
     EXPECT_TRUE(errors.isEmpty()) << "no error box while typing";
 }
 
@@ -329,21 +330,21 @@ INSTANTIATE_TEST_SUITE_P(Refused, NameRefusal,
 
 TEST_F(NameWindow, AnEmptyLineIsNoRefusal)
 {
-    window.Edit1->setText(QStringLiteral("かのう"));
-    window.Edit1->clear();
-    EXPECT_TRUE(window.Label4->text().isEmpty());
-    EXPECT_EQ(window.Edit1->accessibleDescription(), window.Edit1->toolTip());
-    EXPECT_EQ(inked(window.PaintBox1->image()), QRect());
-    EXPECT_FALSE(window.SpeedButton1->isEnabled());
+    window.nameEdit->setText(QStringLiteral("かのう"));
+    window.nameEdit->clear();
+    EXPECT_TRUE(window.messageLabel->text().isEmpty());
+    EXPECT_EQ(window.nameEdit->accessibleDescription(), window.nameEdit->toolTip());
+    EXPECT_EQ(inked(window.officialDrawing->image()), QRect());
+    EXPECT_FALSE(window.speakButton->isEnabled());
 }
 
 // Everyday spellings stand under the official one; the speaker says, to the
 // eye and to a screen reader, that it reads the official one.
 TEST_F(NameWindow, TheSpeakerSaysWhichSpellingItReads)
 {
-    window.Edit1->setText(QStringLiteral("かのう"));
-    EXPECT_TRUE(window.SpeedButton1->text().contains(QStringLiteral("公式の書き方")));
-    QAccessibleInterface* speaker = QAccessible::queryAccessibleInterface(window.SpeedButton1);
+    window.nameEdit->setText(QStringLiteral("かのう"));
+    EXPECT_TRUE(window.speakButton->text().contains(QStringLiteral("公式の書き方")));
+    QAccessibleInterface* speaker = QAccessible::queryAccessibleInterface(window.speakButton);
     ASSERT_NE(speaker, nullptr);
     EXPECT_TRUE(speaker->text(QAccessible::Name).contains(QStringLiteral("公式の書き方")));
     EXPECT_TRUE(speaker->text(QAccessible::Description).contains(QStringLiteral("「가노」")))
@@ -352,8 +353,8 @@ TEST_F(NameWindow, TheSpeakerSaysWhichSpellingItReads)
 
 TEST_F(NameWindow, SpeaksTheOfficialFormThroughTheSoundDevice)
 {
-    window.Edit1->setText(QStringLiteral("かのう"));
-    QTest::mouseClick(window.SpeedButton1, Qt::LeftButton);
+    window.nameEdit->setText(QStringLiteral("かのう"));
+    QTest::mouseClick(window.speakButton, Qt::LeftButton);
     ASSERT_EQ(speech->texts, QStringList { QStringLiteral("가노") });
     EXPECT_TRUE(speech->paths[0].endsWith(QStringLiteral(".wav")));
     EXPECT_TRUE(sounds->empty()) << "nothing plays before the speech is made";
@@ -364,7 +365,7 @@ TEST_F(NameWindow, SpeaksTheOfficialFormThroughTheSoundDevice)
     EXPECT_TRUE(errors.isEmpty());
 
     // The next request gets a file of its own; the one played before goes.
-    QTest::mouseClick(window.SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(window.speakButton, Qt::LeftButton);
     ASSERT_EQ(speech->paths.size(), 2);
     EXPECT_NE(speech->paths[1], speech->paths[0]);
     speech->finish();
@@ -373,8 +374,8 @@ TEST_F(NameWindow, SpeaksTheOfficialFormThroughTheSoundDevice)
 
 TEST_F(NameWindow, FailedSpeechIsReportedAndNothingPlays)
 {
-    window.Edit1->setText(QStringLiteral("かのう"));
-    window.SpeedButton1->click();
+    window.nameEdit->setText(QStringLiteral("かのう"));
+    window.speakButton->click();
     speech->finish(QStringLiteral("espeak-ng が音声を作れませんでした: no voice"));
     EXPECT_EQ(
         errors, QStringList { QStringLiteral("espeak-ng が音声を作れませんでした: no voice.") });
@@ -386,10 +387,10 @@ TEST_F(NameWindow, WithoutEspeakTheSpeakerIsDisabledAndSaysWhatToInstall)
     const QString hint = QStringLiteral(
         "発音には espeak-ng が必要です。パッケージ espeak-ng をインストールしてください。");
     useSpeech(std::make_unique<FakeSpeech>(hint));
-    window.Edit1->setText(QStringLiteral("かのう"));
-    EXPECT_FALSE(window.SpeedButton1->isEnabled());
-    EXPECT_EQ(window.SpeedButton1->toolTip(), hint);
-    EXPECT_EQ(window.Label4->text(), hint);
+    window.nameEdit->setText(QStringLiteral("かのう"));
+    EXPECT_FALSE(window.speakButton->isEnabled());
+    EXPECT_EQ(window.speakButton->toolTip(), hint);
+    EXPECT_EQ(window.messageLabel->text(), hint);
 }
 
 // The real speech maker, run against stand-in commands written by the test.

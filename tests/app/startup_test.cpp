@@ -78,7 +78,7 @@ TEST_F(StartupFixture, TitleWindowStaysThroughStartUpAndGoesWhenTheLoopRuns)
 TEST_F(StartupFixture, StepsRunInOrderWithTheTitleWindowOnScreen)
 {
     QStringList steps;
-    auto previousObserver = setStartupObserver([&](const char* step) {
+    testsupport::ScopedHook observer(setStartupObserver, [&](const char* step) {
         // Main is not assigned yet inside its creation handler: look for the
         // title window among the top-level windows.
         bool coverShown = false;
@@ -87,7 +87,6 @@ TEST_F(StartupFixture, StepsRunInOrderWithTheTitleWindowOnScreen)
         steps << QString::fromLatin1(step) + (coverShown ? QStringLiteral("+title") : QString());
     });
     CreateWindows();
-    setStartupObserver(previousObserver);
     EXPECT_EQ(steps,
         (QStringList { QStringLiteral("InitHangulFont+title"), QStringLiteral("LoadVerbs+title"),
             QStringLiteral("LoadNouns+title"), QStringLiteral("ReleaseCover+title"),

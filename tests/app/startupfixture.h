@@ -7,6 +7,7 @@
 #include "fixtures.h"
 #include "hangul/glyphfont.h"
 #include "lesson/content/framepictures.h"
+#include "scopedhook.h"
 #include "toolkit/errorbox.h"
 
 #include <QDir>
@@ -38,8 +39,6 @@ protected:
             testsupport::writeBmp(
                 run.filePath(QString::fromLatin1(picture.button.picture).replace(u'\\', u'/')));
         QDir::setCurrent(run.path());
-        previousPresenter
-            = toolkit::setErrorBoxPresenter([this](const QString& text) { errors << text; });
         app::InitApplication();
         app::FreeVocabulary();
         hangul::ClearHangulFont();
@@ -48,7 +47,6 @@ protected:
     void TearDown() override
     {
         app::DestroyWindows();
-        toolkit::setErrorBoxPresenter(previousPresenter);
         QDir::setCurrent(previous);
     }
 
@@ -66,6 +64,7 @@ protected:
 
     QTemporaryDir run;
     QString previous;
-    toolkit::ErrorBoxPresenter previousPresenter;
     QStringList errors;
+    testsupport::ScopedHook<toolkit::ErrorBoxPresenter> errorBoxes { toolkit::setErrorBoxPresenter,
+        [this](const QString& text) { errors << text; } };
 };

@@ -6,8 +6,8 @@
 #include "app/helpwindow.h"
 #include "app/mainwindow.h"
 #include "fontview/fonts.h"
+#include "toolkit/childwindow.h"
 #include "toolkit/eventpump.h"
-#include "toolkit/layout.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,10 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "fontview/fonts.h"
 
+#include "focuschain.h"
 #include "hangul/codedtext.h"
 #include "hangul/glyphfont.h"
 #include "hangul/pixelgrid.h"
-#include "toolkit/layout.h"
+#include "toolkit/childwindow.h"
 #include "toolkit/paintbox.h"
 
 #include <QLabel>
@@ -144,13 +145,7 @@ TEST_F(FontsTest, WindowAndControlsAreAsDesigned)
 
 TEST_F(FontsTest, TabOrderIsButton1Button2Button3Button4)
 {
-    // The next widget in the focus chain that takes focus by Tab.
-    auto nextTabStop = [](QWidget* w) {
-        do
-            w = w->nextInFocusChain();
-        while (!(w->focusPolicy() & Qt::TabFocus));
-        return w;
-    };
+    using testsupport::nextTabStop;
     EXPECT_EQ(nextTabStop(fonts.Button1), fonts.Button2);
     EXPECT_EQ(nextTabStop(fonts.Button2), fonts.Button3);
     EXPECT_EQ(nextTabStop(fonts.Button3), fonts.Button4);

@@ -304,14 +304,7 @@ TEST_F(DemonstrationTest, DescriptionButtonsStandWithTheirCaptionsAndHints)
     EXPECT_FALSE(control<toolkit::Picture>("ImageBox")->hasPicture());
 
     // Keyboard order on 単母音字: top to bottom, except that ㅡ comes last.
-    std::vector<QString> order;
-    QWidget* w = control<QPushButton>("Button6");
-    do {
-        if (w->parentWidget() == control<QWidget>("TabSheet1") && (w->focusPolicy() & Qt::TabFocus))
-            order.push_back(w->objectName());
-        w = w->nextInFocusChain();
-    } while (w != control<QPushButton>("Button6"));
-    EXPECT_EQ(order,
+    EXPECT_EQ(testsupport::tabOrder(control<QPushButton>("Button6"), control<QWidget>("TabSheet1")),
         (std::vector<QString> { "Button6", "Button1", "Button7", "Button2", "Button8", "Button3",
             "Button4", "Button5" }));
 }

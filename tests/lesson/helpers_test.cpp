@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "lessonfixture.h"
 #include "recordingdevice.h"
+#include "scopedhook.h"
 
 #include "lesson/helpers.h"
 #include "platform/tickclock.h"
@@ -30,22 +31,20 @@ public:
     SteppedClock(std::uint64_t start, std::uint64_t step)
         : m_now(start)
         , m_step(step)
-    {
-        m_previous = platform::setTickSource([this] {
-            ++reads;
-            const std::uint64_t now = m_now;
-            m_now += m_step;
-            return now;
-        });
-    }
-    ~SteppedClock() { platform::setTickSource(m_previous); }
+    { }
 
     int reads = 0;
 
 private:
     std::uint64_t m_now;
     std::uint64_t m_step;
-    platform::MillisecondSource m_previous;
+    testsupport::ScopedHook<platform::MillisecondSource> m_clock { platform::setTickSource, [this] {
+                                                                      ++reads;
+                                                                      const std::uint64_t now
+                                                                          = m_now;
+                                                                      m_now += m_step;
+                                                                      return now;
+                                                                  } };
 };
 
 class Helpers : public LessonWindowTest
@@ -117,7 +116,7 @@ TEST_F(Helpers, FeedbackSetsTheLabelAndLeavesTheRecordingOpen)
 {
     recordPlayer();
     Log feedback;
-    const auto previous = toolkit::setFeedbackSoundPlayer(
+    testsupport::ScopedHook sounds(toolkit::setFeedbackSoundPlayer,
         [&](const std::string& path) { feedback.push_back(path); });
     lesson::PlaySoundFile("Sounds\\a.wav");
     QLabel label;
@@ -143,7 +142,6 @@ TEST_F(Helpers, FeedbackSetsTheLabelAndLeavesTheRecordingOpen)
     EXPECT_EQ(feedback,
         (Log { "Sounds\\Tada.wav", "Sounds\\Chord.wav", "Sounds\\Chord.wav", "Sounds\\Tada.wav" }));
     EXPECT_EQ(*log, (Log { "open Sounds\\a.wav", "play" }));
-    toolkit::setFeedbackSoundPlayer(previous);
 }
 
 TEST_F(Helpers, WaitAcrossTheCounterWrapLastsItsNormalLength)
@@ -204,7 +202,7 @@ TEST_F(Helpers, AfterTheQuitWaitsReturnAtOnceAndNothingSounds)
 {
     recordPlayer();
     Log feedback;
-    const auto previous = toolkit::setFeedbackSoundPlayer(
+    testsupport::ScopedHook sounds(toolkit::setFeedbackSoundPlayer,
         [&](const std::string& path) { feedback.push_back(path); });
     toolkit::requestQuit();
     SteppedClock clock(0, 10);
@@ -218,7 +216,6 @@ TEST_F(Helpers, AfterTheQuitWaitsReturnAtOnceAndNothingSounds)
     EXPECT_EQ(*log, Log {});
     EXPECT_EQ(feedback, Log {});
     EXPECT_TRUE(errorBoxes.isEmpty());
-    toolkit::setFeedbackSoundPlayer(previous);
 }
 
 TEST_F(Helpers, StormOfClicksDuringNestedWaitsEndsCleanly)

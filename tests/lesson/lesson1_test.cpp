@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "lessonfixture.h"
 
+#include "focuschain.h"
 #include "toolkit/mediaplayer.h"
 #include "toolkit/picture.h"
 #include "toolkit/picturebutton.h"
@@ -265,14 +266,8 @@ TEST_F(LessonWindowTest, TabReachesThePlayersPlayButton)
     openWindow();
     QToolButton* play = lesson->MediaPlayer1->button(toolkit::MediaPlayer::Play);
     EXPECT_EQ(play->accessibleName(), QStringLiteral("再生"));
-    QWidget* start = lesson->PageControl1->tabBar();
-    QWidget* w = start;
-    bool reached = false;
-    do {
-        w = w->nextInFocusChain();
-        reached |= w == play && (w->focusPolicy() & Qt::TabFocus);
-    } while (w != start && !reached);
-    EXPECT_TRUE(reached);
+    const std::vector<QWidget*> stops = testsupport::tabStops(lesson->PageControl1->tabBar());
+    EXPECT_NE(std::find(stops.begin(), stops.end(), play), stops.end());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "fixtures.h"
+#include "scopedhook.h"
 
 #include "lesson/content/framepictures.h"
 #include "lesson/lesson1.h"
@@ -44,17 +45,7 @@ protected:
         lesson = new lesson::TLesson1(area);
     }
 
-    void SetUp() override
-    {
-        m_previousPresenter
-            = toolkit::setErrorBoxPresenter([this](const QString& text) { errorBoxes << text; });
-    }
-
-    void TearDown() override
-    {
-        m_main.reset();
-        toolkit::setErrorBoxPresenter(m_previousPresenter);
-    }
+    void TearDown() override { m_main.reset(); }
 
     static QString slashed(const char* path)
     {
@@ -67,5 +58,7 @@ protected:
 
 private:
     std::unique_ptr<QMainWindow> m_main;
-    toolkit::ErrorBoxPresenter m_previousPresenter;
+    testsupport::ScopedHook<toolkit::ErrorBoxPresenter> m_errorBoxes {
+        toolkit::setErrorBoxPresenter, [this](const QString& text) { errorBoxes << text; }
+    };
 };

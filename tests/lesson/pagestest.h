@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "focuschain.h"
 #include "lessonfixture.h"
 #include "recordingdevice.h"
 
@@ -32,6 +33,8 @@
 // recording player, an injected clock, recorded feedback sounds, chosen random
 // picks, and checks of drawings and of the asset manifest.
 namespace pagestest {
+
+using testsupport::nextTabStop;
 
 using Log = std::vector<std::string>;
 
@@ -68,13 +71,6 @@ protected:
     {
         LessonWindowTest::SetUp();
         hangul::InitHangulFont(HANMIRE_SOURCE_DATA_DIR "/HnglFont.txt");
-        m_previousClock = platform::setTickSource([this] { return m_now += stepMs; });
-        m_previousFeedback = toolkit::setFeedbackSoundPlayer(
-            [this](const std::string& path) { feedbackSounds.push_back(path); });
-        m_previousPick = platform::setRandomPick([this](std::int32_t bound) {
-            pickBounds.push_back(bound);
-            return nextPick;
-        });
         m_ticker.setInterval(0);
         m_ticker.start();
         writeAssets();
@@ -86,9 +82,6 @@ protected:
     {
         m_ticker.stop();
         LessonWindowTest::TearDown();
-        platform::setTickSource(m_previousClock);
-        toolkit::setFeedbackSoundPlayer(m_previousFeedback);
-        platform::setRandomPick(m_previousPick);
         hangul::ClearHangulFont();
     }
 
@@ -151,9 +144,17 @@ protected:
 
 private:
     std::uint64_t m_now = 1000000;
-    platform::MillisecondSource m_previousClock;
-    toolkit::FeedbackSoundPlayer m_previousFeedback;
-    platform::RandomPick m_previousPick;
+    testsupport::ScopedHook<platform::MillisecondSource> m_clock { platform::setTickSource,
+        [this] { return m_now += stepMs; } };
+    testsupport::ScopedHook<toolkit::FeedbackSoundPlayer> m_feedback {
+        toolkit::setFeedbackSoundPlayer,
+        [this](const std::string& path) { feedbackSounds.push_back(path); }
+    };
+    testsupport::ScopedHook<platform::RandomPick> m_pick { platform::setRandomPick,
+        [this](std::int32_t bound) {
+            pickBounds.push_back(bound);
+            return nextPick;
+        } };
     QTimer m_ticker;
 };
 
@@ -165,16 +166,6 @@ struct RowName
         return std::string(info.param.name);
     }
 };
-
-// The control that Tab moves to from w: the next in the focus chain that
-// takes the focus by Tab (labels and paint boxes stand in the chain too).
-inline QWidget* nextTabStop(QWidget* w)
-{
-    do
-        w = w->nextInFocusChain();
-    while (!(w->focusPolicy() & Qt::TabFocus));
-    return w;
-}
 
 // A drawing as the renderer makes it on its own, to compare a paint box with.
 struct Expected

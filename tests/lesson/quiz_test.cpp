@@ -196,16 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Focus, QuizEnterKey,
 // named for a screen reader by the syllable or vowel they stand for.
 TEST_F(QuizTest, KeyboardOrderAndSpokenNames)
 {
-    auto order = [&](QWidget* page, QWidget* first) {
-        std::vector<QString> names;
-        QWidget* w = first;
-        do {
-            if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
-                names.push_back(w->objectName());
-            w = w->nextInFocusChain();
-        } while (w != first);
-        return names;
-    };
+    auto order = [](QWidget* page, QWidget* first) { return testsupport::tabOrder(first, page); };
     std::vector<QString> labial
         = order(control<QWidget>("TabSheet3"), control<QPushButton>("Button113"));
     ASSERT_EQ(labial.size(), 28u);

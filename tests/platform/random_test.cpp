@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "platform/random.h"
+#include "scopedhook.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +32,10 @@ TEST(Random, EveryValueBelowTheBoundComesUpAboutEquallyOften)
 
 TEST(Random, AReplacementChoosesTheNumbersUntilItIsRemoved)
 {
-    platform::setRandomPick([](int bound) { return bound - 1; });
+    testsupport::ScopedHook pick(platform::setRandomPick, [](int bound) { return bound - 1; });
     platform::Randomize();
     EXPECT_EQ(platform::Random(56), 55);
-    platform::setRandomPick({});
+    pick.replace({});
     EXPECT_LT(platform::Random(1), 1);
 }
 

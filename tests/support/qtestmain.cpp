@@ -4,7 +4,7 @@
 // main() for the tests that need widgets: an offscreen QApplication with the
 // program's font substitution, then GoogleTest.
 #include "toolkit/eventpump.h"
-#include "toolkit/layout.h"
+#include "toolkit/formstyle.h"
 
 #include <QApplication>
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
+#include "scopedhook.h"
 #include "toolkit/errorbox.h"
 
 #include <QApplication>
@@ -37,10 +38,12 @@ TEST(ErrorBox, IsModalTitledTolvane112WithErrorIconAndOk)
 TEST(ErrorBox, PresenterInterceptsTheFinalText)
 {
     QStringList shown;
-    auto previous = toolkit::setErrorBoxPresenter([&](const QString& t) { shown << t; });
-    toolkit::ShowErrorBox(QStringLiteral("I/O エラー (5)"));
-    toolkit::ShowErrorBox(QStringLiteral("Done."));
-    toolkit::setErrorBoxPresenter(previous);
+    {
+        testsupport::ScopedHook presenter(
+            toolkit::setErrorBoxPresenter, [&](const QString& t) { shown << t; });
+        toolkit::ShowErrorBox(QStringLiteral("I/O エラー (5)"));
+        toolkit::ShowErrorBox(QStringLiteral("Done."));
+    }
     // ")" sorts before ".", so "(5)" gains nothing.
     EXPECT_EQ(shown, (QStringList { QStringLiteral("I/O エラー (5)"), QStringLiteral("Done.") }));
 }

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
-#include "toolkit/layout.h"
+#include "platform/errors.h"
+#include "scopedhook.h"
+#include "toolkit/errorbox.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/shiftjis.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -159,6 +162,41 @@ TEST_F(PaintBoxTest, PaintHandlerDrawsIntoTheCanvasOnRepaint)
     box.grab();
     EXPECT_GE(calls, 1);
     EXPECT_EQ(box.pixelColour(1, 1), clRed);
+}
+
+// A paint handler that throws must not take the event loop down, nor leave
+// the box believing it is still painting: the learner sees the error box,
+// and the next repaint draws again.
+TEST_F(PaintBoxTest, AThrowingPaintHandlerShowsTheErrorBoxAndTheNextPaintStillPaints)
+{
+    QStringList errors;
+    testsupport::ScopedHook boxes(
+        toolkit::setErrorBoxPresenter, [&](const QString& text) { errors << text; });
+    QCoreApplication::processEvents(); // the paint that showing the box asked for
+    bool fail = true;
+    box.setPaintHandler([&] {
+        box.SetPixel(1, 1, clRed);
+        if (fail)
+            throw platform::Error("描けません");
+        box.SetPixel(2, 2, clWhite);
+    });
+    const QImage first = box.grab().toImage();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(errors, QStringList { QStringLiteral("描けません.") });
+    EXPECT_EQ(first.pixelColor(1, 1), QColor(Qt::red));
+
+    fail = false;
+    box.setPaintHandler([&] { box.SetPixel(2, 2, clWhite); });
+    const QImage second = box.grab().toImage();
+    EXPECT_EQ(second.pixelColor(2, 2), QColor(Qt::white));
+    // Drawing outside a paint asks for a repaint again, which an in-paint
+    // flag left set would have swallowed.
+    int paints = 0;
+    box.setPaintHandler([&] { ++paints; });
+    box.SetPixel(3, 3, clRed);
+    QCoreApplication::processEvents();
+    EXPECT_GE(paints, 1);
+    EXPECT_EQ(errors.size(), 1);
 }
 
 struct ShiftJisCase

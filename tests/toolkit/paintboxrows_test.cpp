@@ -6,7 +6,7 @@
 // repaint rules.
 #include "hangul/codedtext.h"
 #include "hangul/glyphfont.h"
-#include "toolkit/layout.h"
+#include "toolkit/formstyle.h"
 #include "toolkit/paintbox.h"
 
 #include <QCoreApplication>
@@ -39,7 +39,7 @@ private:
 
 // Every colour the windows draw Hangul or figures in.
 constexpr std::array<Colour, 10> Colours { clBlack, clGreen, clBlue, clRed, clWhite, clNavy,
-    clSilver, clYellow, toolkit::clOlive, 0x123456 };
+    clSilver, clYellow, hangul::clOlive, 0x123456 };
 
 // Every syllable the code can write: each initial byte before each vowel
 // byte, alone and followed by each final byte; then each jamo byte alone.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "fixtures.h"
+#include "scopedhook.h"
 
 #include "platform/mediaerrors.h"
 #include "toolkit/audiovoice.h"
@@ -30,15 +31,11 @@ using toolkit::MediaPlayer;
 class ErrorBoxes
 {
 public:
-    ErrorBoxes()
-    {
-        m_previous = toolkit::setErrorBoxPresenter([this](const QString& text) { texts << text; });
-    }
-    ~ErrorBoxes() { toolkit::setErrorBoxPresenter(m_previous); }
     QStringList texts;
 
 private:
-    toolkit::ErrorBoxPresenter m_previous;
+    testsupport::ScopedHook<toolkit::ErrorBoxPresenter> m_presenter { toolkit::setErrorBoxPresenter,
+        [this](const QString& text) { texts << text; } };
 };
 
 std::vector<bool> enabledButtons(const MediaPlayer& player)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
-#include "toolkit/layout.h"
+#include "toolkit/childwindow.h"
+#include "toolkit/controls.h"
+#include "toolkit/formstyle.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -32,16 +34,16 @@ TEST(FontSubstitution, TheSubstitutesAreRegisteredInOrder)
 TEST(Colours, BlueGreenRedRoundTrip)
 {
     EXPECT_EQ(toolkit::toQColor(0x800000), QColor(0, 0, 0x80));
-    EXPECT_EQ(toolkit::toQColor(toolkit::clYellow), QColor(255, 255, 0));
-    EXPECT_EQ(toolkit::toQColor(toolkit::clOlive), QColor(0x80, 0x80, 0));
+    EXPECT_EQ(toolkit::toQColor(hangul::clYellow), QColor(255, 255, 0));
+    EXPECT_EQ(toolkit::toQColor(hangul::clOlive), QColor(0x80, 0x80, 0));
     EXPECT_EQ(toolkit::fromQColor(QColor(0x12, 0x34, 0x56)), 0x563412u);
 }
 
-TEST(LayoutTable, LabelsAndButtonsCarryTheirSpecNamesGeometryAndFont)
+TEST(LayoutTable, LabelsAndButtonsCarryTheirGivenNamesGeometryAndFont)
 {
     QWidget window;
     QLabel* label = toolkit::makeLabel(&window,
-        { "Label1", { 32, 24, 257, 37 }, QStringLiteral("Hanmire"), 37, true, toolkit::clYellow });
+        { "Label1", { 32, 24, 257, 37 }, QStringLiteral("Hanmire"), 37, true, hangul::clYellow });
     QPushButton* button = toolkit::makeButton(
         &window, { "Button1", { 8, 48, 75, 25 }, QStringLiteral("縦長母音字") });
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label1")), label);
@@ -100,6 +102,24 @@ TEST_F(MdiChildTest, AMaximisedChildComesBackMaximised)
     ASSERT_TRUE(sub->isMinimized());
     toolkit::showMdiChild(child);
     EXPECT_TRUE(sub->isMaximized());
+}
+
+// The lesson window is its own frame, made apart from addMdiChild: it takes
+// the same close box, and a second call adds no second filter that would
+// forget, on the second minimise, that the window was maximised.
+TEST_F(MdiChildTest, AFrameMadeApartMinimisesOnCloseLikeTheOthers)
+{
+    auto* frame = new QMdiSubWindow;
+    area->addSubWindow(frame);
+    toolkit::minimiseOnClose(frame);
+    toolkit::minimiseOnClose(frame);
+    frame->showMaximized();
+    frame->close();
+    ASSERT_TRUE(frame->isMinimized());
+    EXPECT_EQ(area->subWindowList().size(), 3);
+    toolkit::showMdiChild(frame);
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_EQ(area->activeSubWindow(), frame);
 }
 
 // A menu command whose window was never created must neither crash nor bring
