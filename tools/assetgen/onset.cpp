@@ -18,21 +18,38 @@ constexpr double VoicedCorrelation = 0.6;
 constexpr double PitchSpanSeconds = 0.05;
 constexpr double RepeatingPeriod = 0.8;
 
-double energy(const std::vector<double>& s, std::size_t from, std::size_t count)
+// Samples with running sums of their squares, so that the energy of any
+// span costs two look-ups: each frame weighs hundreds of lags.
+class Signal
 {
-    double sum = 0;
-    for (std::size_t i = from; i < from + count; ++i)
-        sum += s[i] * s[i];
-    return sum;
-}
+public:
+    explicit Signal(const std::vector<double>& s)
+        : m_s(s)
+        , m_squares(s.size() + 1, 0.0)
+    {
+        for (std::size_t i = 0; i < s.size(); ++i)
+            m_squares[i + 1] = m_squares[i] + s[i] * s[i];
+    }
 
-double correlation(const std::vector<double>& s, std::size_t from, std::size_t count, int lag)
-{
-    double sum = 0;
-    for (std::size_t i = from; i < from + count; ++i)
-        sum += s[i] * s[i + std::size_t(lag)];
-    return sum;
-}
+    std::size_t size() const { return m_s.size(); }
+
+    double energy(std::size_t from, std::size_t count) const
+    {
+        return m_squares[from + count] - m_squares[from];
+    }
+
+    double correlation(std::size_t from, std::size_t count, std::size_t lag) const
+    {
+        double sum = 0;
+        for (std::size_t i = from; i < from + count; ++i)
+            sum += m_s[i] * m_s[i + lag];
+        return sum;
+    }
+
+private:
+    const std::vector<double>& m_s;
+    std::vector<double> m_squares;
+};
 
 struct Frame
 {
@@ -41,18 +58,18 @@ struct Frame
     double periodSamples; // at that peak, refined between samples
 };
 
-Frame analyse(
-    const std::vector<double>& s, std::size_t from, std::size_t window, int minLag, int maxLag)
+Frame analyse(const Signal& s, std::size_t from, std::size_t window, int minLag, int maxLag)
 {
-    const double e0 = energy(s, from, window);
+    const double e0 = s.energy(from, window);
     Frame f { std::sqrt(e0 / double(window)), 0, 0 };
     if (e0 <= 0)
         return f;
     std::vector<double> r(std::size_t(maxLag) + 2, 0.0);
     for (int lag = minLag - 1; lag <= maxLag + 1; ++lag) {
         // Normalised by both halves' energy, so that a rising vowel still scores near 1.
-        const double e1 = energy(s, from + std::size_t(lag), window);
-        r[std::size_t(lag)] = e1 > 0 ? correlation(s, from, window, lag) / std::sqrt(e0 * e1) : 0;
+        const double e1 = s.energy(from + std::size_t(lag), window);
+        r[std::size_t(lag)]
+            = e1 > 0 ? s.correlation(from, window, std::size_t(lag)) / std::sqrt(e0 * e1) : 0;
     }
     int best = minLag;
     for (int lag = minLag; lag <= maxLag; ++lag)
@@ -85,19 +102,27 @@ Onset measureOnset(const std::vector<double>& samples, int rate)
     if (samples.size() < window + std::size_t(maxLag) + 2)
         throw std::runtime_error("too short to measure");
 
-    std::vector<Frame> frames;
-    for (std::size_t from = 0; from + window + std::size_t(maxLag) + 2 <= samples.size();
-         from += hop)
-        frames.push_back(analyse(samples, from, window, minLag, maxLag));
+    const Signal signal(samples);
+    const std::size_t frameCount = (samples.size() - window - std::size_t(maxLag) - 2) / hop + 1;
     double loudest = 0;
-    for (const Frame& f : frames)
-        loudest = std::max(loudest, f.rms);
+    for (std::size_t k = 0; k < frameCount; ++k)
+        loudest = std::max(loudest, signal.energy(k * hop, window));
+    loudest = std::sqrt(loudest / double(window));
 
+    // Frames are weighed from the start until the voice has run PitchSpanSeconds.
     const auto voiced = [&](const Frame& f) {
         return f.rms > 0.05 * loudest && f.peakCorrelation > VoicedCorrelation;
     };
-    const auto voice = std::find_if(frames.begin(), frames.end(), voiced);
-    if (voice == frames.end())
+    std::size_t voiceFrame = frameCount;
+    Frame voice {};
+    for (std::size_t k = 0; k < frameCount && voiceFrame == frameCount; ++k) {
+        const Frame f = analyse(signal, k * hop, window, minLag, maxLag);
+        if (voiced(f)) {
+            voiceFrame = k;
+            voice = f;
+        }
+    }
+    if (voiceFrame == frameCount)
         throw std::runtime_error("no voiced frame");
 
     const double frameMs = 1000.0 * double(hop) / rate;
@@ -110,15 +135,14 @@ Onset measureOnset(const std::vector<double>& samples, int rate)
     // A long frame scores as voiced while it still holds some noise, so the
     // voice's start is sought again, one period at a time: the first point
     // where a period of signal repeats in the next one.
-    const std::size_t period = std::size_t(std::lround(voice->periodSamples));
-    const std::size_t voiceFrame = std::size_t(voice - frames.begin()) * hop;
-    std::size_t voiceStart = voiceFrame;
-    for (std::size_t t = voiceFrame > window ? voiceFrame - window : 0;
-         t < voiceFrame + window && t + 2 * period <= samples.size(); t += hop) {
-        const double e0 = energy(samples, t, period), e1 = energy(samples, t + period, period);
+    const std::size_t period = std::size_t(std::lround(voice.periodSamples));
+    const std::size_t voiceAt = voiceFrame * hop;
+    std::size_t voiceStart = voiceAt;
+    for (std::size_t t = voiceAt > window ? voiceAt - window : 0;
+         t < voiceAt + window && t + 2 * period <= samples.size(); t += hop) {
+        const double e0 = signal.energy(t, period), e1 = signal.energy(t + period, period);
         if (e0 > 0 && e1 > 0
-            && correlation(samples, t, period, int(period)) / std::sqrt(e0 * e1)
-                > RepeatingPeriod) {
+            && signal.correlation(t, period, period) / std::sqrt(e0 * e1) > RepeatingPeriod) {
             voiceStart = t;
             break;
         }
@@ -127,9 +151,9 @@ Onset measureOnset(const std::vector<double>& samples, int rate)
 
     std::vector<double> pitches;
     const std::size_t span = std::size_t(PitchSpanSeconds * 1000.0 / frameMs);
-    for (auto f = voice; f != frames.end() && std::size_t(f - voice) < span; ++f)
-        if (voiced(*f))
-            pitches.push_back(rate / f->periodSamples);
+    for (std::size_t k = voiceFrame; k < frameCount && k - voiceFrame < span; ++k)
+        if (const Frame f = analyse(signal, k * hop, window, minLag, maxLag); voiced(f))
+            pitches.push_back(rate / f.periodSamples);
     std::nth_element(pitches.begin(), pitches.begin() + pitches.size() / 2, pitches.end());
     return { std::max(0.0, voiceMs - soundMs), pitches[pitches.size() / 2] };
 }

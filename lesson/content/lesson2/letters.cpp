@@ -52,7 +52,7 @@ const LetterDemonstration DiphthongButtons[] = {
     {"oe", "形はㅗとㅣだが，今は「ウェ」と言う。筆順はㅗ→ㅣ", {"외", "\xA7\xBB", "", "웨", "\xA7\xBF", "Sounds\\l2_oe.wav"}},
     {"wo", "ㅜからㅓへ一息で「ウォ」と言う。筆順はㅜ→ㅓ", {"워", "\xA7\xBE", "", "", "", "Sounds\\l2_wo.wav"}},
     {"we", "「ウェ」と言う。ㅙ・ㅚと同じ音。筆順はㅜ→ㅔ", {"웨", "\xA7\xBF", "", "", "", "Sounds\\l2_we.wav"}},
-    {"wi", "唇を丸めたまま一息で「ウィ」と言う。筆順はㅜ→ㅣ", {"위", "\xA7\xC0", "", "", "", "Sounds\\l2_wi.wav"}},
+    {"wi", "唇を丸めてから一息で「ウィ」と言う。筆順はㅜ→ㅣ", {"위", "\xA7\xC0", "", "", "", "Sounds\\l2_wi.wav"}},
     {"ui", "唇を横に引いたまま，ㅡからㅣへ一息で移る。筆順はㅡ→ㅣ", {"의", "\xA7\xC3", "", "", "", "Sounds\\l2_ui.wav"}},
 };
 const LetterDemonstration TenseButtons[] = {
