@@ -98,7 +98,7 @@ const std::array<SoundChange, 7> SoundChanges = {{
     {"流音化", "ㄴとㄹが隣り合うと，ㄴもㄹで発音される", {{
         {"연락", "\xA7\xB6\xC8\xA1\xB0\xC5", "連絡", "열락", "\xA7\xB6\xCC\xA1\xB0\xC5", "Sounds\\l2_yeonrak.wav"},
         {"편리", "\xAD\xB6\xC8\xA1\xC4", "便利", "펼리", "\xAD\xB6\xCC\xA1\xC4", "Sounds\\l2_pyeonri.wav"},
-        {"설날", "\xA5\xB4\xCC\x7B\xB0\xCC", "元日（旧正月）", "설랄", "\xA5\xB4\xCC\xA1\xB0\xCC", "Sounds\\l2_seolnal.wav"},
+        {"설날", "\xA5\xB4\xCC\x7B\xB0\xCC", "旧正月", "설랄", "\xA5\xB4\xCC\xA1\xB0\xCC", "Sounds\\l2_seolnal.wav"},
     }}},
 }};
 // clang-format on

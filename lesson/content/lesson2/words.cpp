@@ -37,7 +37,7 @@ const Item TenseWords[] = {
     {"따로", "\x7E\xB0\xA1\xB8", "別々に", "", "", "Sounds\\l2_ttaro.wav"},
     {"또", "\x7E\xB8", "また", "", "", "Sounds\\l2_tto.wav"},
     {"때", "\x7E\xB1", "時（とき）", "", "", "Sounds\\l2_ttae.wav"},
-    {"오빠", "\xA7\xB8\xA4\xB0", "（妹から見た）兄", "", "", "Sounds\\l2_oppa.wav"},
+    {"오빠", "\xA7\xB8\xA4\xB0", "（女性から見た）兄", "", "", "Sounds\\l2_oppa.wav"},
     {"아빠", "\xA7\xB0\xA4\xB0", "パパ", "", "", "Sounds\\l2_appa.wav"},
     {"뿌리", "\xA4\xBD\xA1\xC4", "根", "", "", "Sounds\\l2_ppuri.wav"},
     {"싸요", "\xA6\xB0\xA7\xBC", "安いです", "", "", "Sounds\\l2_ssayo.wav"},
