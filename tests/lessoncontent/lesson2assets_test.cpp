@@ -56,9 +56,9 @@ TEST(Lesson2Assets, EveryRecordingIsMono16BitAndAudible)
     }
 }
 
-// The learner hears the pitch cue: aspirated and tense syllables (and 사)
-// start well above plain ones, and the aspirated ones keep their long breath
-// before the voice, longer than the tense ones'.
+// The learner hears the pitch cue: aspirated and tense syllables start well
+// above plain ones, and the aspirated ones keep their long breath before the
+// voice, longer than the tense ones'.
 TEST(Lesson2Assets, PlainSyllablesStartLowAspiratedAndTenseHigh)
 {
     double highestLow = 0, lowestHigh = 1000;
@@ -79,6 +79,22 @@ TEST(Lesson2Assets, PlainSyllablesStartLowAspiratedAndTenseHigh)
         EXPECT_GT(onsetOf(aspirated.item.recording).noiseMs, onsetOf(tense.item.recording).noiseMs)
             << aspirated.item.hangul << " " << tense.item.hangul;
     }
+}
+
+// Every syllable of a quiz group sounds different from the others: espeak-ng
+// says 사 and 싸 alike, and only the raised start of 싸 tells them apart.
+TEST(Lesson2Assets, QuizGroupsSoundDifferent)
+{
+    for (const lesson2::ListeningQuiz* quiz :
+        { &lesson2::YVowelQuiz, &lesson2::ConsonantQuiz, &lesson2::FinalQuiz })
+        for (const lesson2::ChoiceGroup& g : quiz->groups)
+            for (int i = 0; i < g.size(); ++i)
+                for (int j = i + 1; j < g.size(); ++j) {
+                    const lesson2::Item& a = g.choices[std::size_t(i)].item;
+                    const lesson2::Item& b = g.choices[std::size_t(j)].item;
+                    EXPECT_NE(bytesOf(a.recording), bytesOf(b.recording))
+                        << a.hangul << " " << b.hangul;
+                }
 }
 
 // ㅙ ㅚ ㅞ are one sound today: the three recordings are the same.

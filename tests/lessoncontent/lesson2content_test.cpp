@@ -97,7 +97,7 @@ TEST(Lesson2Content, WordsHaveMeaningsAndRecordingsHaveFileNames)
         EXPECT_STRNE(card.meaning, "") << card.hangul;
 }
 
-TEST(Lesson2Content, StartsHighAfterAspiratedTenseAndFricativeConsonants)
+TEST(Lesson2Content, StartsHighAfterAspiratedAndTenseConsonants)
 {
     const struct
     {
@@ -106,7 +106,7 @@ TEST(Lesson2Content, StartsHighAfterAspiratedTenseAndFricativeConsonants)
     } cases[] = {
         { "가", false }, { "카", true }, { "까", true }, { "다", false }, { "타", true },
         { "따", true }, { "바", false }, { "파", true }, { "빠", true }, { "자", false },
-        { "차", true }, { "짜", true }, { "사", true }, { "싸", true }, { "하", true },
+        { "차", true }, { "짜", true }, { "사", false }, { "싸", true }, { "하", true },
         { "아", false }, { "마", false }, { "나", false }, { "라", false }, { "택시", true },
         { "감사합니다", false }, // the first syllable decides
         { "ㅋ", false }, { "", false }, { "ka", false }, // no syllable to start with

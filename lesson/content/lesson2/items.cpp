@@ -15,7 +15,7 @@ bool startsHigh(std::string_view utf8)
     if (c < 0xAC00 || c > 0xD7A3)
         return false;
     // Initials in Unicode order: ㄱ ㄲ ㄴ ㄷ ㄸ ㄹ ㅁ ㅂ ㅃ ㅅ ㅆ ㅇ ㅈ ㅉ ㅊ ㅋ ㅌ ㅍ ㅎ.
-    constexpr bool High[19] = { false, true, false, false, true, false, false, false, true, true,
+    constexpr bool High[19] = { false, true, false, false, true, false, false, false, true, false,
         true, false, false, true, true, true, true, true, true };
     return High[(c - 0xAC00) / (21 * 28)];
 }

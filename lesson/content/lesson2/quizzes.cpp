@@ -89,9 +89,11 @@ const ChoiceGroup FinalGroupsHeard[] = {
 
 } // namespace
 
-const ListeningQuiz YVowelQuiz = { YVowelGroups };
-const ListeningQuiz ConsonantQuiz = { ConsonantGroups };
-const ListeningQuiz FinalQuiz = { FinalGroupsHeard };
+// Made before any code runs: TensePage, in another source, takes its rows
+// from ConsonantQuiz while the program starts.
+constinit const ListeningQuiz YVowelQuiz = { YVowelGroups };
+constinit const ListeningQuiz ConsonantQuiz = { ConsonantGroups };
+constinit const ListeningQuiz FinalQuiz = { FinalGroupsHeard };
 
 int ListeningQuiz::questionCount() const
 {
