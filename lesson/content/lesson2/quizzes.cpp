@@ -105,22 +105,24 @@ int ListeningQuiz::questionCount() const
 
 const ChoiceGroup& ListeningQuiz::groupOf(int k) const
 {
-    for (const ChoiceGroup& g : groups) {
-        if (k >= 0 && k < g.size())
-            return g;
-        k -= g.size();
-    }
-    throw std::out_of_range("no question " + std::to_string(k));
+    return *locate(k).first;
 }
 
 const Choice& ListeningQuiz::answerOf(int k) const
 {
+    const auto [group, i] = locate(k);
+    return group->choices[std::size_t(i)];
+}
+
+std::pair<const ChoiceGroup*, int> ListeningQuiz::locate(int k) const
+{
+    const int question = k;
     for (const ChoiceGroup& g : groups) {
         if (k >= 0 && k < g.size())
-            return g.choices[std::size_t(k)];
+            return { &g, k };
         k -= g.size();
     }
-    throw std::out_of_range("no question " + std::to_string(k));
+    throw std::out_of_range("no question " + std::to_string(question));
 }
 
 } // namespace lesson::content::lesson2

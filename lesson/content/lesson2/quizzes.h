@@ -6,6 +6,7 @@
 
 #include <array>
 #include <span>
+#include <utility>
 
 namespace lesson::content::lesson2 {
 
@@ -34,6 +35,11 @@ struct ListeningQuiz
     int questionCount() const;
     const ChoiceGroup& groupOf(int k) const;
     const Choice& answerOf(int k) const;
+
+private:
+    // The group of question k and the answer's place in it; throws
+    // std::out_of_range past the last question.
+    std::pair<const ChoiceGroup*, int> locate(int k) const;
 };
 
 // 母音の聞き分け２: 야/아, 여/어, 요/오, 유/우.
