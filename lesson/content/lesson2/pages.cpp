@@ -7,6 +7,10 @@ namespace lesson::content::lesson2 {
 namespace {
 
 constexpr const char* DemonstrationSteps
+    = "説明ボタンをクリックすると，筆順が示された後，発音が聞けます。";
+
+// The pages whose LetterPage has rows under the buttons.
+constexpr const char* DemonstrationAndRowsSteps
     = "説明ボタンをクリックすると，筆順が示された後，発音が聞けます。下の段のスピーカをクリック"
       "すると，その段の音が順に聞けます。";
 
@@ -35,12 +39,12 @@ const std::array<Page, 14> Pages = { {
     { "二重母音", Family::Demonstration,
       "二つの母音を一息で続けて発音します。ㅙ ㅚ ㅞは，今のソウルの発音ではどれも「ウェ」で，"
       "区別しません（録音も同じ音です）。ㅢには[w]が入らず，ㅡからㅣへ移ります。",
-      DemonstrationSteps },
+      DemonstrationAndRowsSteps },
     { "濃音", Family::Demonstration,
       "濃音は，喉を詰めて，息を出さずに強く発音する音です。「まっか」「やった」のように，前に小さい"
       "「っ」があるつもりで言うと近くなります。平音・激音・濃音を聞き分ける大きな手がかりは声の高さです。"
       "平音で始まる音節は低く，激音と濃音で始まる音節は高く始まります（ㅎも高く始まります）。",
-      DemonstrationSteps },
+      DemonstrationAndRowsSteps },
     { "平音・激音・濃音の聞き分け", Family::Quiz,
       "出題ボタンを押すと，가 카 까のような組のどれかが聞こえます。低く始まれば平音，息が強く出て"
       "高く始まれば激音，息が出ずに高く始まれば濃音です。", QuizSteps },
