@@ -5,6 +5,7 @@
 #include "hangul/jamounicode.h"
 #include "lesson/content/assetnames.h"
 #include "lesson/content/framepictures.h"
+#include "lesson/content/lesson2/assets.h"
 #include "lesson/content/letters.h"
 #include "lesson/content/quizzes.h"
 #include "lesson/content/similarwords.h"
@@ -43,9 +44,12 @@ public:
     void add(Asset asset)
     {
         const auto [it, inserted] = m_assets.try_emplace(asset.path, asset);
-        if (!inserted && (it->second.kind != asset.kind || it->second.hangul != asset.hangul))
-            throw std::logic_error(
-                asset.path + " is given both " + it->second.hangul + " and " + asset.hangul);
+        if (!inserted
+            && (it->second.kind != asset.kind || it->second.hangul != asset.hangul
+                || it->second.highStart != asset.highStart))
+            throw std::logic_error(asset.path + " is given both " + it->second.hangul
+                + (it->second.highStart ? " (high)" : "") + " and " + asset.hangul
+                + (asset.highStart ? " (high)" : ""));
     }
 
     void addSpeech(const std::string& path, std::string_view coded)
@@ -159,6 +163,9 @@ std::vector<Asset> buildManifest()
 
     for (const VocabularyCard& card : VocabularyCards)
         b.addSpeech(card.recording, card.coded);
+
+    for (Asset& a : lesson2::assets())
+        b.add(std::move(a));
 
     b.add({ RightAnswerSound, AssetKind::RightAnswerSound, {}, 0, {} });
     b.add({ WrongAnswerSound, AssetKind::WrongAnswerSound, {}, 0, {} });

@@ -8,10 +8,13 @@
 //   assetgen check RUNDIR IMAGESTAMP SOUNDSTAMP
 //                                removes the stamp of a kind that has a file missing,
 //                                so that the build makes that kind again
-//   assetgen list                the manifest: path, kind, Hangul
+//   assetgen list                the manifest: path, kind, Hangul, and whether speech
+//                                starts high
 //   assetgen coverage FONT [DIR] how much of each letter of the stroke table its
 //                                strokes pass over; with DIR, a picture of each letter
 //                                there with the ink they miss in red
+//   assetgen onset FILE...      per recording, the noise before the voice (ms) and the
+//                                pitch the voice starts at (Hz)
 //   assetgen syllables FONT DIR TEXT
 //                                how each syllable of TEXT, composed from its letters,
 //                                fits the font's: the ink covered, the stroke lines
@@ -20,6 +23,7 @@
 #include "lesson/content/assetnames.h"
 #include "lesson/content/manifest.h"
 #include "strokes/strokes.h"
+#include "tools/assetgen/onset.h"
 #include "tools/assetgen/pictures.h"
 #include "tools/assetgen/sounds.h"
 
@@ -91,7 +95,7 @@ int makeSounds(const std::string& dir)
         // A syllable alone is spoken more slowly, so that its vowel can be
         // heard; each Hangul syllable is three bytes of UTF-8.
         if (a.kind == AssetKind::Speech)
-            jobs.push_back({ a.hangul, file, a.hangul.size() <= 3 ? 110 : 125 });
+            jobs.push_back({ a.hangul, file, a.hangul.size() <= 3 ? 110 : 125, a.highStart });
         else if (a.kind == AssetKind::RightAnswerSound)
             assetgen::writeWav(file, assetgen::rightAnswerChime());
         else if (a.kind == AssetKind::WrongAnswerSound)
@@ -156,7 +160,8 @@ int main(int argc, char** argv)
         }
         if (command == "list" && argc == 2) {
             for (const Asset& a : assetManifest())
-                std::cout << a.path << '\t' << kindName(a.kind) << '\t' << a.hangul << '\n';
+                std::cout << a.path << '\t' << kindName(a.kind) << '\t' << a.hangul
+                          << (a.highStart ? "\thigh start" : "") << '\n';
             return 0;
         }
         if (command == "coverage" && (argc == 3 || argc == 4)) {
@@ -171,6 +176,14 @@ int main(int argc, char** argv)
                 if (argc == 4)
                     uncovered.save(QString::fromLocal8Bit(argv[3]) + "/"
                         + QString::fromUtf8(letter.stem.data(), letter.stem.size()) + ".png");
+            }
+            return 0;
+        }
+        if (command == "onset" && argc >= 3) {
+            for (int i = 2; i < argc; ++i) {
+                const assetgen::Onset onset
+                    = assetgen::measureOnset(assetgen::readWav(argv[i]), assetgen::SampleRate);
+                std::printf("%s\t%.0f ms\t%.0f Hz\n", argv[i], onset.noiseMs, onset.startPitchHz);
             }
             return 0;
         }
@@ -194,6 +207,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::cerr << "usage: assetgen images DIR FONT | sounds DIR | check RUNDIR IMAGESTAMP "
-                 "SOUNDSTAMP | list | coverage FONT [DIR] | syllables FONT DIR TEXT\n";
+                 "SOUNDSTAMP | list | coverage FONT [DIR] | onset FILE... | syllables FONT DIR "
+                 "TEXT\n";
     return 2;
 }

@@ -70,6 +70,9 @@ std::string quoted(const std::string& s)
 
 constexpr double SpeechRms = 0.14;
 constexpr double PeakCeiling = 0.89; // -1 dBFS
+// About 139 Hz where espeak-ng starts at 101 Hz: the ratio of Seoul speakers'
+// high and low starts.
+constexpr const char* HighStartPitch = "+60%";
 
 } // namespace
 
@@ -155,9 +158,16 @@ std::vector<std::string> speak(const std::vector<SpeechJob>& jobs, unsigned work
             const SpeechJob& job = jobs[i];
             const std::string partial = job.file + ".part.wav";
             // silence 1 ... trims the start; reversing around it trims the end.
+            // SSML prosody raises the voice and leaves the burst and the
+            // aspiration before it as they are, which a pitch shift of the
+            // recording would smear. The text is Hangul from our tables.
+            const std::string text = job.highStart ? "<speak><prosody pitch=\""
+                    + std::string(HighStartPitch) + "\">" + job.text + "</prosody></speak>"
+                                                   : job.text;
             const std::string command = "espeak-ng -v ko -s " + std::to_string(job.wordsPerMinute)
-                + " --stdout " + quoted(job.text) + " 2>/dev/null | sox -q -t wav - -r "
-                + std::to_string(SampleRate) + " -c 1 -b 16 -e signed-integer " + quoted(partial)
+                + (job.highStart ? " -m" : "") + " --stdout " + quoted(text)
+                + " 2>/dev/null | sox -q -t wav - -r " + std::to_string(SampleRate)
+                + " -c 1 -b 16 -e signed-integer " + quoted(partial)
                 + " silence 1 0.005 0.5% reverse silence 1 0.005 0.5% reverse pad 0 0.03";
             bool ok = std::system(command.c_str()) == 0;
             if (ok) {

@@ -34,6 +34,9 @@ struct SpeechJob
     std::string text; // UTF-8 Hangul
     std::string file;
     int wordsPerMinute;
+    // Raised in pitch, as Korean starts after an aspirated or tense
+    // consonant: espeak-ng starts 가, 카 and 까 alike at about 100 Hz.
+    bool highStart = false;
 };
 
 // Speaks each text with the Korean voice of espeak-ng into its file through

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#pragma once
+
+#include "lesson/content/lesson2/items.h"
+
+#include <array>
+#include <span>
+
+namespace lesson::content::lesson2 {
+
+// A word page: each word drawn with the lesson's font beside its meaning,
+// Sino-Korean words in maroon; a click plays it.
+struct WordList
+{
+    std::span<const Item> words;
+};
+
+// 練習２－１ (the new vowels), 練習２－２ (the tense consonants), 練習２－３
+// (final consonants).
+extern const std::array<WordList, 3> WordLists;
+
+// 練習：街で読む: what a traveller reads first, on signs, at stations and
+// on menus. 出題 draws card k large, 意味 shows its meaning, the speaker says it.
+extern const std::array<Item, 28> StreetCards;
+
+} // namespace lesson::content::lesson2

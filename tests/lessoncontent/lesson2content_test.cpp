@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#include "hangul/jamounicode.h"
+#include "lesson/content/lesson2/assets.h"
+#include "lesson/content/lesson2/chart.h"
+#include "lesson/content/lesson2/finals.h"
+#include "lesson/content/lesson2/letters.h"
+#include "lesson/content/lesson2/pages.h"
+#include "lesson/content/lesson2/quizzes.h"
+#include "lesson/content/lesson2/words.h"
+#include "lesson/content/manifest.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <stdexcept>
+#include <string>
+
+using namespace lesson::content;
+using namespace lesson::content::lesson2;
+
+namespace {
+
+// The syllable's letters as compatibility jamo: "닭" -> {"ㄷ", "ㅏ", "ㄺ"};
+// the final is empty for an open syllable.
+struct Letters
+{
+    std::string initial, vowel, final;
+};
+Letters lettersOf(const std::string& syllable)
+{
+    const std::string coded = hangul::encodeJamo(syllable);
+    auto jamo = [&](std::size_t k) {
+        return k < coded.size() ? hangul::decodeJamo(coded.substr(k, 1)) : std::string();
+    };
+    return { jamo(0), jamo(1), jamo(2) };
+}
+
+// The last syllable of a UTF-8 Hangul text.
+std::string lastSyllable(const std::string& text)
+{
+    return text.substr(text.size() - 3);
+}
+
+} // namespace
+
+// Each coded form is the one the font draws for the row's Unicode text, and
+// the said form is given only where it differs.
+TEST(Lesson2Content, EveryCodedFormDecodesToItsRow)
+{
+    for (const auto& [name, item] : allItems()) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(hangul::decodeJamo(item->coded), item->hangul);
+        EXPECT_EQ(hangul::decodeJamo(item->saidCoded), item->said);
+        EXPECT_NE(std::string(item->said), item->hangul);
+    }
+}
+
+// Hex written by hand, from the jamo code's tables, for a few rows.
+TEST(Lesson2Content, CodedFormsOfKnownRows)
+{
+    const struct
+    {
+        const Item& item;
+        const char* coded;
+        const char* saidCoded;
+    } cases[] = {
+        { ConsonantQuiz.answerOf(2).item, "\x60\xB0", "" }, // 까
+        { YVowelQuiz.answerOf(0).item, "\xA7\xB2", "" }, // 야
+        { SoundChanges[1].examples[0], "\x5F\xBD\xC5\xA2\xBD\xCC",
+            "\x5F\xBD\xD9\xA2\xBD\xCC" }, // 국물 [궁물]
+        { DoubleFinalWords[3], "\x7D\xB0\xCD", "\x7D\xB0\xC5" }, // 닭 [닥]
+        { DiphthongPage.examples[1], "\xAE\xC3\xA2\xB0\xD9",
+            "\xAE\xC4\xA2\xB0\xD9" }, // 희망 [히망]
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item.hangul);
+        EXPECT_EQ(std::string(c.item.coded), c.coded);
+        EXPECT_EQ(std::string(c.item.saidCoded), c.saidCoded);
+    }
+}
+
+// Words carry a meaning; recordings are named in Latin letters, so that
+// the program's file lookup and every file system take them.
+TEST(Lesson2Content, WordsHaveMeaningsAndRecordingsHaveFileNames)
+{
+    const std::regex recording(R"(Sounds\\l2_[a-z]+\.wav)");
+    for (const auto& [name, item] : allItems()) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(std::regex_match(item->recording, recording)) << item->recording;
+    }
+    for (const WordList& list : WordLists)
+        for (const Item& w : list.words)
+            EXPECT_STRNE(w.meaning, "") << w.hangul;
+    for (const Item& card : StreetCards)
+        EXPECT_STRNE(card.meaning, "") << card.hangul;
+}
+
+TEST(Lesson2Content, StartsHighAfterAspiratedAndTenseConsonants)
+{
+    const struct
+    {
+        const char* text;
+        bool high;
+    } cases[] = {
+        { "가", false }, { "카", true }, { "까", true }, { "다", false }, { "타", true },
+        { "따", true }, { "바", false }, { "파", true }, { "빠", true }, { "자", false },
+        { "차", true }, { "짜", true }, { "사", false }, { "싸", true }, { "하", true },
+        { "아", false }, { "마", false }, { "나", false }, { "라", false }, { "택시", true },
+        { "감사합니다", false }, // the first syllable decides
+        { "ㅋ", false }, { "", false }, { "ka", false }, // no syllable to start with
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(startsHigh(c.text), c.high) << c.text;
+}
+
+TEST(Lesson2Content, QuizQuestionsCountThroughTheirGroups)
+{
+    EXPECT_EQ(YVowelQuiz.questionCount(), 8);
+    EXPECT_EQ(ConsonantQuiz.questionCount(), 14);
+    EXPECT_EQ(FinalQuiz.questionCount(), 14);
+    const struct
+    {
+        int k;
+        const char* answer;
+        int groupSize;
+    } cases[] = { { 0, "가", 3 }, { 2, "까", 3 }, { 3, "다", 3 }, { 11, "짜", 3 }, { 12, "사", 2 },
+        { 13, "싸", 2 } };
+    for (const auto& c : cases) {
+        EXPECT_STREQ(ConsonantQuiz.answerOf(c.k).item.hangul, c.answer) << c.k;
+        EXPECT_EQ(ConsonantQuiz.groupOf(c.k).size(), c.groupSize) << c.k;
+    }
+    EXPECT_THROW(ConsonantQuiz.answerOf(14), std::out_of_range);
+    EXPECT_THROW(ConsonantQuiz.groupOf(-1), std::out_of_range);
+}
+
+// A quiz group differs in one letter only, in the same place: the sound the
+// learner is asked to tell apart.
+TEST(Lesson2Content, QuizGroupsDifferInOneLetter)
+{
+    for (const ListeningQuiz* quiz : { &YVowelQuiz, &ConsonantQuiz, &FinalQuiz })
+        for (const ChoiceGroup& g : quiz->groups) {
+            const Letters first = lettersOf(g.choices[0].item.hangul);
+            for (int i = 1; i < g.size(); ++i) {
+                const Letters other = lettersOf(g.choices[std::size_t(i)].item.hangul);
+                SCOPED_TRACE(g.choices[std::size_t(i)].item.hangul);
+                EXPECT_EQ((first.initial != other.initial) + (first.vowel != other.vowel)
+                        + (first.final != other.final),
+                    1);
+            }
+        }
+}
+
+TEST(Lesson2Content, ChartCellsAreTheirRowAndColumn)
+{
+    for (const Chart* chart : { &TenseChart, &YVowelChart })
+        for (const ChartRow& row : chart->rows) {
+            ASSERT_EQ(row.cells.size(), chart->columns.size()) << row.consonant;
+            for (std::size_t c = 0; c < row.cells.size(); ++c) {
+                const Letters cell = lettersOf(row.cells[c].hangul);
+                EXPECT_EQ(cell.initial, row.consonant) << row.cells[c].hangul;
+                EXPECT_EQ(cell.vowel, chart->columns[c]) << row.cells[c].hangul;
+                EXPECT_EQ(cell.final, "") << row.cells[c].hangul;
+            }
+        }
+    EXPECT_EQ(TenseChart.rows.size() * TenseChart.columns.size(), 40u);
+    EXPECT_EQ(YVowelChart.rows.size() * YVowelChart.columns.size(), 56u);
+}
+
+// A final is said as the sound of its group: the written last syllable ends
+// in one of the group's letters, the said one in the group's sound.
+TEST(Lesson2Content, FinalsAreSaidAsTheirSound)
+{
+    for (const FinalSound& f : FinalSounds) {
+        EXPECT_EQ(lettersOf(f.syllable.hangul).final, f.letter);
+        EXPECT_EQ(f.syllable.coded[2], f.letterCode) << f.letter;
+        EXPECT_EQ(hangul::decodeJamo(std::string(1, f.letterCode)), f.letter);
+    }
+    for (const FinalGroup& g : FinalGroups) {
+        EXPECT_EQ(hangul::decodeJamo(g.lettersCoded), g.letters);
+        for (const Item& w : g.words) {
+            SCOPED_TRACE(w.hangul);
+            const std::string written = lettersOf(lastSyllable(w.hangul)).final;
+            EXPECT_NE(std::string(g.letters).find(written), std::string::npos);
+            EXPECT_EQ(lettersOf(lastSyllable(std::string(w.spoken()))).final, g.sound);
+        }
+    }
+    for (const Item& w : DoubleFinalWords)
+        EXPECT_EQ(hangul::encodeJamo(lettersOf(std::string(w.hangul).substr(0, 3)).final).size(),
+            1u)
+            << w.hangul; // a double final is one byte of the code
+}
+
+// ㅙ ㅚ ㅞ are said alike today, so their recordings speak the same text;
+// ㅢ keeps its own.
+TEST(Lesson2Content, WaeOeAndWeAreSaidAlike)
+{
+    std::map<std::string, std::string> spoken;
+    for (const LetterDemonstration& d : DiphthongPage.letters)
+        spoken[d.stem] = d.sound.spoken();
+    EXPECT_EQ(spoken["wae"], "웨");
+    EXPECT_EQ(spoken["oe"], "웨");
+    EXPECT_EQ(spoken["we"], "웨");
+    EXPECT_EQ(spoken["ui"], "의");
+}
+
+// Each page of a family shows the family's next table, so the families have
+// as many pages as tables.
+TEST(Lesson2Content, EveryFamilyHasATableForEachOfItsPages)
+{
+    std::map<Family, std::size_t> pages;
+    for (const Page& p : Pages) {
+        ++pages[p.family];
+        EXPECT_STRNE(p.caption, "");
+        EXPECT_STRNE(p.steps, "") << p.caption;
+    }
+    EXPECT_EQ(pages[Family::Demonstration], 3u); // YVowelPage, DiphthongPage, TensePage
+    EXPECT_EQ(pages[Family::Quiz], 3u); // YVowelQuiz, ConsonantQuiz, FinalQuiz
+    EXPECT_EQ(pages[Family::Words], WordLists.size());
+    EXPECT_EQ(pages[Family::Chart], 2u); // TenseChart, YVowelChart
+    EXPECT_EQ(pages[Family::Finals], 1u);
+    EXPECT_EQ(pages[Family::SoundChanges], 1u);
+    EXPECT_EQ(pages[Family::Cards], 1u);
+}
+
+// Every picture and recording the tables name is in the manifest, speaking
+// the item's said form and starting high where its first consonant says so.
+TEST(Lesson2Content, TheManifestHoldsEveryAssetTheTablesName)
+{
+    for (const auto& [name, item] : allItems()) {
+        SCOPED_TRACE(name);
+        const Asset* a = findAsset(item->recording);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->kind, AssetKind::Speech);
+        EXPECT_EQ(a->hangul, item->spoken());
+        EXPECT_EQ(a->highStart, startsHigh(item->spoken()));
+    }
+    for (const PictureName& p : allPictures()) {
+        SCOPED_TRACE(p.path);
+        const Asset* a = findAsset(p.path);
+        ASSERT_NE(a, nullptr);
+        EXPECT_TRUE(isPicture(a->kind));
+        EXPECT_EQ(a->hangul, p.hangul);
+    }
+    for (const NewLetter& l : NewLetters)
+        for (int n = 1; n <= 7; ++n)
+            EXPECT_NE(
+                findAsset(std::string("Images\\") + l.stem + "_" + std::to_string(n) + ".bmp"),
+                nullptr)
+                << l.stem << " " << n;
+    EXPECT_EQ(findAsset("Sounds\\l2_gukmul.wav")->hangul, "궁물");
+    EXPECT_TRUE(findAsset("Sounds\\l2_kka.wav")->highStart);
+    EXPECT_FALSE(findAsset("Sounds\\l2_ga.wav")->highStart);
+}
