@@ -8,6 +8,7 @@
 #include "app/helpwindow.h"
 #include "app/mainwindow.h"
 #include "app/placement.h"
+#include "app/practicerecord.h"
 #include "app/vocabulary.h"
 #include "fontview/fonts.h"
 #include "toolkit/errorbox.h"
@@ -99,6 +100,8 @@ void DestroyWindows()
     Help = nullptr;
     delete Main;
     Main = nullptr;
+    // Closed once no window can record any more.
+    closePracticeRecord();
     FreeVocabulary();
 }
 
