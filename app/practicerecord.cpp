@@ -43,10 +43,11 @@ practice::Record* practiceRecord()
     state.opened = true;
     try {
         practice::Record::Opened opened = practice::Record::open(practice::recordPath());
-        state.record = std::move(opened.record);
         // One box either way: the moved-aside file with the fresh one, or
-        // why nothing will be recorded.
-        if (const std::string message = opened.message(); !message.empty())
+        // why nothing will be recorded. (The message reads the record.)
+        const std::string message = opened.message();
+        state.record = std::move(opened.record);
+        if (!message.empty())
             showBox(message);
     } catch (const std::exception& error) {
         // open() reports the file's state itself; this is what it cannot

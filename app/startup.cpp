@@ -84,6 +84,7 @@ void CreateWindows()
     auto* lesson = new lesson::TLesson1(Main->MdiArea);
     QObject::connect(lesson, &lesson::TLesson1::helpRequested, Main, &TMain::Tutorial1Click);
     QObject::connect(lesson, &lesson::TLesson1::quitRequested, Main, &TMain::Exit1Click);
+    Main->recordLesson(lesson->questions());
 
     startupStep("AboutBox");
     AboutBox = new TAboutBox(Main);
