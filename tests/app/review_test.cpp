@@ -12,6 +12,7 @@
 #include "app/reviewwindow.h"
 #include "lesson/content/manifest.h"
 #include "lesson/lesson1.h"
+#include "toolkit/mediaplayer.h"
 #include "toolkit/paintbox.h"
 
 #include <QAbstractButton>
@@ -53,6 +54,12 @@ std::vector<std::string> column(const QString& file, const std::string& sql)
     sqlite3_finalize(statement);
     sqlite3_close(db);
     return rows;
+}
+
+// A key pressed where the focus is, as the learner presses it.
+void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
 class Review : public StartupFixture
@@ -206,7 +213,7 @@ TEST_F(Review, AWrongAnswerIsDueAtOnceAndTheKeyboardRatesAndTakesItBack)
     const std::vector<std::string>& choices = review->choices();
     const auto right = std::find(choices.begin(), choices.end(), asked);
     ASSERT_NE(right, choices.end());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_1 + (right - choices.begin())));
+    key(Qt::Key(Qt::Key_1 + (right - choices.begin())));
     EXPECT_EQ(review->stage(), TReview::Stage::Answered);
     EXPECT_EQ(query("SELECT rating FROM review_log ORDER BY id"),
         (std::vector<std::string> { "1", "3" }));
@@ -219,7 +226,7 @@ TEST_F(Review, AWrongAnswerIsDueAtOnceAndTheKeyboardRatesAndTakesItBack)
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->text(QAccessible::Name), verdict);
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(query("SELECT rating FROM review_log ORDER BY id"), std::vector<std::string> { "1" });
     EXPECT_EQ(review->stage(), TReview::Stage::Listening);
     EXPECT_EQ(review->card()->item.text, asked);
@@ -237,7 +244,7 @@ TEST_F(Review, AWrongChoiceShowsTheRightSyllableAndBothCanBePlayed)
         choices.begin(), choices.end(), [&](const std::string& c) { return c != asked; });
     ASSERT_NE(wrong, choices.end());
     const std::string chosen = *wrong;
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_1 + (wrong - choices.begin())));
+    key(Qt::Key(Qt::Key_1 + (wrong - choices.begin())));
     EXPECT_EQ(query("SELECT rating FROM review_log ORDER BY id"),
         (std::vector<std::string> { "1", "1" }));
     EXPECT_TRUE(review->statusLabel->text().startsWith(QStringLiteral("間違い")));
@@ -256,7 +263,7 @@ TEST_F(Review, AWrongChoiceShowsTheRightSyllableAndBothCanBePlayed)
     EXPECT_GT(black, 100);
     // Enter goes on: nothing else is due, and a card missed a moment ago is
     // back within the learn-ahead only once its step comes near.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    key(Qt::Key_Return);
     EXPECT_NE(review->stage(), TReview::Stage::Answered);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
@@ -268,6 +275,92 @@ TEST_F(Review, AnEmptyDeckSaysToOpenALessonPageFirst)
     EXPECT_EQ(review->stage(), TReview::Stage::Empty);
     EXPECT_NE(review->promptLabel->text().indexOf(QStringLiteral("第１課のページを開き")), -1);
     EXPECT_EQ(review->promptLabel->accessibleName(), review->promptLabel->text());
+}
+
+// Keys pressed on a listening card, and the rating they give.
+struct KeyPath
+{
+    const char* name;
+    // Presses keys on the window; right is the index of the right choice.
+    std::function<void(QWidget* window, int right, int count)> press;
+    int rating;
+};
+
+void PrintTo(const KeyPath& path, std::ostream* out)
+{
+    *out << path.name;
+}
+
+class ListeningKeys : public Review, public ::testing::WithParamInterface<KeyPath>
+{
+};
+
+TEST_P(ListeningKeys, RateTheCard)
+{
+    start();
+    const std::string asked = answerVowelQuizWrong().asked;
+    TReview* review = openReview();
+    ASSERT_EQ(review->stage(), TReview::Stage::Listening);
+    EXPECT_EQ(lesson::Lesson1->MediaPlayer1->fileName(), recordingOf(asked));
+    const std::vector<std::string>& choices = review->choices();
+    const int right = int(std::find(choices.begin(), choices.end(), asked) - choices.begin());
+    GetParam().press(review, right, int(choices.size()));
+    EXPECT_EQ(review->stage(), TReview::Stage::Answered);
+    EXPECT_EQ(query("SELECT rating FROM review_log ORDER BY id DESC LIMIT 1"),
+        std::vector<std::string> { std::to_string(GetParam().rating) });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ListeningKeys,
+    ::testing::Values(KeyPath { "RightDigitIsGood",
+                          [](QWidget*, int right, int) { key(Qt::Key(Qt::Key_1 + right)); }, 3 },
+        KeyPath { "RightAfterSpaceIsHard",
+            [](QWidget*, int right, int) {
+                key(Qt::Key_Space);
+                key(Qt::Key(Qt::Key_1 + right));
+            },
+            2 },
+        KeyPath { "WrongDigitIsAgain",
+            [](QWidget*, int right, int count) { key(Qt::Key(Qt::Key_1 + (right + 1) % count)); },
+            1 },
+        KeyPath { "ArrowsThenEnter",
+            [](QWidget*, int right, int) {
+                // The first choice has the focus; each Right moves one on.
+                for (int k = 0; k < right; ++k)
+                    key(Qt::Key_Right);
+                key(Qt::Key_Return);
+            },
+            3 }),
+    [](const ::testing::TestParamInfo<KeyPath>& info) { return info.param.name; });
+
+TEST_F(Review, AWordHeardIsReadRecalledAndRatedWithItsInterval)
+{
+    start();
+    lessonButton("SpeedButton1")->click(); // 母音だけでできた単語: 아이
+    TReview* review = openReview();
+    ASSERT_EQ(review->stage(), TReview::Stage::Reading);
+    EXPECT_EQ(review->card()->item.text, "아이");
+    EXPECT_EQ(review->cardBox->accessibleName(), QStringLiteral("아이"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(review->stage(), TReview::Stage::AnswerShown);
+    EXPECT_NE(review->meaningLabel->text().indexOf(QStringLiteral("子供")), -1)
+        << review->meaningLabel->text().toStdString();
+    EXPECT_EQ(lesson::Lesson1->MediaPlayer1->fileName(), recordingOf("아이"));
+    // Each button names its next interval, as a new card's steps give them.
+    std::vector<QString> names;
+    for (QPushButton* button : review->ratingButtons)
+        names.push_back(button->accessibleName());
+    EXPECT_EQ(names,
+        (std::vector<QString> { QStringLiteral("もう一度（次は 1分 後）"),
+            QStringLiteral("難しい（次は 6分 後）"), QStringLiteral("正解（次は 10分 後）"),
+            names[3] }));
+    EXPECT_TRUE(names[3].endsWith(QStringLiteral("日 後）"))) << names[3].toStdString();
+    key(Qt::Key_4);
+    EXPECT_EQ(query("SELECT rating FROM review_log"), std::vector<std::string> { "4" });
+    EXPECT_EQ(review->stage(), TReview::Stage::Empty);
+    EXPECT_TRUE(review->statusLabel->text().startsWith(QStringLiteral("「아이」：簡単")))
+        << review->statusLabel->text().toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
 struct RecordTrouble
