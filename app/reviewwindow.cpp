@@ -17,6 +17,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
@@ -183,6 +184,8 @@ TReview::TReview(RecordSource record, SoundSource sound, QWidget* parent)
     nextButton = makeButton(this, "nextButton", QStringLiteral("次へ（Enter）"));
     undoButton = makeButton(this, "undoButton", QStringLiteral("元に戻す（Ctrl+Z）"));
     statusLabel = makeText(this, "statusLabel");
+    // Named before the first verdict too; each verdict then becomes its name.
+    statusLabel->setAccessibleName(QStringLiteral("答えの判定"));
     statusLabel->setAccessibleDescription(QStringLiteral("答えの判定"));
 
     connect(playButton, &QPushButton::clicked, this, toolkit::guarded([this] { playAgain(); }));
@@ -387,8 +390,15 @@ void TReview::updateDue()
             .arg(tomorrow.total()));
 }
 
-void TReview::setStatus(const QString& text)
+void TReview::setStatus(const QString& text, Verdict verdict)
 {
+    // Green and red as the lesson's verdicts; anything else in the window's black.
+    QPalette palette = statusLabel->palette();
+    palette.setColor(QPalette::WindowText,
+        verdict == Verdict::Right       ? QColor(0x00, 0x80, 0x00)
+            : verdict == Verdict::Wrong ? QColor(0xFF, 0x00, 0x00)
+                                        : QColor(Qt::black));
+    statusLabel->setPalette(palette);
     setLabel(statusLabel, text);
 }
 
@@ -420,19 +430,25 @@ void TReview::choose(int k)
         sound->playFeedback(correct ? "Sounds\\Tada.wav" : "Sounds\\Chord.wav");
     const QString next = intervalText(record->now(), rated.memory.due);
     if (!correct) {
-        setStatus(QStringLiteral(
-            "間違い：正しくは「%1」、選んだのは「%2」でした（もう一度）。次は %3 後。")
-                      .arg(fromUtf8(right), fromUtf8(m_chosen), next));
+        setStatus(
+            QStringLiteral("間違い（もう一度）：正しくは「%1」、選んだのは「%2」。次は %3 後。")
+                .arg(fromUtf8(right), fromUtf8(m_chosen), next),
+            Verdict::Wrong);
         playChosenButton->setText(QStringLiteral("選んだ「%1」を聞く").arg(fromUtf8(m_chosen)));
         playChosenButton->setAccessibleName(playChosenButton->text());
         playChosenButton->setEnabled(!recordingOf(m_chosen).empty());
         playRightButton->setText(QStringLiteral("正しい「%1」を聞く").arg(fromUtf8(right)));
         playRightButton->setAccessibleName(playRightButton->text());
+    } else if (rating == practice::Rating::Hard) {
+        setStatus(QStringLiteral("正解（聞き直したので「難しい」）：「%1」。次は %2 後。")
+                      .arg(fromUtf8(right), next),
+            Verdict::Right);
     } else {
-        setStatus(QStringLiteral("正解：「%1」（%2）。次は %3 後。")
-                      .arg(fromUtf8(right), QString::fromUtf8(ratingWords(rating)), next));
+        setStatus(QStringLiteral("正解：「%1」。次は %2 後。").arg(fromUtf8(right), next),
+            Verdict::Right);
     }
     setStage(Stage::Answered);
+    setLabel(promptLabel, QStringLiteral("Enter で次へ進みます。"));
     updateDue();
     nextButton->setFocus();
 }
@@ -467,9 +483,11 @@ void TReview::showAnswer()
     const practice::Item& item = m_card->item;
     QString meaning = fromUtf8(meaningOf(item.text));
     if (item.kind == practice::ItemKind::Letter) {
-        const std::string syllable = syllableOfLetter(item.text);
-        meaning = QStringLiteral("「%1」の文字。「%2」と読む音節で聞けます")
-                      .arg(fromUtf8(item.text), fromUtf8(syllable));
+        // Compatibility jamo from ㅏ (U+314F) on are vowels.
+        const bool vowel = QString::fromStdString(item.text).front().unicode() >= 0x314F;
+        meaning = QStringLiteral("%1。「%2」の音で聞けます（スペース）")
+                      .arg(vowel ? QStringLiteral("母音字") : QStringLiteral("子音字"),
+                          fromUtf8(syllableOfLetter(item.text)));
     }
     setLabel(meaningLabel,
         meaning.isEmpty() ? QStringLiteral("「%1」").arg(fromUtf8(item.text))
@@ -497,7 +515,8 @@ void TReview::rateCard(practice::Rating rating)
     const practice::DeckCard rated = record->rate(m_card->id, rating);
     setStatus(QStringLiteral("「%1」：%2。次は %3 後。")
                   .arg(fromUtf8(rated.item.text), QString::fromUtf8(ratingWords(rating)),
-                      intervalText(record->now(), rated.memory.due)));
+                      intervalText(record->now(), rated.memory.due)),
+        Verdict::None);
     loadNextCard();
 }
 
@@ -514,10 +533,11 @@ void TReview::undo()
         return;
     const std::optional<practice::DeckCard> before = record->undoLastRating();
     if (!before) {
-        setStatus(QStringLiteral("取り消せる評価はありません。"));
+        setStatus(QStringLiteral("取り消せる評価はありません。"), Verdict::None);
         return;
     }
-    setStatus(QStringLiteral("「%1」の評価を取り消しました。").arg(fromUtf8(before->item.text)));
+    setStatus(QStringLiteral("「%1」の評価を取り消しました。").arg(fromUtf8(before->item.text)),
+        Verdict::None);
     updateDue();
     showCard(*before);
 }

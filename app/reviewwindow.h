@@ -97,7 +97,8 @@ private:
     void setStage(Stage stage);
     void drawCard(const std::string& text);
     void updateDue();
-    void setStatus(const QString& text);
+    enum class Verdict { None, Right, Wrong };
+    void setStatus(const QString& text, Verdict verdict);
     void play(const std::string& recording);
     void moveFocus(int step);
     void pressFocused();
