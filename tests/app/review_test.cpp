@@ -6,12 +6,15 @@
 // real SQLite file in a temporary XDG_DATA_HOME.
 #include "startupfixture.h"
 
+#include "app/lessonrecorder.h"
 #include "app/mainwindow.h"
 #include "app/practicerecord.h"
 #include "app/reviewcards.h"
 #include "app/reviewwindow.h"
 #include "lesson/content/manifest.h"
 #include "lesson/lesson1.h"
+#include "lesson/questionstate.h"
+#include "practice/record.h"
 #include "toolkit/mediaplayer.h"
 #include "toolkit/paintbox.h"
 
@@ -185,16 +188,22 @@ TEST_F(Review, QuizAnswersReachTheFileFirstAsAReviewLaterAsClicks)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
-TEST_F(Review, ADrawnCardAndAPlayedWordAreExposuresNotQuestions)
+TEST_F(Review, ADrawnCardAndPlayedWordsAreExposuresNotQuestions)
 {
     start();
     lessonButton("Button165")->click(); // 練習１－１３: 出題
     lessonButton("SpeedButton1")->click(); // 母音だけでできた単語: 아이
+    lessonButton("BitBtn119")->click(); // 練習１－１１: 저리 처리 조리
     EXPECT_EQ(query("SELECT count(*) FROM questions"), std::vector<std::string> { "0" });
     const std::vector<std::string> exposures = query(
         "SELECT exposures.kind || ' ' || items.kind FROM exposures JOIN items ON items.id = item_id"
         " ORDER BY exposures.id");
-    EXPECT_EQ(exposures, (std::vector<std::string> { "card-drawn word", "word-played word" }));
+    // A row of similar words is each of its words played.
+    EXPECT_EQ(exposures,
+        (std::vector<std::string> { "card-drawn word", "word-played word",
+            "similar-row-played word", "similar-row-played word", "similar-row-played word" }));
+    EXPECT_EQ(query("SELECT text FROM items WHERE kind = 'word' ORDER BY id DESC LIMIT 3"),
+        (std::vector<std::string> { "조리", "처리", "저리" }));
 }
 
 TEST_F(Review, AWrongAnswerIsDueAtOnceAndTheKeyboardRatesAndTakesItBack)
@@ -361,6 +370,46 @@ TEST_F(Review, AWordHeardIsReadRecalledAndRatedWithItsInterval)
     EXPECT_TRUE(review->statusLabel->text().startsWith(QStringLiteral("「아이」：簡単")))
         << review->statusLabel->text().toStdString();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// Each lesson window numbers its questions from 1; two windows recording
+// into one record must not answer each other's questions.
+TEST(LessonRecorders, TwoLessonWindowsKeepTheirQuestionsApart)
+{
+    class Silent : public lesson::LessonSound
+    {
+        void playRecording(const std::string&) override { }
+        void playFeedback(const std::string&) override { }
+    } silent;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("record.sqlite"));
+    practice::Record::Opened opened = practice::Record::open(file.toStdString());
+    ASSERT_TRUE(opened.record) << opened.message();
+    practice::Record* record = opened.record.get();
+    const auto pick = [](std::int32_t k) { return [k](std::int32_t) { return k; }; };
+    lesson::QuestionState first(silent, pick(0)), second(silent, pick(1));
+    LessonRecorder firstRecorder([record] { return record; });
+    LessonRecorder secondRecorder([record] { return record; });
+    first.addObserver(&firstRecorder);
+    second.addObserver(&secondRecorder);
+    const lesson::QuestionSet set { "quiz", lesson::QuestionKind::Listening,
+        { { "아", "Sounds\\a.wav" }, { "어", "Sounds\\eo.wav" } } };
+    first.ask(set); // 아
+    second.ask(set); // 어
+    first.judge(set, 1); // 어 for 아: wrong
+    second.judge(set, 1); // 어 for 어: right
+    EXPECT_EQ(column(file,
+                  "SELECT asked.text || ' ' || chosen.text || ' ' || correct FROM answers"
+                  " JOIN questions ON questions.id = question_id"
+                  " JOIN items asked ON asked.id = questions.item_id"
+                  " JOIN items chosen ON chosen.id = answers.item_id ORDER BY answers.id"),
+        (std::vector<std::string> { "아 어 0", "어 어 1" }));
+    EXPECT_EQ(column(file,
+                  "SELECT text || ' ' || rating FROM review_log JOIN cards ON cards.id = card_id"
+                  " JOIN items ON items.id = item_id ORDER BY review_log.id"),
+        (std::vector<std::string> { "아 1", "어 3" }));
+    first.removeObserver(&firstRecorder);
+    second.removeObserver(&secondRecorder);
 }
 
 struct RecordTrouble
