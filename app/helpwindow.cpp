@@ -11,7 +11,7 @@ namespace app {
 
 QStringList THelp::memoLines()
 {
-    // Lines 29-39 (terms, reports, disclaimer, date, signature) are free text.
+    // Lines 35-45 (terms, reports, disclaimer, date, signature) are free text.
     // "Index" and "index" in lines 19 and 21 stand as stored although the
     // menu reads "Menu".
     return {
@@ -37,6 +37,12 @@ QStringList THelp::memoLines()
         QStringLiteral("ニューをクリックしてください．"),
         QStringLiteral("　終了するには，indexメニューまたはポップアップメニューで終了を選択し"),
         QStringLiteral("てください．"),
+        QStringLiteral("　メニューの「復習」では，問題で間違えた音節や，ページで見聞きした"),
+        QStringLiteral("単語を，忘れかけたころに復習できます．音を聞いて答える音節は，数字"),
+        QStringLiteral("キーか矢印キーと Enter で選び，スペースキーでもう一度聞けます．単語"),
+        QStringLiteral("は読み方と意味を思い出してから答えを見て，「もう一度」「難しい」"),
+        QStringLiteral("「正解」「簡単」のどれかで自分の出来を選んでください．Ctrl+Z で直前"),
+        QStringLiteral("の評価を取り消せます．"),
         QString(),
         QStringLiteral("３．フォントについて"),
         QStringLiteral("　ハングルフォントを自作する方法についてReadMe.htmに書いておきまし"),

@@ -6,11 +6,16 @@
 #include "app/cover.h"
 #include "app/displayscale.h"
 #include "app/helpwindow.h"
+#include "app/lessonrecorder.h"
 #include "app/namewindow.h"
+#include "app/practicerecord.h"
+#include "app/reviewwindow.h"
 #include "app/startup.h"
 #include "app/vocabulary.h"
 #include "fontview/fonts.h"
 #include "hangul/glyphfont.h"
+#include "lesson/lesson1.h"
+#include "lesson/questionstate.h"
 #include "toolkit/childwindow.h"
 #include "toolkit/errorbox.h"
 #include "toolkit/eventpump.h"
@@ -36,7 +41,7 @@ namespace {
 // Japanese applications do: "終了(&X)" reads 終了(X) with the X underlined, and
 // the words stay as they are. The key is a digit for a numbered item (第１課:
 // 1, 200%: 2), otherwise a letter of the item's English name (Exit: X and
-// About: A, as is usual; Name: N, Scale: S, Font: F), and is unique within
+// About: A, as is usual; Name: N, Review: R, Scale: S, Font: F), and is unique within
 // its menu. Alt with a menu's key opens that menu; the item's key alone then
 // chooses the item. Items added later are made through addItem too.
 QString withAccessKey(const QString& words, char key)
@@ -71,6 +76,7 @@ TMain::TMain(QWidget* parent)
     Menu1->setObjectName(QStringLiteral("Menu1"));
     N1 = addItem(Menu1, QStringLiteral("N1"), QStringLiteral("第１課"), '1');
     N3 = addItem(Menu1, QStringLiteral("N3"), QStringLiteral("名前をハングルで"), 'N');
+    reviewItem = addItem(Menu1, QStringLiteral("reviewItem"), QStringLiteral("復習"), 'R');
     displayScaleMenu = Menu1->addMenu(withAccessKey(QStringLiteral("表示の大きさ"), 'S'));
     displayScaleMenu->setObjectName(QStringLiteral("displayScaleMenu"));
     displayScaleChoices = new QActionGroup(this);
@@ -99,6 +105,7 @@ TMain::TMain(QWidget* parent)
 
     connect(N1, &QAction::triggered, this, toolkit::guarded([this] { N1Click(); }));
     connect(N3, &QAction::triggered, this, toolkit::guarded([this] { N3Click(); }));
+    connect(reviewItem, &QAction::triggered, this, toolkit::guarded([this] { reviewClick(); }));
     connect(Exit1, &QAction::triggered, this, toolkit::guarded([this] { Exit1Click(); }));
     connect(Tutorial1, &QAction::triggered, this, toolkit::guarded([this] { Tutorial1Click(); }));
     connect(N8, &QAction::triggered, this, toolkit::guarded([this] { N8Click(); }));
@@ -109,6 +116,8 @@ TMain::TMain(QWidget* parent)
     // the handler skipped, and construction goes on.
     toolkit::runHandler([this] { FormCreate(); });
 }
+
+TMain::~TMain() = default;
 
 QMdiSubWindow* TMain::addChildWindow(QWidget* window, QSize designSize, bool maximised)
 {
@@ -172,6 +181,30 @@ void TMain::N3Click()
     }
     toolkit::showMdiChild(m_nameHangul);
     m_nameHangul->nameEdit->setFocus();
+}
+
+void TMain::reviewClick()
+{
+    // Made on first use, like the name window; the record opens here at the
+    // latest.
+    if (!m_review) {
+        m_review = new TReview(
+            practiceRecord, [] { return lesson::Lesson1 ? &lesson::Lesson1->sound() : nullptr; });
+        addChildWindow(m_review, TReview::DesignSize);
+    }
+    toolkit::showMdiChild(m_review);
+    m_review->refresh();
+}
+
+TReview* TMain::review() const
+{
+    return m_review;
+}
+
+void TMain::recordLesson(lesson::QuestionState& questions)
+{
+    m_recorders.push_back(std::make_unique<LessonRecorder>());
+    questions.addObserver(m_recorders.back().get());
 }
 
 void TMain::displayScaleChosen(int percent)

@@ -7,15 +7,24 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <memory>
+#include <vector>
+
 class QAction;
 class QActionGroup;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 
+namespace lesson {
+class QuestionState;
+}
+
 namespace app {
 
+class LessonRecorder;
 class TNameHangul;
+class TReview;
 
 // The main window: the multiple-document parent holding the lesson and font
 // display windows, with the main menu. Constructing it runs FormCreate, the
@@ -25,6 +34,7 @@ class TMain : public QMainWindow
     Q_OBJECT
 public:
     explicit TMain(QWidget* parent = nullptr);
+    ~TMain() override;
 
     // The design bounds of the main window (outer size).
     static constexpr QRect DesignBounds { 200, 26, 559, 414 };
@@ -50,6 +60,7 @@ public:
     QMenu* Menu1;
     QAction* N1;
     QAction* N3;
+    QAction* reviewItem; // "復習"
     // "表示の大きさ": one checkable choice for each of DisplayScales.
     QMenu* displayScaleMenu;
     QActionGroup* displayScaleChoices;
@@ -70,6 +81,18 @@ public slots:
     void mnuAboutClick();
     // "名前をハングルで": makes the window the first time, then shows it.
     void N3Click();
+    // "復習": makes the window the first time, then shows it with the cards
+    // due now.
+    void reviewClick();
+
+    // Records what the learner does in a lesson window into the practice
+    // record, which opens at the first thing done, not before. Called once
+    // for each lesson window; the window must outlive the main window's
+    // recording (it is a child of it).
+    void recordLesson(lesson::QuestionState& questions);
+
+    // The 復習 window once made (null before).
+    TReview* review() const;
     // A display scale chosen: kept for the next start, with an offer to
     // start again now.
     void displayScaleChosen(int percent);
@@ -83,6 +106,8 @@ private:
 
     QPointer<TCover> m_cover;
     QPointer<TNameHangul> m_nameHangul;
+    QPointer<TReview> m_review;
+    std::vector<std::unique_ptr<LessonRecorder>> m_recorders;
     bool m_quitRequested = false;
     bool m_restartRequested = false;
 };

@@ -8,6 +8,7 @@
 #include "app/helpwindow.h"
 #include "app/mainwindow.h"
 #include "app/placement.h"
+#include "app/practicerecord.h"
 #include "app/vocabulary.h"
 #include "fontview/fonts.h"
 #include "toolkit/errorbox.h"
@@ -83,6 +84,7 @@ void CreateWindows()
     auto* lesson = new lesson::TLesson1(Main->MdiArea);
     QObject::connect(lesson, &lesson::TLesson1::helpRequested, Main, &TMain::Tutorial1Click);
     QObject::connect(lesson, &lesson::TLesson1::quitRequested, Main, &TMain::Exit1Click);
+    Main->recordLesson(lesson->questions());
 
     startupStep("AboutBox");
     AboutBox = new TAboutBox(Main);
@@ -99,6 +101,8 @@ void DestroyWindows()
     Help = nullptr;
     delete Main;
     Main = nullptr;
+    // Closed once no window can record any more.
+    closePracticeRecord();
     FreeVocabulary();
 }
 

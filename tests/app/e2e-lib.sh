@@ -12,7 +12,9 @@
 #   e2e_finish NAME RC    fails when the program ended by itself, ends it,
 #                         and exits with RC (or 1)
 #   e2e_own_settings DIR  makes DIR the settings folder (XDG_CONFIG_HOME)
-#                         while sound clients still find the running server:
+#                         and DIR/data the data folder (XDG_DATA_HOME, where
+#                         the practice record goes), while sound clients
+#                         still find the running server:
 #                         its socket and cookie are named outright, since
 #                         PulseAudio refuses a linked client folder
 
@@ -24,7 +26,7 @@ e2e_own_settings() {
         export PULSE_SERVER=$server
     fi
     [ -f "$cookie" ] && export PULSE_COOKIE=$cookie
-    export XDG_CONFIG_HOME=$1
+    export XDG_CONFIG_HOME=$1 XDG_DATA_HOME=$1/data
 }
 
 e2e_start() {

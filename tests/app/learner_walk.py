@@ -14,7 +14,9 @@
 # process must be gone within two seconds), or one of the faults:
 # "missing-font", "missing-picture", "missing-recording", "corrupt-wav" (the
 # fault's error box, then the program going on).
+import os
 import re
+import sqlite3
 import subprocess
 import sys
 import time
@@ -216,6 +218,35 @@ def check_demonstration_picture():
 
 
 VOWEL_ANSWERS = ["%s これかな？" % v for v in "ㅏㅓㅗㅜㅡㅣㅐㅔ"]
+VOWEL_SYLLABLES = "아어오우으이애에"
+# What the quiz asked, read from the practice record on disk.
+asked = {}
+
+
+def record_file():
+    data = os.environ.get("XDG_DATA_HOME") or os.path.expanduser("~/.local/share")
+    return os.path.join(data, "hanmire", "record.sqlite")
+
+
+def last_question():
+    with sqlite3.connect("file:%s?mode=ro" % record_file(), uri=True) as db:
+        row = db.execute("SELECT text FROM questions JOIN items ON items.id = item_id"
+                         " ORDER BY questions.id DESC LIMIT 1").fetchone()
+    return row[0] if row else None
+
+
+def answer_wrong():
+    """Answers the vowel quiz's question with another vowel: the question is
+    read from the record the program keeps on disk, as it asked it."""
+    syllable = last_question()
+    if syllable not in VOWEL_SYLLABLES:
+        fail("the question asked is not in the record: %r" % syllable)
+    asked["syllable"] = syllable
+    wrong = VOWEL_ANSWERS[(VOWEL_SYLLABLES.index(syllable) + 1) % len(VOWEL_ANSWERS)]
+    log("  asked %s, answered %r" % (syllable, wrong))
+    click(find("push button", wrong))
+    time.sleep(0.5)
+    shot("quiz-answer")
 
 
 def check_vowel_answers():
@@ -252,6 +283,50 @@ def check_player():
         fail("player buttons outside the window are reported as showing")
 
 
+def review():
+    """The syllable just missed on the quiz page is due again at once in 復習
+    (the letter of the demonstration before it, a reading card, may come
+    first: recalled and rated 正解), and is answered there by its digit key."""
+    menu("Menu", "復習")
+    window = find("frame", "復習", timeout=5)
+    due = find("label", lambda caption: caption.startswith("今日の復習"), within=window)
+    log("  %s" % due.name)
+    if "あと 0 枚" in due.name:
+        fail("nothing is due after a wrong answer")
+    wanted = asked.get("syllable")
+    for _ in range(5):
+        time.sleep(0.5)
+        if any(n.name.startswith("答えを見る") for n, _ in walk(window)):
+            log("  a reading card first: Enter, then 3 (正解)")
+            shot("review-reading-card")
+            key("Return")
+            time.sleep(0.5)
+            shot("review-reading-answer")
+            key("3")
+            continue
+        break
+    choices = [n.name for n, _ in walk(window) if n.getRoleName() == "push button"
+               and re.match(r"^[1-9] ", n.name)]
+    log("  choices as read by a screen reader: %r" % choices)
+    right = [c for c in choices if c.split(" ", 1)[1] == wanted]
+    if not right:
+        fail("the missed syllable %r is not among the choices" % wanted)
+    shot("review-card")
+    key(right[0].split(" ", 1)[0])
+    status = find("label", lambda caption: caption.startswith("正解"), within=window, timeout=5)
+    log("  verdict: %s" % status.name)
+    time.sleep(0.3)
+    shot("review")
+    unnamed = [n.getRoleName() for n, _ in walk(window)
+               if n.getRoleName() in ("push button", "label") and not n.name]
+    if unnamed:
+        fail("controls of 復習 without a name: %r" % unnamed)
+    key("Return")
+    time.sleep(0.5)
+    shot("review-next")
+    menu("Menu", "第１課")
+
+
 # What the learner does on the lesson pages: (what, page, actions), each
 # action a button to click (or None), the seconds to let it run, and the
 # screenshot then taken (or None); or a check to run.
@@ -260,8 +335,8 @@ LESSON_STEPS = [
         ("日本語の「ア」でよい。筆順は縦→横", 0.5, "demonstration-strokes"),
         (None, 3.0, "demonstration-end"), check_demonstration_picture, check_player]),
     ("a quiz question and its answer", "母音の聞き分け", [
-        check_vowel_answers, ("出題", 1.0, None), ("ㅏ これかな？", 0.5, "quiz-answer"),
-        check_verdict]),
+        check_vowel_answers, ("出題", 1.0, None), answer_wrong, check_verdict]),
+    ("復習: the syllable just missed", "母音の聞き分け", [review]),
     ("a word: 子供", "母音だけでできた単語", [("子供", 0.3, None), log_streams, (None, 1.0, "word")]),
     ("a chart row: ㄱ", "反切表（前半）", [
         ("ㄱ", 2.0, "chart-row-building"), (None, 4.5, None), log_chart, (None, 0, "chart-row")]),

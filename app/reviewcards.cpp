@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#include "app/reviewcards.h"
+
+#include "hangul/jamounicode.h"
+#include "lesson/content/manifest.h"
+#include "lesson/content/vocabularycards.h"
+#include "lesson/content/wordpages.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <initializer_list>
+#include <map>
+#include <set>
+
+namespace app {
+namespace {
+
+constexpr char32_t FirstSyllable = 0xAC00;
+constexpr char32_t LastSyllable = 0xD7A3;
+constexpr int VowelCount = 21;
+constexpr int FinalCount = 28;
+
+struct Parts
+{
+    int initial, vowel, final;
+};
+
+std::u32string characters(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size())).toStdU32String();
+}
+
+std::string utf8(char32_t c)
+{
+    return QString::fromUcs4(&c, 1).toStdString();
+}
+
+char32_t compose(Parts p)
+{
+    return FirstSyllable + char32_t((p.initial * VowelCount + p.vowel) * FinalCount + p.final);
+}
+
+// Initials in Unicode order: ㄱ0 ㄲ1 ㄴ2 ㄷ3 ㄸ4 ㄹ5 ㅁ6 ㅂ7 ㅃ8 ㅅ9 ㅆ10 ㅇ11 ㅈ12
+// ㅉ13 ㅊ14 ㅋ15 ㅌ16 ㅍ17 ㅎ18; vowels ㅓ4 ㅗ8 ㅜ13 ㅡ18; finals ㄴ4 ㅁ16 ㅇ21.
+const std::array<std::initializer_list<int>, 5> InitialGroups { {
+    { 0, 1, 15 },
+    { 3, 4, 16 },
+    { 7, 8, 17 },
+    { 12, 13, 14 },
+    { 9, 10 },
+} };
+const std::array<std::initializer_list<int>, 2> VowelGroups { { { 4, 8 }, { 13, 18 } } };
+const std::array<std::initializer_list<int>, 1> FinalGroups { { { 4, 16, 21 } } };
+
+template <std::size_t N>
+std::vector<int> mergedWith(int index, const std::array<std::initializer_list<int>, N>& groups)
+{
+    for (const auto& group : groups)
+        if (std::find(group.begin(), group.end(), index) != group.end())
+            return { group.begin(), group.end() };
+    return { index };
+}
+
+const std::map<std::string, std::string>& recordings()
+{
+    static const std::map<std::string, std::string> table = [] {
+        std::map<std::string, std::string> byText;
+        for (const lesson::content::Asset& asset : lesson::content::assetManifest())
+            if (asset.kind == lesson::content::AssetKind::Speech)
+                byText.emplace(asset.hangul, asset.path);
+        return byText;
+    }();
+    return table;
+}
+
+std::string decoded(const char* coded)
+{
+    try {
+        return hangul::decodeJamo(coded);
+    } catch (const hangul::ConversionError&) {
+        return {};
+    }
+}
+
+} // namespace
+
+std::string recordingOf(std::string_view text)
+{
+    const auto found = recordings().find(std::string(text));
+    return found == recordings().end() ? std::string() : found->second;
+}
+
+std::string meaningOf(std::string_view text)
+{
+    static const std::map<std::string, std::string> meanings = [] {
+        std::map<std::string, std::string> byWord;
+        // The cards' meanings first: the word pages gloss some words by a
+        // hint of their spelling ("ｆ") rather than what they mean.
+        for (const auto& card : lesson::content::VocabularyCards)
+            byWord.emplace(decoded(card.coded), card.meaning);
+        for (const auto& page : lesson::content::WordPages)
+            for (const auto& column : page.columns)
+                for (const auto& entry : column.entries)
+                    byWord.emplace(decoded(entry.coded), entry.gloss);
+        byWord.erase(std::string());
+        return byWord;
+    }();
+    const auto found = meanings.find(std::string(text));
+    return found == meanings.end() ? std::string() : found->second;
+}
+
+std::string syllableOfLetter(std::string_view letter)
+{
+    const std::u32string c = characters(letter);
+    if (c.size() != 1)
+        return {};
+    // Compatibility jamo: consonants ㄱ U+3131 to ㅎ U+314E, vowels ㅏ U+314F to ㅣ U+3163.
+    static constexpr std::u32string_view Initials = U"ㄱㄲㄴㄷㄸㄹㅁㅂㅃㅅㅆㅇㅈㅉㅊㅋㅌㅍㅎ";
+    if (const auto initial = Initials.find(c[0]); initial != std::u32string_view::npos)
+        return utf8(compose({ int(initial), 0, 0 }));
+    if (c[0] >= 0x314F && c[0] <= 0x3163)
+        return utf8(compose({ 11, int(c[0] - 0x314F), 0 }));
+    return {};
+}
+
+std::vector<std::string> listeningChoices(std::string_view syllable)
+{
+    const std::u32string c = characters(syllable);
+    if (c.size() != 1 || c[0] < FirstSyllable || c[0] > LastSyllable)
+        return { std::string(syllable) };
+    const int offset = int(c[0] - FirstSyllable);
+    const Parts asked { offset / (VowelCount * FinalCount), offset / FinalCount % VowelCount,
+        offset % FinalCount };
+    const std::vector<int> initials = mergedWith(asked.initial, InitialGroups);
+    const std::vector<int> vowels = mergedWith(asked.vowel, VowelGroups);
+    const std::vector<int> finals
+        = asked.final == 0 ? std::vector<int> { 0 } : mergedWith(asked.final, FinalGroups);
+    std::set<char32_t> chosen;
+    if (initials.size() * vowels.size() * finals.size() <= MaxChoices) {
+        for (int i : initials)
+            for (int v : vowels)
+                for (int f : finals)
+                    chosen.insert(compose({ i, v, f }));
+    } else {
+        // Too many together: each merge on its own.
+        for (int i : initials)
+            chosen.insert(compose({ i, asked.vowel, asked.final }));
+        for (int v : vowels)
+            chosen.insert(compose({ asked.initial, v, asked.final }));
+        for (int f : finals)
+            chosen.insert(compose({ asked.initial, asked.vowel, f }));
+    }
+    // Recorded syllables of the same vowel, nearest consonant first.
+    std::vector<std::pair<int, char32_t>> fillers;
+    for (const auto& [text, path] : recordings()) {
+        const std::u32string r = characters(text);
+        if (r.size() != 1 || r[0] < FirstSyllable || r[0] > LastSyllable)
+            continue;
+        const int o = int(r[0] - FirstSyllable);
+        if (o / FinalCount % VowelCount == asked.vowel && o % FinalCount == asked.final)
+            fillers.emplace_back(std::abs(o / (VowelCount * FinalCount) - asked.initial), r[0]);
+    }
+    std::sort(fillers.begin(), fillers.end());
+    for (const auto& [distance, filler] : fillers) {
+        if (chosen.size() >= 4)
+            break;
+        chosen.insert(filler);
+    }
+    std::vector<std::string> choices;
+    for (char32_t s : chosen)
+        choices.push_back(utf8(s));
+    return choices;
+}
+
+} // namespace app

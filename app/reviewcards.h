@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the 復習 window shows of an item, taken from the lesson's own tables:
+// its recording, its meaning, and the syllables a listening card offers.
+namespace app {
+
+// The lesson's recording that speaks text ("마" -> "Sounds\\ma.wav", "아이" ->
+// its word's recording); empty when the lesson has none.
+std::string recordingOf(std::string_view text);
+
+// A word's meaning as the lesson's cards and word pages gloss it ("아이" ->
+// "子供"); empty when the lesson glosses it nowhere.
+std::string meaningOf(std::string_view text);
+
+// The syllable a letter is heard in: a vowel after the silent ㅇ ("ㅓ" -> "어"),
+// a consonant before ㅏ ("ㅂ" -> "바"); empty for anything else.
+std::string syllableOfLetter(std::string_view letter);
+
+// At most this many choices, so that each has its digit key.
+inline constexpr std::size_t MaxChoices = 6;
+
+// The choices of a listening card asking `syllable`, in Unicode order: the
+// syllable and those a Japanese ear merges with it (어/오, 으/우, the plain,
+// aspirated and tense ㄱㅋㄲ ㄷㅌㄸ ㅂㅍㅃ ㅈㅊㅉ, ㅅㅆ, the finals ㄴㅁㅇ;
+// 애/에 are not offered, as today's Seoul speech merges them), then, to make
+// at least four, syllables of the lesson with the same vowel. Example: "거"
+// -> 거 고 꺼 꼬 커 코; "마" -> 마 and three recorded syllables in ㅏ.
+std::vector<std::string> listeningChoices(std::string_view syllable);
+
+} // namespace app

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#pragma once
+
+#include "practice/record.h"
+
+#include <QElapsedTimer>
+#include <QSize>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
+namespace lesson {
+class LessonSound;
+}
+
+namespace toolkit {
+class PaintBox;
+}
+
+namespace app {
+
+// "復習": the cards the practice record says are due, one at a time.
+// A syllable the lesson has a recording of is a listening card: the
+// recording plays and the learner picks the syllable among those a Japanese
+// ear merges with it; wrong rates it もう一度, right after playing it again
+// 難しい, right at once 正解. Anything else is a reading card: the text drawn
+// large, recalled, then its meaning and sound opened and rated with one of
+// four buttons, each showing its next interval.
+//
+// Keyboard first: digits choose or rate, the arrows move among the choices
+// or ratings and Enter takes the one with the focus (Enter goes on after a
+// verdict, and opens a reading card's answer); Space plays the recording
+// again; Ctrl+Z takes back the last rating. Each verdict is the text of the
+// named status label. A child window of the main window, made on first use.
+class TReview : public QWidget
+{
+    Q_OBJECT
+public:
+    using RecordSource = std::function<practice::Record*()>;
+    // The lesson's sound: its one replay player (starting a recording stops
+    // the one playing) and its feedback sounds. Null: silent.
+    using SoundSource = std::function<lesson::LessonSound*()>;
+
+    TReview(RecordSource record, SoundSource sound, QWidget* parent = nullptr);
+    ~TReview() override;
+
+    static constexpr QSize DesignSize { 520, 400 };
+    static constexpr int RatingCount = 4;
+
+    // Shows the first card due, or what to do when none is. Keeps a card
+    // being answered as it is.
+    void refresh();
+
+    // The learner's actions, as the keys and buttons call them.
+    void choose(int k); // choice k of a listening card
+    void playAgain();
+    void playChosen();
+    void playRight();
+    void showAnswer(); // of a reading card
+    void rateCard(practice::Rating rating); // a reading card, answer shown
+    void goOn(); // the next card after a verdict
+    void undo();
+
+    enum class Stage { NoRecord, Empty, Listening, Answered, Reading, AnswerShown };
+    Stage stage() const { return m_stage; }
+    // The card shown, if any.
+    const std::optional<practice::DeckCard>& card() const { return m_card; }
+    const std::vector<std::string>& choices() const { return m_choices; }
+
+    QLabel* dueLabel;
+    QLabel* promptLabel;
+    toolkit::PaintBox* cardBox;
+    std::vector<QPushButton*> choiceButtons; // MaxChoices of them
+    QPushButton* playButton;
+    QPushButton* playChosenButton;
+    QPushButton* playRightButton;
+    QPushButton* showAnswerButton;
+    QLabel* meaningLabel;
+    std::array<QPushButton*, RatingCount> ratingButtons;
+    QPushButton* nextButton;
+    QPushButton* undoButton;
+    QLabel* statusLabel;
+
+private:
+    void makeShortcuts();
+    void loadNextCard();
+    void showCard(const practice::DeckCard& card);
+    void showEmpty(practice::Record& record);
+    void setStage(Stage stage);
+    void drawCard(const std::string& text);
+    void updateDue();
+    enum class Verdict { None, Right, Wrong };
+    void setStatus(const QString& text, Verdict verdict);
+    void play(const std::string& recording);
+    void moveFocus(int step);
+    void pressFocused();
+    void numberKey(int n);
+    practice::Record* record() const;
+
+    RecordSource m_record;
+    SoundSource m_sound;
+    Stage m_stage = Stage::Empty;
+    std::optional<practice::DeckCard> m_card;
+    std::string m_recording; // what Space plays for the card shown
+    std::vector<std::string> m_choices;
+    std::string m_chosen;
+    bool m_replayed = false;
+    QElapsedTimer m_shownAt;
+};
+
+// "1分", "10分", "3時間", "4日", "2.5か月", "1.2年": how long until `due`.
+QString intervalText(std::int64_t fromMs, std::int64_t dueMs);
+
+} // namespace app
