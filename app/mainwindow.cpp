@@ -7,10 +7,12 @@
 #include "app/displayscale.h"
 #include "app/helpwindow.h"
 #include "app/namewindow.h"
+#include "app/progresswindow.h"
 #include "app/startup.h"
 #include "app/vocabulary.h"
 #include "fontview/fonts.h"
 #include "hangul/glyphfont.h"
+#include "practice/record.h"
 #include "toolkit/errorbox.h"
 #include "toolkit/eventpump.h"
 #include "toolkit/handler.h"
@@ -35,7 +37,7 @@ namespace {
 // Japanese applications do: "終了(&X)" reads 終了(X) with the X underlined, and
 // the words stay as they are. The key is a digit for a numbered item (第１課:
 // 1, 200%: 2), otherwise a letter of the item's English name (Exit: X and
-// About: A, as is usual; Name: N, Scale: S, Font: F), and is unique within
+// About: A, as is usual; Name: N, Progress: P, Scale: S, Font: F), and is unique within
 // its menu. Alt with a menu's key opens that menu; the item's key alone then
 // chooses the item. Items added later are made through addItem too.
 QString withAccessKey(const QString& words, char key)
@@ -70,6 +72,8 @@ TMain::TMain(QWidget* parent)
     Menu1->setObjectName(QStringLiteral("Menu1"));
     N1 = addItem(Menu1, QStringLiteral("N1"), QStringLiteral("第１課"), '1');
     N3 = addItem(Menu1, QStringLiteral("N3"), QStringLiteral("名前をハングルで"), 'N');
+    progressItem
+        = addItem(Menu1, QStringLiteral("progressItem"), QStringLiteral("学習の記録"), 'P');
     displayScaleMenu = Menu1->addMenu(withAccessKey(QStringLiteral("表示の大きさ"), 'S'));
     displayScaleMenu->setObjectName(QStringLiteral("displayScaleMenu"));
     displayScaleChoices = new QActionGroup(this);
@@ -98,6 +102,7 @@ TMain::TMain(QWidget* parent)
 
     connect(N1, &QAction::triggered, this, toolkit::guarded([this] { N1Click(); }));
     connect(N3, &QAction::triggered, this, toolkit::guarded([this] { N3Click(); }));
+    connect(progressItem, &QAction::triggered, this, toolkit::guarded([this] { progressClick(); }));
     connect(Exit1, &QAction::triggered, this, toolkit::guarded([this] { Exit1Click(); }));
     connect(Tutorial1, &QAction::triggered, this, toolkit::guarded([this] { Tutorial1Click(); }));
     connect(N8, &QAction::triggered, this, toolkit::guarded([this] { N8Click(); }));
@@ -108,6 +113,8 @@ TMain::TMain(QWidget* parent)
     // the handler skipped, and construction goes on.
     toolkit::runHandler([this] { FormCreate(); });
 }
+
+TMain::~TMain() = default;
 
 QMdiSubWindow* TMain::addChildWindow(QWidget* window, QSize designSize, bool maximised)
 {
@@ -171,6 +178,20 @@ void TMain::N3Click()
     }
     toolkit::showMdiChild(m_nameHangul);
     m_nameHangul->Edit1->setFocus();
+}
+
+void TMain::progressClick()
+{
+    if (!m_progress) {
+        m_progress = new TProgress([this] {
+            if (!m_record)
+                m_record = practice::Record::open(practice::recordPath()).record;
+            return m_record.get();
+        });
+        addChildWindow(m_progress, TProgress::DesignSize);
+    } else if (m_progress->isVisible())
+        m_progress->refresh(); // shown already: nothing else reads the record again
+    toolkit::showMdiChild(m_progress);
 }
 
 void TMain::displayScaleChosen(int percent)

@@ -7,15 +7,22 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <memory>
+
 class QAction;
 class QActionGroup;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 
+namespace practice {
+class Record;
+}
+
 namespace app {
 
 class TNameHangul;
+class TProgress;
 
 // The main window: the multiple-document parent holding the lesson and font
 // display windows, with the main menu. Constructing it runs FormCreate, the
@@ -25,6 +32,7 @@ class TMain : public QMainWindow
     Q_OBJECT
 public:
     explicit TMain(QWidget* parent = nullptr);
+    ~TMain() override;
 
     // The design bounds of the main window (outer size).
     static constexpr QRect DesignBounds { 200, 26, 559, 414 };
@@ -50,6 +58,7 @@ public:
     QMenu* Menu1;
     QAction* N1;
     QAction* N3;
+    QAction* progressItem;
     // "表示の大きさ": one checkable choice for each of DisplayScales.
     QMenu* displayScaleMenu;
     QActionGroup* displayScaleChoices;
@@ -70,6 +79,8 @@ public slots:
     void mnuAboutClick();
     // "名前をハングルで": makes the window the first time, then shows it.
     void N3Click();
+    // "学習の記録": makes the window the first time, then shows it.
+    void progressClick();
     // A display scale chosen: kept for the next start, with an offer to
     // start again now.
     void displayScaleChosen(int percent);
@@ -83,6 +94,8 @@ private:
 
     QPointer<TCover> m_cover;
     QPointer<TNameHangul> m_nameHangul;
+    QPointer<TProgress> m_progress;
+    std::unique_ptr<practice::Record> m_record;
     bool m_quitRequested = false;
     bool m_restartRequested = false;
 };

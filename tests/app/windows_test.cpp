@@ -165,22 +165,23 @@ TEST_F(Windows, CtrlHOpensHelpWhicheverChildIsActive)
     EXPECT_EQ(instancesOf<THelp>(), 1);
 }
 
-TEST_F(Windows, HelpMemoHoldsFortyOneLinesReadOnly)
+TEST_F(Windows, HelpMemoHoldsItsLinesReadOnly)
 {
     const QStringList lines = Help->Memo1->toPlainText().split(u'\n');
-    ASSERT_EQ(lines.size(), 41);
+    ASSERT_EQ(lines.size(), 53);
     EXPECT_EQ(lines[0], QStringLiteral("   　　　　　　　　　==== Hanmireソフトマニュアル ===="));
     EXPECT_EQ(lines[18],
         QStringLiteral("　他の課に移動するには，Indexメニューをクリックするか，ポップアップ・メ"));
     EXPECT_EQ(lines[20],
         QStringLiteral("　終了するには，indexメニューまたはポップアップメニューで終了を選択し"));
-    EXPECT_EQ(lines[27], QStringLiteral("４．配布条件・免責事項などについて"));
-    for (int i = 28; i < 39; ++i)
+    EXPECT_EQ(lines[27], QStringLiteral("４．学習の記録"));
+    EXPECT_EQ(lines[39], QStringLiteral("５．配布条件・免責事項などについて"));
+    for (int i = 40; i < 51; ++i)
         EXPECT_FALSE(lines[i].isEmpty()) << "line " << i + 1;
-    EXPECT_TRUE(lines[37].startsWith(QStringLiteral("　　　　")));
-    EXPECT_TRUE(lines[38].startsWith(QStringLiteral("　　　　")));
-    EXPECT_TRUE(lines[39].isEmpty());
-    EXPECT_TRUE(lines[40].isEmpty());
+    EXPECT_TRUE(lines[49].startsWith(QStringLiteral("　　　　")));
+    EXPECT_TRUE(lines[50].startsWith(QStringLiteral("　　　　")));
+    EXPECT_TRUE(lines[51].isEmpty());
+    EXPECT_TRUE(lines[52].isEmpty());
 
     EXPECT_EQ(Help->windowTitle(), QStringLiteral("Help"));
     EXPECT_EQ(Help->size(), QSize(416, 323));
