@@ -30,7 +30,6 @@
 
 #include <gtest/gtest.h>
 
-#include <numeric>
 
 namespace {
 
@@ -112,7 +111,7 @@ protected:
     }
 
     // What the learner sees of a cell: its pixels on the screen.
-    static QImage seen(const HeatCell* cell) { return cell->grab().toImage(); }
+    static QImage seen(HeatCell* cell) { return cell->grab().toImage(); }
 
     // Answers the next modal box or dialog with `act` once it is up.
     template <typename Dialog, typename Act> void whenShown(Act act)
@@ -127,7 +126,7 @@ protected:
     {
         whenShown<QFileDialog>([path](QFileDialog* dialog) {
             dialog->selectFile(path);
-            dialog->accept();
+            QMetaObject::invokeMethod(dialog, "accept");
         });
     }
     void answerReset(const QString& button)
@@ -184,7 +183,7 @@ TEST_F(ProgressWindow, TheHeatMapColoursEachSyllableByHowWellItIsKnown)
         { 13, 7, QStringLiteral("히 未学習"), Recall::Unrated, false },
     };
     for (const Case& c : cases) {
-        const HeatCell* cell = window->cell(c.row, c.column);
+        HeatCell* cell = window->cell(c.row, c.column);
         SCOPED_TRACE(cell->syllable().toStdString());
         EXPECT_TRUE(cell->accessibleName().startsWith(c.name))
             << cell->accessibleName().toStdString();
@@ -235,6 +234,7 @@ TEST(RecallBand, PercentAndBandAgreeAtTheEdges)
 TEST_F(ProgressWindow, ArrowKeysWalkTheChartAndTabStopsAtTheCellLastVisited)
 {
     window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     window->cell(0, 0)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
@@ -344,7 +344,8 @@ TEST_F(ProgressWindow, ResetKeepsADatedCopyAndStartsEmpty)
     EXPECT_EQ(window->cell(0, 0)->recall(), Recall::Unrated);
     EXPECT_EQ(seen(window->cell(0, 0)).pixelColor(3, 9), app::recallColour(Recall::Unrated));
     const QBarSet* counts = reviewCounts();
-    EXPECT_EQ(std::accumulate(counts->begin(), counts->end(), 0.0), 0.0);
+    for (int day = 0; day < counts->count(); ++day)
+        EXPECT_EQ(counts->at(day), 0) << "day " << day;
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
