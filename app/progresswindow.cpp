@@ -10,9 +10,9 @@
 #include "toolkit/handler.h"
 #include "toolkit/layout.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QDateTime>
@@ -338,11 +338,14 @@ QWidget* TProgress::makeReviewsPage()
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(2, 2, 2, 2));
-    auto* days = new QBarCategoryAxis;
+    // Bar i stands at x = i. Thirty dates do not fit under the bars, so the
+    // axis names today and every seventh day before it, each under its bar.
+    auto* days = new QCategoryAxis;
     days->setObjectName(QStringLiteral("reviewDays"));
-    days->setLabelsAngle(-90);
+    days->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     days->setLabelsFont(toolkit::formFont(10));
     days->setGridLineVisible(false);
+    days->setRange(-0.5, ReviewDays - 0.5);
     auto* reviews = new QValueAxis;
     reviews->setObjectName(QStringLiteral("reviewCounts"));
     reviews->setLabelFormat(QStringLiteral("%d"));
@@ -439,25 +442,28 @@ void TProgress::fillReviews(practice::Record* record)
     QChart* chart = reviewsChart->chart();
     auto* series = static_cast<QBarSeries*>(chart->series().constFirst());
     QBarSet* counts = series->barSets().constFirst();
-    auto* days = static_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).constFirst());
+    auto* days = static_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).constFirst());
     auto* reviews = static_cast<QValueAxis*>(chart->axes(Qt::Vertical).constFirst());
 
     counts->remove(0, counts->count());
-    QStringList categories;
+    for (const QString& label : days->categoriesLabels())
+        days->remove(label);
     QStringList spoken;
     int total = 0;
     int most = 0;
-    for (const practice::DayCount& day : perDay) {
-        const QString date = timeWords(day.dayStart, QStringLiteral("M/d"));
-        categories << date;
+    const int last = static_cast<int>(perDay.size()) - 1;
+    for (int i = 0; i <= last; ++i) {
+        const practice::DayCount& day = perDay[static_cast<std::size_t>(i)];
+        const QString date
+            = i == last ? QStringLiteral("今日") : timeWords(day.dayStart, QStringLiteral("M/d"));
+        if ((last - i) % 7 == 0)
+            days->append(date, i);
         counts->append(day.reviews);
         total += day.reviews;
         most = std::max(most, day.reviews);
         if (day.reviews > 0)
             spoken << QStringLiteral("%1 %2回").arg(date).arg(day.reviews);
     }
-    days->clear();
-    days->append(categories);
     // At least 0 to 4, so that a few reviews do not fill the plot's height.
     reviews->setRange(0, std::max(most, 4));
     reviews->applyNiceNumbers();

@@ -8,9 +8,9 @@
 #include "practice/record.h"
 
 #include <QApplication>
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QDateTime>
@@ -29,7 +29,6 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
-
 
 namespace {
 
@@ -188,14 +187,24 @@ TEST_F(ProgressWindow, TheHeatMapColoursEachSyllableByHowWellItIsKnown)
         EXPECT_TRUE(cell->accessibleName().startsWith(c.name))
             << cell->accessibleName().toStdString();
         const QImage image = seen(cell);
-        EXPECT_EQ(image.pixelColor(3, 9), app::recallColour(c.recall));
-        // The syllable itself, in the program's font, inside the cell.
+        const qreal ratio = image.devicePixelRatio();
+        const QColor background = app::recallColour(c.recall);
+        EXPECT_EQ(image.pixelColor(QPoint(3, 9) * ratio), background);
+        // The syllable itself, in the program's font, crisp at any display
+        // scale: nothing but the glyph's pixels and the cell's colour.
         const QRgb ink = c.dark ? qRgb(0, 0, 0) : qRgb(0x80, 0x80, 0x80);
+        const QRect glyph
+            = QRectF(QPointF(HeatCell::GlyphOrigin) * ratio, QSizeF(16, 16) * ratio).toRect();
         int inked = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                inked += image.pixel(x, y) == ink;
-        EXPECT_GT(inked, 10);
+        int other = 0;
+        for (int y = glyph.top(); y <= glyph.bottom(); ++y)
+            for (int x = glyph.left(); x <= glyph.right(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                inked += pixel == ink;
+                other += pixel != ink && pixel != background.rgb();
+            }
+        EXPECT_GT(inked, 10 * ratio * ratio);
+        EXPECT_EQ(other, 0);
     }
     EXPECT_TRUE(window->cell(0, 0)->accessibleName().endsWith(u'%'));
     EXPECT_NE(app::recallColour(Recall::Unrated), app::recallColour(Recall::Known));
@@ -281,11 +290,14 @@ TEST_F(ProgressWindow, ThePlotCountsTheReviewsOfEachOfTheLast30Days)
     expected[29] = 2; // 나 missed, ㄱ right
     for (int day = 0; day < 30; ++day)
         EXPECT_EQ(counts->at(day), expected[static_cast<std::size_t>(day)]) << "day " << day;
-    auto* days = qobject_cast<QBarCategoryAxis*>(
+    // Today and every seventh day before it, each under its own bar.
+    auto* days = qobject_cast<QCategoryAxis*>(
         window->reviewsChart->chart()->axes(Qt::Horizontal).value(0));
     ASSERT_NE(days, nullptr);
-    ASSERT_EQ(days->count(), 30);
-    EXPECT_EQ(days->categories().back(), QDateTime::fromMSecsSinceEpoch(Today).toString("M/d"));
+    const QString weekAgo = QDateTime::fromMSecsSinceEpoch(Today - 7 * Day).toString("M/d");
+    EXPECT_EQ(days->categoriesLabels().size(), 5);
+    EXPECT_EQ(days->endValue(QStringLiteral("今日")), 29);
+    EXPECT_EQ(days->endValue(weekAgo), 22) << weekAgo.toStdString();
     EXPECT_TRUE(window->reviewsLabel->text().contains(QStringLiteral("4回")));
 
     // Shown again, the window reads the record again.
