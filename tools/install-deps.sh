@@ -9,6 +9,8 @@
 #   --package      also what CPack's Debian packages need (make package)
 set -euo pipefail
 
+# libqt6opengl6-dev: Qt Charts' CMake package looks for Qt's OpenGL one, which
+# qt6-charts-dev does not bring in.
 packages=(
     cmake g++ make pkg-config clang-format
     libgtest-dev libgmock-dev libbenchmark-dev

@@ -413,10 +413,27 @@ TEST_F(ProgressCommand, OpensTheRecordOnlyWhenTheWindowIsFirstAskedFor)
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->exportButton->isEnabled());
 
+    EXPECT_EQ(window->itemTable->rowCount(), 0);
+
+    // Put away, then asked for again: it shows what was recorded meanwhile
+    // (here by a second running copy of the program).
+    const auto playElsewhere = [&](const char* word) {
+        practice::Record::Opened other
+            = practice::Record::open(QFile::encodeName(recordFile).toStdString());
+        ASSERT_TRUE(other.record) << other.message();
+        other.record->record(
+            practice::Exposed { practice::ExposureKind::WordPlayed, { ItemKind::Word, word }, {} });
+    };
     frame->close();
+    playElsewhere("아이");
     app::Main->progressItem->trigger();
     EXPECT_FALSE(frame->isMinimized());
     EXPECT_EQ(app::Main->findChildren<TProgress*>().size(), 1);
+    EXPECT_EQ(window->itemTable->rowCount(), 1);
+    // And when it is already in front.
+    playElsewhere("오이");
+    app::Main->progressItem->trigger();
+    EXPECT_EQ(window->itemTable->rowCount(), 2);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 

@@ -82,8 +82,8 @@ TEST_F(Windows, MainWindowSettingsAndMenus)
     };
     EXPECT_EQ(items(Main->Menu1),
         (QStringList { QStringLiteral("N1=第１課(&1)"), QStringLiteral("N3=名前をハングルで(&N)"),
-            QStringLiteral("=表示の大きさ(&S)"), QStringLiteral("-"),
-            QStringLiteral("Exit1=終了(&X)") }));
+            QStringLiteral("progressItem=学習の記録(&P)"), QStringLiteral("=表示の大きさ(&S)"),
+            QStringLiteral("-"), QStringLiteral("Exit1=終了(&X)") }));
     EXPECT_EQ(items(Main->displayScaleMenu),
         (QStringList { QStringLiteral("displayScale100=100%(&1)"),
             QStringLiteral("displayScale200=200%(&2)"),
