@@ -3,6 +3,7 @@
 #include "app/namewindow.h"
 
 #include "app/koreanspeech.h"
+#include "app/readonlytable.h"
 #include "hangul/codedtext.h"
 #include "hangul/pixelgrid.h"
 #include "platform/mediaerrors.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -154,18 +154,8 @@ TNameHangul::TNameHangul(QWidget* parent)
         variants->addWidget(variantEdits[i], static_cast<int>(i), 1);
     }
 
-    StringGrid1 = new QTableWidget(0, 3, this);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setAccessibleName(QStringLiteral("仮名ごとの説明"));
-    StringGrid1->setHorizontalHeaderLabels(
+    StringGrid1 = makeReadOnlyTable(this, "StringGrid1", QStringLiteral("仮名ごとの説明"),
         { QStringLiteral("仮名"), QStringLiteral("ハングル"), QStringLiteral("規則") });
-    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    StringGrid1->setTabKeyNavigation(false);
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->verticalHeader()->setDefaultSectionSize(StringGrid1->fontMetrics().height() + 6);
-    StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    StringGrid1->horizontalHeader()->setStretchLastSection(true);
     Label5 = makeCaption(this, "Label5", QStringLiteral("仮名ごとの説明(&B)"), StringGrid1);
 
     Label4 = new QLabel(this);

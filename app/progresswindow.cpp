@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "app/progresswindow.h"
 
+#include "app/readonlytable.h"
+
 #include "hangul/codedtext.h"
 #include "hangul/jamounicode.h"
 #include "lesson/content/syllablechart.h"
@@ -21,7 +23,6 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -203,12 +204,14 @@ TProgress::TProgress(RecordSource record, QWidget* parent)
     pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("progressPages"));
     pages->setAccessibleName(QStringLiteral("学習の記録"));
+    // Access keys work across the main window's children, so none repeats a
+    // key of another child (the name window's N, S, O, E, B).
     pages->addTab(makeChartPage(), QStringLiteral("音節表(&C)"));
     pages->addTab(makeItemPage(), QStringLiteral("文字と単語(&W)"));
     pages->addTab(makeReviewsPage(), QStringLiteral("毎日の復習(&D)"));
 
     summaryLabel = makeCaption(this, "summaryLabel", {});
-    exportButton = new QPushButton(QStringLiteral("CSV に書き出す…(&E)"), this);
+    exportButton = new QPushButton(QStringLiteral("CSV に書き出す…(&V)"), this);
     exportButton->setObjectName(QStringLiteral("exportButton"));
     exportButton->setAccessibleName(QStringLiteral("CSV に書き出す"));
     exportButton->setToolTip(
@@ -221,6 +224,7 @@ TProgress::TProgress(RecordSource record, QWidget* parent)
     messageLabel = makeCaption(this, "messageLabel", {});
     messageLabel->setWordWrap(true);
     messageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    messageLabel->hide();
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(summaryLabel, 1);
@@ -300,18 +304,9 @@ QWidget* TProgress::makeItemPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("itemPage"));
-    itemTable = new QTableWidget(0, 5, page);
-    itemTable->setObjectName(QStringLiteral("itemTable"));
-    itemTable->setAccessibleName(QStringLiteral("文字と単語の成績"));
-    itemTable->setHorizontalHeaderLabels({ QStringLiteral("種類"), QStringLiteral("文字・単語"),
-        QStringLiteral("正答率"), QStringLiteral("正解／回答"), QStringLiteral("最後に見た日時") });
-    itemTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    itemTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    itemTable->setTabKeyNavigation(false);
-    itemTable->verticalHeader()->hide();
-    itemTable->verticalHeader()->setDefaultSectionSize(itemTable->fontMetrics().height() + 6);
-    itemTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    itemTable->horizontalHeader()->setStretchLastSection(true);
+    itemTable = makeReadOnlyTable(page, "itemTable", QStringLiteral("文字と単語の成績"),
+        { QStringLiteral("種類"), QStringLiteral("文字・単語"), QStringLiteral("正答率"),
+            QStringLiteral("正解／回答"), QStringLiteral("最後に見た日時") });
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(itemTable);
@@ -523,6 +518,7 @@ void TProgress::showMessage(const QString& text)
 {
     messageLabel->setText(text);
     messageLabel->setAccessibleName(text);
+    messageLabel->setVisible(!text.isEmpty());
 }
 
 void TProgress::makeTabStop(int index)

@@ -107,7 +107,7 @@ public:
     ~TProgress() override;
 
     // The design size of the whole child window, frame included.
-    static constexpr QSize DesignSize { 560, 410 };
+    static constexpr QSize DesignSize { 540, 390 };
     static constexpr int ChartRows = 14;
     static constexpr int ChartColumns = 8;
 
