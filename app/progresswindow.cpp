@@ -105,8 +105,8 @@ RecallBand recallBand(const practice::ItemProgress* progress)
     if (progress->learning)
         return { Recall::Learning, QString::fromUtf8(bandText(Recall::Learning).words) };
     // The band follows the whole percent said with it, so that 89.99 % is
-    // うろ覚え 89 %, never うろ覚え 90 %. The small addend keeps 0.7, which is
-    // 69.999… when multiplied, at 70.
+    // うろ覚え 89 %, never うろ覚え 90 %. The small addend keeps 0.57, which is
+    // 56.999… when multiplied, at 57.
     const int percent = static_cast<int>(std::floor(100 * *progress->retrievability + 1e-9));
     const Recall recall = percent >= KnownFrom ? Recall::Known
         : percent >= ShakyFrom                 ? Recall::Shaky

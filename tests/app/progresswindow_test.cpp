@@ -226,6 +226,7 @@ TEST(RecallBand, PercentAndBandAgreeAtTheEdges)
         { 0.8999, false, Recall::Shaky, "うろ覚え 89%" },
         { 0.7, false, Recall::Shaky, "うろ覚え 70%" },
         { 0.6999, false, Recall::Fading, "忘れかけ 69%" },
+        { 0.57, false, Recall::Fading, "忘れかけ 57%" },
         { 1.0, true, Recall::Learning, "練習中" },
         { std::nullopt, false, Recall::Unrated, "未学習" },
     };
