@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -436,6 +437,33 @@ TEST_F(ProgressCommand, OpensTheRecordOnlyWhenTheWindowIsFirstAskedFor)
     app::Main->progressItem->trigger();
     EXPECT_EQ(window->itemTable->rowCount(), 2);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// Access keys reach across the main window's children: one key in two
+// children is ambiguous and chooses neither.
+TEST_F(ProgressCommand, NoAccessKeyRepeatsAnotherChildWindows)
+{
+    app::Main->N3->trigger();
+    app::Main->progressItem->trigger();
+    QMap<QString, QString> owners;
+    const auto note = [&](const QString& text) {
+        const QString key = QKeySequence::mnemonic(text).toString();
+        if (key.isEmpty())
+            return;
+        EXPECT_FALSE(owners.contains(key))
+            << text.toStdString() << " and " << owners.value(key).toStdString();
+        owners.insert(key, text);
+    };
+    for (QWidget* widget : app::Main->MdiArea->findChildren<QWidget*>()) {
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            note(button->text());
+        else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
+            note(label->text());
+        else if (auto* tabs = qobject_cast<QTabBar*>(widget))
+            for (int i = 0; i < tabs->count(); ++i)
+                note(tabs->tabText(i));
+    }
+    EXPECT_TRUE(owners.contains(QStringLiteral("Alt+V")));
 }
 
 } // namespace
