@@ -9,6 +9,7 @@
 #include "app/lessonrecorder.h"
 #include "app/namewindow.h"
 #include "app/practicerecord.h"
+#include "app/progresswindow.h"
 #include "app/reviewwindow.h"
 #include "app/startup.h"
 #include "app/vocabulary.h"
@@ -41,7 +42,7 @@ namespace {
 // Japanese applications do: "終了(&X)" reads 終了(X) with the X underlined, and
 // the words stay as they are. The key is a digit for a numbered item (第１課:
 // 1, 200%: 2), otherwise a letter of the item's English name (Exit: X and
-// About: A, as is usual; Name: N, Review: R, Scale: S, Font: F), and is unique within
+// About: A, as is usual; Name: N, Review: R, Progress: P, Scale: S, Font: F), and is unique within
 // its menu. Alt with a menu's key opens that menu; the item's key alone then
 // chooses the item. Items added later are made through addItem too.
 QString withAccessKey(const QString& words, char key)
@@ -77,6 +78,8 @@ TMain::TMain(QWidget* parent)
     N1 = addItem(Menu1, QStringLiteral("N1"), QStringLiteral("第１課"), '1');
     N3 = addItem(Menu1, QStringLiteral("N3"), QStringLiteral("名前をハングルで"), 'N');
     reviewItem = addItem(Menu1, QStringLiteral("reviewItem"), QStringLiteral("復習"), 'R');
+    progressItem
+        = addItem(Menu1, QStringLiteral("progressItem"), QStringLiteral("学習の記録"), 'P');
     displayScaleMenu = Menu1->addMenu(withAccessKey(QStringLiteral("表示の大きさ"), 'S'));
     displayScaleMenu->setObjectName(QStringLiteral("displayScaleMenu"));
     displayScaleChoices = new QActionGroup(this);
@@ -106,6 +109,7 @@ TMain::TMain(QWidget* parent)
     connect(N1, &QAction::triggered, this, toolkit::guarded([this] { N1Click(); }));
     connect(N3, &QAction::triggered, this, toolkit::guarded([this] { N3Click(); }));
     connect(reviewItem, &QAction::triggered, this, toolkit::guarded([this] { reviewClick(); }));
+    connect(progressItem, &QAction::triggered, this, toolkit::guarded([this] { progressClick(); }));
     connect(Exit1, &QAction::triggered, this, toolkit::guarded([this] { Exit1Click(); }));
     connect(Tutorial1, &QAction::triggered, this, toolkit::guarded([this] { Tutorial1Click(); }));
     connect(N8, &QAction::triggered, this, toolkit::guarded([this] { N8Click(); }));
@@ -205,6 +209,16 @@ void TMain::recordLesson(lesson::QuestionState& questions)
 {
     m_recorders.push_back(std::make_unique<LessonRecorder>());
     questions.addObserver(m_recorders.back().get());
+}
+
+void TMain::progressClick()
+{
+    if (!m_progress) {
+        m_progress = new TProgress(practiceRecord);
+        addChildWindow(m_progress, TProgress::DesignSize);
+    } else if (m_progress->isVisible())
+        m_progress->refresh(); // shown already: nothing else reads the record again
+    toolkit::showMdiChild(m_progress);
 }
 
 void TMain::displayScaleChosen(int percent)

@@ -25,6 +25,7 @@ namespace app {
 class LessonRecorder;
 class TNameHangul;
 class TReview;
+class TProgress;
 
 // The main window: the multiple-document parent holding the lesson and font
 // display windows, with the main menu. Constructing it runs FormCreate, the
@@ -61,6 +62,7 @@ public:
     QAction* N1;
     QAction* N3;
     QAction* reviewItem; // "復習"
+    QAction* progressItem;
     // "表示の大きさ": one checkable choice for each of DisplayScales.
     QMenu* displayScaleMenu;
     QActionGroup* displayScaleChoices;
@@ -93,6 +95,8 @@ public slots:
 
     // The 復習 window once made (null before).
     TReview* review() const;
+    // "学習の記録": makes the window the first time, then shows it.
+    void progressClick();
     // A display scale chosen: kept for the next start, with an offer to
     // start again now.
     void displayScaleChosen(int percent);
@@ -108,6 +112,7 @@ private:
     QPointer<TNameHangul> m_nameHangul;
     QPointer<TReview> m_review;
     std::vector<std::unique_ptr<LessonRecorder>> m_recorders;
+    QPointer<TProgress> m_progress;
     bool m_quitRequested = false;
     bool m_restartRequested = false;
 };

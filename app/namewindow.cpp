@@ -3,6 +3,7 @@
 #include "app/namewindow.h"
 
 #include "app/koreanspeech.h"
+#include "app/readonlytable.h"
 #include "hangul/codedtext.h"
 #include "hangul/pixelgrid.h"
 #include "platform/mediaerrors.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -156,19 +156,8 @@ TNameHangul::TNameHangul(QWidget* parent)
         variants->addWidget(variantEdits[i], static_cast<int>(i), 1);
     }
 
-    breakdownTable = new QTableWidget(0, 3, this);
-    breakdownTable->setObjectName(QStringLiteral("breakdownTable"));
-    breakdownTable->setAccessibleName(QStringLiteral("仮名ごとの説明"));
-    breakdownTable->setHorizontalHeaderLabels(
+    breakdownTable = makeReadOnlyTable(this, "breakdownTable", QStringLiteral("仮名ごとの説明"),
         { QStringLiteral("仮名"), QStringLiteral("ハングル"), QStringLiteral("規則") });
-    breakdownTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    breakdownTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    breakdownTable->setTabKeyNavigation(false);
-    breakdownTable->verticalHeader()->hide();
-    breakdownTable->verticalHeader()->setDefaultSectionSize(
-        breakdownTable->fontMetrics().height() + 6);
-    breakdownTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    breakdownTable->horizontalHeader()->setStretchLastSection(true);
     breakdownLabel
         = makeCaption(this, "breakdownLabel", QStringLiteral("仮名ごとの説明(&B)"), breakdownTable);
 

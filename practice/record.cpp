@@ -1169,8 +1169,9 @@ std::vector<ItemProgress> Record::progress() const
             " ORDER BY first_shown, id");
         while (select.step()) {
             index.emplace(select.integer(0), items.size());
-            items.push_back({ { valueOf(ItemKinds, select.text(1)), select.text(2) }, {}, 0, 0,
-                select.optionalInteger(3) });
+            ItemProgress& item = items.emplace_back();
+            item.item = { valueOf(ItemKinds, select.text(1)), select.text(2) };
+            item.lastSeen = select.optionalInteger(3);
         }
     }
     const auto at = [&](std::int64_t id) -> ItemProgress* {
@@ -1195,7 +1196,10 @@ std::vector<ItemProgress> Record::progress() const
         while (select.step())
             if (ItemProgress* item = at(select.integer(15))) {
                 // An item practised two ways is as known as its weaker way.
-                double r = m_scheduler.retrievability(cardFrom(select).memory, time);
+                const Card memory = cardFrom(select).memory;
+                item->learning = item->learning || memory.state == CardState::Learning
+                    || memory.state == CardState::Relearning;
+                double r = m_scheduler.retrievability(memory, time);
                 if (std::isnan(r))
                     r = 0;
                 item->retrievability = std::min(item->retrievability.value_or(r), r);

@@ -131,6 +131,10 @@ struct ItemProgress
 {
     Item item;
     std::optional<double> retrievability; // none: never rated (未学習)
+    // Some card of the item is in its (re)learning steps: just missed, or not
+    // yet through its first steps. Its retrievability counts whole days, so it
+    // reads as fully known on the day it was missed.
+    bool learning = false;
     int reviews = 0; // first answers to questions asking it
     int correct = 0; // of those, right
     std::optional<std::int64_t> lastSeen; // asked, chosen, shown or rated

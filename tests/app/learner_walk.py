@@ -405,6 +405,17 @@ def learner_walk():
     log("  typed: %r" % entry.queryText().getText(0, -1))
     shot("own-name")
 
+    log("the record: 学習の記録")
+    menu("Menu", "学習の記録")
+    find("push button", "CSV に書き出す", timeout=5)
+    time.sleep(0.5)
+    cells = [n.name for n, _ in walk(find("frame", "学習の記録"))
+             if re.match(r"^[가-힣] (未学習|練習中|(覚えている|うろ覚え|忘れかけ) \d+%)$", n.name)]
+    log("  chart cells as read by a screen reader: %d, first %r" % (len(cells), cells[:1]))
+    if len(cells) != 112:
+        fail("the heat map's cells are not each named by syllable and band")
+    shot("progress")
+
     shot("before-quit")
     quit_program()
 

@@ -283,6 +283,8 @@ TEST_F(RecordFile, ProgressShowsRecallAccuracyAndLastSeen)
     answer(*record, 2, "가", false);
     answer(*record, 2, "나", true, false); // a later answer: no review
     answer(*record, 2, "나", true, true, AnswerContext::OtherPage); // a click
+    EXPECT_TRUE(record->progress()[1].learning) << "missed a moment ago: in its steps";
+    record->rate(cardOf("가"), Rating::Easy);
     m_now += MsPerMinute;
     show(*record, "다");
 
@@ -296,11 +298,14 @@ TEST_F(RecordFile, ProgressShowsRecallAccuracyAndLastSeen)
     EXPECT_GT(*items[0].retrievability, 0.0);
     EXPECT_LT(*items[0].retrievability, 1.0);
     EXPECT_EQ(items[0].lastSeen, Monday10 + MsPerMinute) << "chosen in the second question";
+    EXPECT_FALSE(items[0].learning) << "Easy: straight to review";
     EXPECT_EQ(items[1].reviews, 1);
     EXPECT_EQ(items[1].correct, 0);
     EXPECT_LT(*items[1].retrievability, *items[0].retrievability) << "missed: weaker";
+    EXPECT_TRUE(items[1].learning);
     EXPECT_EQ(items[2].item, syllable("다"));
     EXPECT_FALSE(items[2].retrievability) << "never rated";
+    EXPECT_FALSE(items[2].learning);
     EXPECT_EQ(items[2].lastSeen, Monday10 + 2 * MsPerMinute);
 }
 
