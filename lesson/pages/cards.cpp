@@ -31,6 +31,7 @@ constexpr hangul::Point CardOrigin { 4, 4 };
 
 CardsPage::CardsPage(PageHost& host)
     : m_questions(host.questions())
+    , m_sound(host.sound())
     , m_cards { "lesson1.cards", QuestionKind::Card, {} }
 {
     for (const content::VocabularyCard& card : content::VocabularyCards)
@@ -83,7 +84,7 @@ void CardsPage::playCard()
 {
     const content::VocabularyCard& card = currentCard(m_questions);
     m_questions.expose(ExposureKind::CardPlayed, m_questions.currentOf(m_cards).item);
-    PlaySoundFile(card.recording);
+    m_sound.playRecording(card.recording);
 }
 
 } // namespace lesson::pages

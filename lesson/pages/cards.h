@@ -34,6 +34,7 @@ private:
     void playCard();
 
     QuestionState& m_questions;
+    LessonSound& m_sound; // the player of the window the pages are on
     QuestionSet m_cards;
     QPushButton* m_question = nullptr;
     toolkit::PaintBox* m_card = nullptr;

@@ -35,6 +35,7 @@ void show(toolkit::Picture& picture, bool autoSize, const std::string& path)
 
 DemonstrationPages::DemonstrationPages(PageHost& host)
     : m_questions(host.questions())
+    , m_sound(host.sound())
 {
     setObjectName(QStringLiteral("DemonstrationPages"));
 
@@ -67,7 +68,7 @@ void DemonstrationPages::demonstrate(const content::DemonstrationPage& page,
     stage.setAccessibleName(letterText(row.stem));
     m_questions.expose(ExposureKind::Demonstration, letterText(row.stem).toStdString());
     if (page.playsRecording)
-        PlaySoundFile(content::recordingPath(row.stem));
+        m_sound.playRecording(content::recordingPath(row.stem));
 }
 
 } // namespace lesson::pages

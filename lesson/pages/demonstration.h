@@ -7,8 +7,9 @@
 #include <vector>
 
 namespace lesson {
+class LessonSound;
 class QuestionState;
-}
+} // namespace lesson
 
 namespace lesson::content {
 struct Demonstration;
@@ -41,6 +42,7 @@ private:
         const content::Demonstration& row);
 
     QuestionState& m_questions;
+    LessonSound& m_sound; // the player of the window the pages are on
 };
 
 } // namespace lesson::pages
