@@ -382,20 +382,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(data.isValid());
-        previousData = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", data.path().toUtf8());
         StartupFixture::SetUp();
         app::CreateWindows();
         app::Main->show();
     }
-    void TearDown() override
-    {
-        StartupFixture::TearDown();
-        qputenv("XDG_DATA_HOME", previousData);
-    }
-
-    QTemporaryDir data;
-    QByteArray previousData;
+    OwnDataHome data;
 };
 
 TEST_F(ProgressCommand, OpensTheRecordOnlyWhenTheWindowIsFirstAskedFor)

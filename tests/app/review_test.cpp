@@ -71,20 +71,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(data.isValid());
-        previousData = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", data.path().toUtf8());
         StartupFixture::SetUp();
         // Every recording the lesson can play, so that asking is heard.
         for (const auto& asset : lesson::content::assetManifest())
             if (!lesson::content::isPicture(asset.kind))
                 testsupport::writeWav(
                     run.filePath(QString::fromStdString(asset.path).replace(u'\\', u'/')));
-    }
-
-    void TearDown() override
-    {
-        StartupFixture::TearDown();
-        qputenv("XDG_DATA_HOME", previousData);
     }
 
     void start()
@@ -144,8 +136,7 @@ protected:
         return Main->review();
     }
 
-    QTemporaryDir data;
-    QByteArray previousData;
+    OwnDataHome data;
 };
 
 TEST_F(Review, StartUpOpensNoRecordAndTheFirstQuestionMakesIt)

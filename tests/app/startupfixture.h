@@ -17,6 +17,26 @@
 
 #include <gtest/gtest.h>
 
+// A practice record folder of the test's own: XDG_DATA_HOME points into a
+// temporary folder while the object lives, so that no test writes into the
+// user's record.
+class OwnDataHome
+{
+public:
+    OwnDataHome() { qputenv("XDG_DATA_HOME", m_dir.path().toUtf8()); }
+    ~OwnDataHome() { qputenv("XDG_DATA_HOME", m_previous); }
+    OwnDataHome(const OwnDataHome&) = delete;
+    OwnDataHome& operator=(const OwnDataHome&) = delete;
+
+    bool isValid() const { return m_dir.isValid(); }
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QByteArray m_previous = qgetenv("XDG_DATA_HOME");
+    QTemporaryDir m_dir;
+};
+
 // Runs the program's start-up in a test-controlled current directory (a copy
 // of the shipped Data/ files, which a case may remove or spoil) with the
 // standard error box intercepted.
