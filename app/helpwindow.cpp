@@ -11,7 +11,7 @@ namespace app {
 
 QStringList THelp::memoLines()
 {
-    // Lines 29-39 (terms, reports, disclaimer, date, signature) are free text.
+    // Lines 33-43 (terms, reports, disclaimer, date, signature) are free text.
     // "Index" and "index" in lines 19 and 21 stand as stored although the
     // menu reads "Menu".
     return {
@@ -37,6 +37,10 @@ QStringList THelp::memoLines()
         QStringLiteral("ニューをクリックしてください．"),
         QStringLiteral("　終了するには，indexメニューまたはポップアップメニューで終了を選択し"),
         QStringLiteral("てください．"),
+        QStringLiteral("　第２課では，第１課で扱わなかった残りの文字と発音を学びます．ヤ行の"),
+        QStringLiteral("母音，二重母音，濃音，パッチム（音節の最後の子音），発音の変化を順に"),
+        QStringLiteral("取り上げ，聞き分けの練習，単語の練習，街で見かける言葉の練習もありま"),
+        QStringLiteral("す．第２課は，メニューの「第２課」を選ぶと開きます．"),
         QString(),
         QStringLiteral("３．フォントについて"),
         QStringLiteral("　ハングルフォントを自作する方法についてReadMe.htmに書いておきまし"),

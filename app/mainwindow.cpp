@@ -11,6 +11,7 @@
 #include "app/vocabulary.h"
 #include "fontview/fonts.h"
 #include "hangul/glyphfont.h"
+#include "lesson/lesson2.h"
 #include "toolkit/childwindow.h"
 #include "toolkit/errorbox.h"
 #include "toolkit/eventpump.h"
@@ -70,6 +71,7 @@ TMain::TMain(QWidget* parent)
     Menu1 = MainMenu1->addMenu(withAccessKey(QStringLiteral("Menu"), 'M'));
     Menu1->setObjectName(QStringLiteral("Menu1"));
     N1 = addItem(Menu1, QStringLiteral("N1"), QStringLiteral("第１課"), '1');
+    lesson2Item = addItem(Menu1, QStringLiteral("lesson2Item"), QStringLiteral("第２課"), '2');
     N3 = addItem(Menu1, QStringLiteral("N3"), QStringLiteral("名前をハングルで"), 'N');
     displayScaleMenu = Menu1->addMenu(withAccessKey(QStringLiteral("表示の大きさ"), 'S'));
     displayScaleMenu->setObjectName(QStringLiteral("displayScaleMenu"));
@@ -98,6 +100,7 @@ TMain::TMain(QWidget* parent)
     mnuAbout = addItem(HelpH1, QStringLiteral("mnuAbout"), QStringLiteral("バージョン情報"), 'A');
 
     connect(N1, &QAction::triggered, this, toolkit::guarded([this] { N1Click(); }));
+    connect(lesson2Item, &QAction::triggered, this, toolkit::guarded([this] { lesson2Clicked(); }));
     connect(N3, &QAction::triggered, this, toolkit::guarded([this] { N3Click(); }));
     connect(Exit1, &QAction::triggered, this, toolkit::guarded([this] { Exit1Click(); }));
     connect(Tutorial1, &QAction::triggered, this, toolkit::guarded([this] { Tutorial1Click(); }));
@@ -161,6 +164,22 @@ void TMain::releaseCover()
 void TMain::N1Click()
 {
     toolkit::showMdiChild(Lesson1);
+}
+
+void TMain::lesson2Clicked()
+{
+    // Made on first use, so that start-up pays nothing for it; kept to the end.
+    if (!m_lesson2) {
+        m_lesson2 = new lesson::TLesson2(MdiArea);
+        connect(m_lesson2, &lesson::TLesson2::helpRequested, this, &TMain::Tutorial1Click);
+        connect(m_lesson2, &lesson::TLesson2::quitRequested, this, &TMain::Exit1Click);
+    }
+    toolkit::showMdiChild(m_lesson2);
+}
+
+lesson::TLesson2* TMain::lesson2() const
+{
+    return m_lesson2;
 }
 
 void TMain::N3Click()

@@ -13,6 +13,10 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 
+namespace lesson {
+class TLesson2;
+}
+
 namespace app {
 
 class TNameHangul;
@@ -37,6 +41,9 @@ public:
     // The title window while it exists (null once released and destroyed).
     TCover* cover() const { return m_cover; }
 
+    // 第２課 once the learner has opened it, else null.
+    lesson::TLesson2* lesson2() const;
+
     // True once the main window was closed: the program ends when control
     // next returns to the main message loop.
     bool quitRequested() const { return m_quitRequested; }
@@ -49,6 +56,8 @@ public:
     QMenuBar* MainMenu1;
     QMenu* Menu1;
     QAction* N1;
+    // "第２課": makes the window the first time, then shows it.
+    QAction* lesson2Item;
     QAction* N3;
     // "表示の大きさ": one checkable choice for each of DisplayScales.
     QMenu* displayScaleMenu;
@@ -70,6 +79,7 @@ public slots:
     void mnuAboutClick();
     // "名前をハングルで": makes the window the first time, then shows it.
     void N3Click();
+    void lesson2Clicked();
     // A display scale chosen: kept for the next start, with an offer to
     // start again now.
     void displayScaleChosen(int percent);
@@ -83,6 +93,7 @@ private:
 
     QPointer<TCover> m_cover;
     QPointer<TNameHangul> m_nameHangul;
+    QPointer<lesson::TLesson2> m_lesson2;
     bool m_quitRequested = false;
     bool m_restartRequested = false;
 };

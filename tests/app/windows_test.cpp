@@ -81,9 +81,9 @@ TEST_F(Windows, MainWindowSettingsAndMenus)
         return found;
     };
     EXPECT_EQ(items(Main->Menu1),
-        (QStringList { QStringLiteral("N1=第１課(&1)"), QStringLiteral("N3=名前をハングルで(&N)"),
-            QStringLiteral("=表示の大きさ(&S)"), QStringLiteral("-"),
-            QStringLiteral("Exit1=終了(&X)") }));
+        (QStringList { QStringLiteral("N1=第１課(&1)"), QStringLiteral("lesson2Item=第２課(&2)"),
+            QStringLiteral("N3=名前をハングルで(&N)"), QStringLiteral("=表示の大きさ(&S)"),
+            QStringLiteral("-"), QStringLiteral("Exit1=終了(&X)") }));
     EXPECT_EQ(items(Main->displayScaleMenu),
         (QStringList { QStringLiteral("displayScale100=100%(&1)"),
             QStringLiteral("displayScale200=200%(&2)"),
@@ -165,22 +165,23 @@ TEST_F(Windows, CtrlHOpensHelpWhicheverChildIsActive)
     EXPECT_EQ(instancesOf<THelp>(), 1);
 }
 
-TEST_F(Windows, HelpMemoHoldsFortyOneLinesReadOnly)
+TEST_F(Windows, HelpMemoHoldsFortyFiveLinesReadOnly)
 {
     const QStringList lines = Help->Memo1->toPlainText().split(u'\n');
-    ASSERT_EQ(lines.size(), 41);
+    ASSERT_EQ(lines.size(), 45);
     EXPECT_EQ(lines[0], QStringLiteral("   　　　　　　　　　==== Hanmireソフトマニュアル ===="));
     EXPECT_EQ(lines[18],
         QStringLiteral("　他の課に移動するには，Indexメニューをクリックするか，ポップアップ・メ"));
     EXPECT_EQ(lines[20],
         QStringLiteral("　終了するには，indexメニューまたはポップアップメニューで終了を選択し"));
-    EXPECT_EQ(lines[27], QStringLiteral("４．配布条件・免責事項などについて"));
-    for (int i = 28; i < 39; ++i)
+    EXPECT_TRUE(lines[22].startsWith(QStringLiteral("　第２課では，")));
+    EXPECT_EQ(lines[31], QStringLiteral("４．配布条件・免責事項などについて"));
+    for (int i = 32; i < 43; ++i)
         EXPECT_FALSE(lines[i].isEmpty()) << "line " << i + 1;
-    EXPECT_TRUE(lines[37].startsWith(QStringLiteral("　　　　")));
-    EXPECT_TRUE(lines[38].startsWith(QStringLiteral("　　　　")));
-    EXPECT_TRUE(lines[39].isEmpty());
-    EXPECT_TRUE(lines[40].isEmpty());
+    EXPECT_TRUE(lines[41].startsWith(QStringLiteral("　　　　")));
+    EXPECT_TRUE(lines[42].startsWith(QStringLiteral("　　　　")));
+    EXPECT_TRUE(lines[43].isEmpty());
+    EXPECT_TRUE(lines[44].isEmpty());
 
     EXPECT_EQ(Help->windowTitle(), QStringLiteral("Help"));
     EXPECT_EQ(Help->size(), QSize(416, 323));
