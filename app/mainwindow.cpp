@@ -16,6 +16,7 @@
 #include "fontview/fonts.h"
 #include "hangul/glyphfont.h"
 #include "lesson/lesson1.h"
+#include "lesson/lesson2.h"
 #include "lesson/questionstate.h"
 #include "toolkit/childwindow.h"
 #include "toolkit/errorbox.h"
@@ -76,6 +77,10 @@ TMain::TMain(QWidget* parent)
     Menu1 = MainMenu1->addMenu(withAccessKey(QStringLiteral("Menu"), 'M'));
     Menu1->setObjectName(QStringLiteral("Menu1"));
     N1 = addItem(Menu1, QStringLiteral("N1"), QStringLiteral("第１課"), '1');
+    // 第２課 joins the menu under 第１課 once all of its pages are built; until
+    // then its window is made only by this action, which no menu shows.
+    lesson2Item = new QAction(withAccessKey(QStringLiteral("第２課"), '2'), this);
+    lesson2Item->setObjectName(QStringLiteral("lesson2Item"));
     N3 = addItem(Menu1, QStringLiteral("N3"), QStringLiteral("名前をハングルで"), 'N');
     reviewItem = addItem(Menu1, QStringLiteral("reviewItem"), QStringLiteral("復習"), 'R');
     progressItem
@@ -107,6 +112,7 @@ TMain::TMain(QWidget* parent)
     mnuAbout = addItem(HelpH1, QStringLiteral("mnuAbout"), QStringLiteral("バージョン情報"), 'A');
 
     connect(N1, &QAction::triggered, this, toolkit::guarded([this] { N1Click(); }));
+    connect(lesson2Item, &QAction::triggered, this, toolkit::guarded([this] { lesson2Clicked(); }));
     connect(N3, &QAction::triggered, this, toolkit::guarded([this] { N3Click(); }));
     connect(reviewItem, &QAction::triggered, this, toolkit::guarded([this] { reviewClick(); }));
     connect(progressItem, &QAction::triggered, this, toolkit::guarded([this] { progressClick(); }));
@@ -174,6 +180,23 @@ void TMain::releaseCover()
 void TMain::N1Click()
 {
     toolkit::showMdiChild(Lesson1);
+}
+
+void TMain::lesson2Clicked()
+{
+    // Made on first use, so that start-up pays nothing for it; kept to the end.
+    if (!m_lesson2) {
+        m_lesson2 = new lesson::TLesson2(MdiArea);
+        connect(m_lesson2, &lesson::TLesson2::helpRequested, this, &TMain::Tutorial1Click);
+        connect(m_lesson2, &lesson::TLesson2::quitRequested, this, &TMain::Exit1Click);
+        recordLesson(m_lesson2->questions());
+    }
+    toolkit::showMdiChild(m_lesson2);
+}
+
+lesson::TLesson2* TMain::lesson2() const
+{
+    return m_lesson2;
 }
 
 void TMain::N3Click()

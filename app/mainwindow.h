@@ -18,6 +18,7 @@ class QMenu;
 
 namespace lesson {
 class QuestionState;
+class TLesson2;
 }
 
 namespace app {
@@ -48,6 +49,9 @@ public:
     // The title window while it exists (null once released and destroyed).
     TCover* cover() const { return m_cover; }
 
+    // 第２課 once the learner has opened it, else null.
+    lesson::TLesson2* lesson2() const;
+
     // True once the main window was closed: the program ends when control
     // next returns to the main message loop.
     bool quitRequested() const { return m_quitRequested; }
@@ -60,6 +64,8 @@ public:
     QMenuBar* MainMenu1;
     QMenu* Menu1;
     QAction* N1;
+    // "第２課": makes the window the first time, then shows it.
+    QAction* lesson2Item;
     QAction* N3;
     QAction* reviewItem; // "復習"
     QAction* progressItem;
@@ -97,6 +103,7 @@ public slots:
     TReview* review() const;
     // "学習の記録": makes the window the first time, then shows it.
     void progressClick();
+    void lesson2Clicked();
     // A display scale chosen: kept for the next start, with an offer to
     // start again now.
     void displayScaleChosen(int percent);
@@ -113,6 +120,7 @@ private:
     QPointer<TReview> m_review;
     std::vector<std::unique_ptr<LessonRecorder>> m_recorders;
     QPointer<TProgress> m_progress;
+    QPointer<lesson::TLesson2> m_lesson2;
     bool m_quitRequested = false;
     bool m_restartRequested = false;
 };

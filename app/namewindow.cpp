@@ -11,6 +11,7 @@
 #include "toolkit/formstyle.h"
 #include "toolkit/handler.h"
 #include "toolkit/paintbox.h"
+#include "toolkit/recordingturn.h"
 
 #include <QFile>
 #include <QGridLayout>
@@ -200,7 +201,11 @@ TNameHangul::TNameHangul(QWidget* parent)
     nameChanged();
 }
 
-TNameHangul::~TNameHangul() = default;
+TNameHangul::~TNameHangul()
+{
+    if (m_sound)
+        toolkit::releaseRecordingTurn(*m_sound);
+}
 
 void TNameHangul::setSpeech(std::unique_ptr<SpeechMaker> speech)
 {
@@ -210,6 +215,8 @@ void TNameHangul::setSpeech(std::unique_ptr<SpeechMaker> speech)
 
 void TNameHangul::setSoundDevice(std::unique_ptr<toolkit::SoundDevice> device)
 {
+    if (m_sound)
+        toolkit::releaseRecordingTurn(*m_sound);
     m_sound = std::move(device);
 }
 
@@ -349,6 +356,7 @@ void TNameHangul::speechMade(const QString& wavPath, const QString& error)
         throw platform::DeviceError(error.toStdString());
     }
     m_sound->open(wavPath.toStdString());
+    toolkit::takeRecordingTurn(*m_sound);
     m_sound->play();
     if (!m_playedWav.isEmpty())
         QFile::remove(m_playedWav);

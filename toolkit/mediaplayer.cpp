@@ -5,6 +5,7 @@
 #include "toolkit/audiovoice.h"
 #include "toolkit/eventpump.h"
 #include "toolkit/handler.h"
+#include "toolkit/recordingturn.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -129,12 +130,18 @@ MediaPlayer::MediaPlayer(QWidget* parent)
     watchParent();
 }
 
-MediaPlayer::~MediaPlayer() = default;
+MediaPlayer::~MediaPlayer()
+{
+    if (m_device)
+        releaseRecordingTurn(*m_device);
+}
 
 void MediaPlayer::setDevice(std::unique_ptr<SoundDevice> device)
 {
-    if (m_device)
+    if (m_device) {
         m_device->close();
+        releaseRecordingTurn(*m_device);
+    }
     m_device = std::move(device);
     updateButtons();
 }
@@ -159,6 +166,7 @@ void MediaPlayer::play()
 {
     if (quitRequested())
         return;
+    takeRecordingTurn(*m_device);
     m_device->play();
 }
 

@@ -2,6 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "lesson/content/lessonsheets.h"
 
+#include "lesson/content/lesson2/pages.h"
+
+#include <tuple>
+
 namespace lesson::content {
 
 // The names skip 12 and put TabSheet4 before TabSheet3; "練習１－10" has a
@@ -24,5 +28,18 @@ const std::array<Sheet, 16> Lesson1Sheets = { {
     { "TabSheet16", "練習１－１１" },
     { "TabSheet17", "練習１－１３" },
 } };
+
+std::vector<Sheet> lesson2Sheets()
+{
+    static constexpr std::array<const char*, std::tuple_size_v<decltype(lesson2::Pages)>> Names {
+        "Lesson2Sheet1", "Lesson2Sheet2", "Lesson2Sheet3", "Lesson2Sheet4", "Lesson2Sheet5",
+        "Lesson2Sheet6", "Lesson2Sheet7", "Lesson2Sheet8", "Lesson2Sheet9", "Lesson2Sheet10",
+        "Lesson2Sheet11", "Lesson2Sheet12", "Lesson2Sheet13", "Lesson2Sheet14"
+    };
+    std::vector<Sheet> sheets;
+    for (std::size_t i = 0; i < Names.size(); ++i)
+        sheets.push_back({ Names[i], lesson2::Pages[i].caption });
+    return sheets;
+}
 
 } // namespace lesson::content

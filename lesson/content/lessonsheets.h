@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 namespace lesson::content {
 
@@ -15,5 +16,8 @@ struct Sheet
 
 // 第１課 in tab order.
 extern const std::array<Sheet, 16> Lesson1Sheets;
+
+// 第２課 in tab order: "Lesson2Sheet1" onwards, captioned as lesson2::Pages.
+std::vector<Sheet> lesson2Sheets();
 
 } // namespace lesson::content

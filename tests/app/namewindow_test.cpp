@@ -10,6 +10,7 @@
 #include "hangul/pixelgrid.h"
 #include "recordingdevice.h"
 #include "scopedhook.h"
+#include "toolkit/mediaplayer.h"
 #include "toolkit/paintbox.h"
 
 #include <QAccessible>
@@ -370,6 +371,30 @@ TEST_F(NameWindow, SpeaksTheOfficialFormThroughTheSoundDevice)
     EXPECT_NE(speech->paths[1], speech->paths[0]);
     speech->finish();
     EXPECT_FALSE(QFile::exists(speech->paths[0]));
+}
+
+// One recording at a time: the name's speech stops a replay player's
+// recording, and the player's next one stops the speech.
+TEST_F(NameWindow, SpeechAndAReplayPlayerTakeTurns)
+{
+    toolkit::MediaPlayer player;
+    player.setDevice(std::make_unique<testsupport::RecordingDevice>(sounds));
+    player.setFileName("Sounds\\a.wav");
+    player.open();
+    player.play();
+
+    window.nameEdit->setText(QStringLiteral("かのう"));
+    QTest::mouseClick(window.speakButton, Qt::LeftButton);
+    EXPECT_EQ(player.device().state(), toolkit::SoundDevice::State::Playing)
+        << "the recording plays on until the speech is made";
+    speech->finish();
+    EXPECT_EQ(player.device().state(), toolkit::SoundDevice::State::Stopped);
+
+    player.play();
+    EXPECT_EQ(player.device().state(), toolkit::SoundDevice::State::Playing);
+    QTest::mouseClick(window.speakButton, Qt::LeftButton);
+    speech->finish();
+    EXPECT_EQ(player.device().state(), toolkit::SoundDevice::State::Stopped);
 }
 
 TEST_F(NameWindow, FailedSpeechIsReportedAndNothingPlays)

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#include "startupfixture.h"
+
+#include "recordingdevice.h"
+
+#include "app/helpwindow.h"
+#include "app/mainwindow.h"
+#include "lesson/content/lesson2/pages.h"
+#include "lesson/lesson1.h"
+#include "lesson/lesson2.h"
+#include "toolkit/mediaplayer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using State = toolkit::SoundDevice::State;
+
+// 第２課 in the running program, opened from the main menu.
+class Lesson2Window : public StartupFixture
+{
+protected:
+    void SetUp() override
+    {
+        StartupFixture::SetUp();
+        app::CreateWindows();
+        ASSERT_TRUE(errors.isEmpty());
+        app::Main->show();
+        QApplication::setActiveWindow(app::Main);
+    }
+
+    static int windows() { return app::Main->findChildren<lesson::TLesson2*>().size(); }
+};
+
+TEST_F(Lesson2Window, IsMadeOnFirstUseFromTheMenuAndKeptWhenClosed)
+{
+    EXPECT_EQ(windows(), 0) << "start-up makes no 第２課";
+    EXPECT_EQ(app::Main->lesson2(), nullptr);
+
+    app::Main->lesson2Item->trigger();
+    ASSERT_EQ(windows(), 1);
+    lesson::TLesson2* window = app::Main->lesson2();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("第２課"));
+    EXPECT_EQ(app::Main->MdiArea->activeSubWindow(), window);
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_EQ(window->PageControl1->currentIndex(), 0);
+
+    window->close();
+    EXPECT_TRUE(window->isMinimized());
+    EXPECT_TRUE(lesson::Lesson1->isVisible()) << "closing 第２課 leaves 第１課 alone";
+    app::Main->lesson2Item->trigger();
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_EQ(app::Main->MdiArea->activeSubWindow(), window);
+    EXPECT_EQ(windows(), 1);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(Lesson2Window, HasTheLessonsPagesInOrder)
+{
+    app::Main->lesson2Item->trigger();
+    QTabWidget* tabs = app::Main->lesson2()->PageControl1;
+    const auto& pages = lesson::content::lesson2::Pages;
+    ASSERT_EQ(tabs->count(), int(pages.size()));
+    for (int i = 0; i < tabs->count(); ++i) {
+        EXPECT_EQ(tabs->tabText(i), QString::fromUtf8(pages[i].caption)) << i;
+        EXPECT_EQ(tabs->widget(i)->objectName(), QStringLiteral("Lesson2Sheet%1").arg(i + 1));
+    }
+}
+
+// A lesson with pages still empty stays out of the menu; its item keeps the
+// words and key it will have there.
+TEST_F(Lesson2Window, StaysOutOfTheMenuUntilEveryPageIsBuilt)
+{
+    EXPECT_FALSE(app::Main->Menu1->actions().contains(app::Main->lesson2Item));
+    EXPECT_EQ(app::Main->lesson2Item->text(), QStringLiteral("第２課(&2)"));
+}
+
+// Its popup menu asks the main window for help and for the end, as 第１課's does.
+TEST_F(Lesson2Window, PopupMenuReachesTheMainWindow)
+{
+    app::Main->lesson2Item->trigger();
+    lesson::TLesson2* window = app::Main->lesson2();
+    window->Tutorial1->trigger();
+    EXPECT_TRUE(app::Help->isVisible());
+}
+
+// A recording started in one lesson window stops the one the other is playing.
+TEST_F(Lesson2Window, OneRecordingAtATimeAcrossBothLessons)
+{
+    app::Main->lesson2Item->trigger();
+    auto log = std::make_shared<std::vector<std::string>>();
+    toolkit::MediaPlayer* first = lesson::Lesson1->MediaPlayer1;
+    toolkit::MediaPlayer* second = app::Main->lesson2()->MediaPlayer1;
+    first->setDevice(std::make_unique<testsupport::RecordingDevice>(log));
+    second->setDevice(std::make_unique<testsupport::RecordingDevice>(log));
+    for (toolkit::MediaPlayer* player : { first, second }) {
+        player->setFileName("Sounds\\a.wav");
+        player->open();
+    }
+
+    first->play();
+    second->play();
+    EXPECT_EQ(first->device().state(), State::Stopped);
+    EXPECT_EQ(second->device().state(), State::Playing);
+
+    second->pause();
+    first->play();
+    EXPECT_EQ(second->device().state(), State::Stopped) << "a paused recording gives way too";
+    EXPECT_EQ(first->device().state(), State::Playing);
+}
+
+} // namespace
