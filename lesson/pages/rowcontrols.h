@@ -42,6 +42,7 @@ public:
     explicit FlatButton(QWidget* parent);
 
     void setCaptionIndent(int pixels) { m_indent = pixels; }
+    int captionIndent() const { return m_indent; }
 
 protected:
     void paintEvent(QPaintEvent*) override;

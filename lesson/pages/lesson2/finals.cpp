@@ -72,7 +72,7 @@ FinalsPage::FinalsPage(PageHost& host, const char* sheet)
         const FinalSound& sound = FinalSounds[i];
         addText(page, named("FinalLetter", i).c_str(), { Left, y + 2 }, 20,
             QString::fromUtf8(sound.letter), 16, true, false);
-        addText(page, named("FinalLike", i).c_str(), { Left + 24, y + 5 }, 40,
+        addText(page, named("FinalLike", i).c_str(), { Left + 22, y + 5 }, 38,
             QStringLiteral("「%1」").arg(QString::fromUtf8(sound.likeJapanese)), 12, false, false);
         ItemBoard& words
             = board(page, named("FinalSound", i), { BoardLeft, y, Width - BoardLeft + Left, Line });
@@ -100,10 +100,13 @@ FinalsPage::FinalsPage(PageHost& host, const char* sheet)
         text(named("GroupLetters", g).c_str(),
             QStringLiteral("%1 → すべて「%2」の音")
                 .arg(QString::fromUtf8(group.letters), QString::fromUtf8(group.sound)));
-        ItemBoard& words = board(page, named("FinalGroup", g), { Left, y, Width, Line });
+        // Three words to a line: a word with its said form and meaning needs 128 pixels.
+        const int lines = int((group.words.size() + 2) / 3);
+        ItemBoard& words = board(page, named("FinalGroup", g), { Left, y, Width, lines * Line });
         for (std::size_t w = 0; w < group.words.size(); ++w)
-            words.add(group.words[w], { 4 + int(w) * 120, 4 }, 118, SaidForm::Bracketed);
-        y += Line + 8;
+            words.add(group.words[w], { 4 + int(w % 3) * 160, 4 + int(w / 3) * Line }, 156,
+                SaidForm::Bracketed);
+        y += lines * Line + 8;
     }
 
     heading("DoubleHeading", QStringLiteral("二文字のパッチム"));
