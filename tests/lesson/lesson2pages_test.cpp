@@ -17,9 +17,11 @@
 #include "toolkit/paintbox.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScrollArea>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -384,6 +386,24 @@ INSTANTIATE_TEST_SUITE_P(Pages, Lesson2Keys,
         TabCase { "Finals", "Finals",
             { "FinalSound6Item2", "FinalGroup0Item0", "FinalGroup0Item1", "FinalGroup1Item0" } }),
     pagestest::RowName {});
+
+// On a page taller than its sheet, Tab scrolls the page to each control it
+// reaches: the last word of パッチム is in view when it has the focus.
+TEST_F(Lesson2Pages, TabScrollsALongPageToTheFocusedWord)
+{
+    QWidget& sheet = show("Finals");
+    host.activateWindow();
+    QWidget& first = control<QWidget>("FinalSound0Item0");
+    QWidget& last = control<QWidget>("DoubleFinalsItem3");
+    first.setFocus(Qt::TabFocusReason);
+    for (int presses = 0; presses < 60 && !last.hasFocus(); ++presses)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(last.hasFocus());
+    const QWidget* viewport = sheet.findChild<QScrollArea*>()->viewport();
+    const QRect shown(last.mapTo(viewport, QPoint(0, 0)), last.size());
+    EXPECT_TRUE(viewport->rect().contains(shown))
+        << shown.y() << " in a viewport " << viewport->height() << " high";
+}
 
 // The layout rules of a page, checked as the learner sees it: every control
 // within what it stands on, none covering another (but a word's button over
