@@ -43,8 +43,8 @@ using pagestest::Expected;
 using Log = std::vector<std::string>;
 
 // A tab sheet of 第１課's window at its size of 537 x 380.
-constexpr int SheetWidth = 521;
-constexpr int SheetHeight = 293;
+constexpr int SheetWidth = 525;
+constexpr int SheetHeight = 294;
 
 // Every pixel of the paint box is what the lesson's renderer draws for
 // expected on a fresh paint box of the page's silver: glyphs and the text
