@@ -8,15 +8,49 @@
 #include "toolkit/paintbox.h"
 #include "toolkit/picturebutton.h"
 
+#include <qdrawutil.h>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace lesson::pages {
 
 QRect geometryOf(const content::Box& box)
 {
     return { box.left, box.top, box.width, box.height };
+}
+
+FlatButton::FlatButton(QWidget* parent)
+    : QToolButton(parent)
+{
+    setAutoRaise(true);
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+}
+
+void FlatButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    if (isDown() || (underMouse() && isEnabled()))
+        qDrawShadePanel(&painter, rect(), palette(), isDown(), 1);
+
+    painter.setPen(palette().color(QPalette::ButtonText));
+    if (m_indent > 0) {
+        painter.drawText(rect().adjusted(m_indent, 0, 0, 0),
+            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+    } else {
+        const bool fits = fontMetrics().horizontalAdvance(text()) <= width();
+        painter.drawText(rect(),
+            (fits ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter | Qt::TextSingleLine,
+            text());
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(1, 1, -1, -1);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 QLabel* makeLabel(QWidget& page, const content::Control& row)

@@ -7,6 +7,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QToolButton>
 
 #include <map>
 #include <string_view>
@@ -26,6 +27,29 @@ class PictureButton;
 namespace lesson::pages {
 
 QRect geometryOf(const content::Box& box);
+
+// A flat button that shows only its caption and, under the pointer, an edge
+// (raised, sunken while pressed), so a word drawn on the paint box beneath
+// stays in view in every state: the style's auto-raised face would paint over
+// it. Without an indent the caption is centred on the whole button; one wider
+// than the button keeps its end in view and loses leading blanks instead,
+// where a centred caption would cut a gloss off at the right edge ("唐辛子"
+// after eight blanks). With an indent it starts that many pixels from the
+// left, beside a word drawn there.
+class FlatButton : public QToolButton
+{
+public:
+    explicit FlatButton(QWidget* parent);
+
+    void setCaptionIndent(int pixels) { m_indent = pixels; }
+    int captionIndent() const { return m_indent; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    int m_indent = 0;
+};
 
 // A label in the row's look; it grows to its caption where the substituted
 // font is wider than the box.

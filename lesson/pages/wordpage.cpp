@@ -12,9 +12,6 @@
 #include "toolkit/formstyle.h"
 #include "toolkit/paintbox.h"
 
-#include <qdrawutil.h>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 #include <QToolButton>
 
 namespace lesson::pages {
@@ -25,45 +22,11 @@ using content::WordColumn;
 using content::WordEntry;
 using content::WordPage;
 
-// A flat button that shows only its caption and, under the pointer, an edge
-// (raised, sunken while pressed), so the word drawn on the paint box beneath
-// stays in view in every state: the style's auto-raised face would paint over
-// it. The caption is centred on the whole button; one wider than the button
-// keeps its gloss in view and loses leading blanks instead, where a centred
-// caption would cut the gloss off at the right edge ("唐辛子" after eight blanks).
-class WordButton : public QToolButton
-{
-public:
-    using QToolButton::QToolButton;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QStylePainter painter(this);
-        if (isDown() || (underMouse() && isEnabled()))
-            qDrawShadePanel(&painter, rect(), palette(), isDown(), 1);
-
-        const bool fits = fontMetrics().horizontalAdvance(text()) <= width();
-        painter.setPen(palette().color(QPalette::ButtonText));
-        painter.drawText(rect(),
-            (fits ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter | Qt::TextSingleLine,
-            text());
-        if (hasFocus()) {
-            QStyleOptionFocusRect focus;
-            focus.initFrom(this);
-            focus.rect = rect().adjusted(1, 1, -1, -1);
-            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-        }
-    }
-};
-
 QToolButton* makeWordButton(QWidget& page, const WordEntry& entry)
 {
-    auto* button = new WordButton(&page);
+    auto* button = new FlatButton(&page);
     button->setObjectName(QString::fromLatin1(entry.button));
     button->setGeometry(geometryOf(entry.box));
-    button->setAutoRaise(true);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setText(QString::fromStdString(content::wordCaption(entry)));
     button->setFont(toolkit::formFont(entry.look.pixels, entry.look.bold));
     QPalette palette = button->palette();

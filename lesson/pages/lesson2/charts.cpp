@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#include "lesson/pages/lesson2/charts.h"
+
+#include "lesson/content/lesson2/chart.h"
+#include "lesson/helpers.h"
+#include "lesson/pages/lesson2/itemboard.h"
+#include "lesson/pages/pagehost.h"
+#include "lesson/pages/pagekit.h"
+#include "lesson/questionstate.h"
+#include "toolkit/paintbox.h"
+#include "toolkit/picturebutton.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+namespace lesson::pages::lesson2 {
+
+namespace {
+
+using content::lesson2::Chart;
+using content::lesson2::ChartRow;
+
+constexpr std::uint32_t CellPauseMs = 700;
+constexpr int RowsPerBlock = 7;
+constexpr int Left = 8;
+constexpr int HeaderTop = 4;
+constexpr int RowsTop = 24;
+constexpr int RowPitch = 37;
+constexpr int RowButtonWidth = 45;
+constexpr int RowButtonHeight = 35;
+constexpr int BoxGap = 6;
+constexpr int BlockGap = 16;
+constexpr int CellPitch = 36;
+constexpr int CellMargin = 4; // between the box's left edge and the first cell's button
+constexpr int CellButtonWidth = CellPitch - 4;
+
+// Where a cell's syllable is drawn on its block's box: in the middle of its button.
+hangul::Point cellAt(int r, int c)
+{
+    return { CellMargin + c * CellPitch + (CellButtonWidth - 16) / 2, r * RowPitch + 10 };
+}
+
+std::string numbered(const char* kind, int chart, std::size_t n)
+{
+    return "Chart" + std::to_string(chart) + kind + std::to_string(n);
+}
+
+} // namespace
+
+struct CellChartPages::Board
+{
+    toolkit::PaintBox* box;
+    ShownText shown;
+};
+
+CellChartPages::CellChartPages(PageHost& host, const std::array<const char*, 2>& sheets)
+    : QObject(&host.sheet(sheets.front()))
+    , m_host(host)
+{
+    setObjectName(QStringLiteral("CellChartPages"));
+    makeChart(host.sheet(sheets[0]), content::lesson2::TenseChart, 1);
+    makeChart(host.sheet(sheets[1]), content::lesson2::YVowelChart, 2);
+}
+
+CellChartPages::~CellChartPages() = default;
+
+void CellChartPages::makeChart(QWidget& sheet, const Chart& chart, int number)
+{
+    const int columns = int(chart.columns.size());
+    const int boxWidth = CellMargin + columns * CellPitch;
+    const int blockWidth = RowButtonWidth + BoxGap + boxWidth + BlockGap;
+    std::vector<QWidget*> order;
+    for (std::size_t first = 0; first < chart.rows.size(); first += RowsPerBlock) {
+        const int block = int(first / RowsPerBlock);
+        const int rows = int(std::min<std::size_t>(RowsPerBlock, chart.rows.size() - first));
+        const int boxLeft = Left + block * blockWidth + RowButtonWidth + BoxGap;
+        const std::string boxName = numbered("Box", number, std::size_t(block) + 1);
+        toolkit::PaintBox* box = makePaintBox(
+            sheet, { boxName.c_str(), { boxLeft, RowsTop, boxWidth, rows * RowPitch } });
+        Board& board
+            = *m_boards.emplace_back(std::make_unique<Board>(Board { box, ShownText(*box) }));
+
+        for (int c = 0; c < columns; ++c) {
+            const std::string name = numbered("Vowel", number, std::size_t(block * columns + c));
+            addText(sheet, name.c_str(), { boxLeft + CellMargin + c * CellPitch + 10, HeaderTop },
+                16, QString::fromUtf8(chart.columns[std::size_t(c)]), 12, true, false);
+        }
+        for (int r = 0; r < rows; ++r) {
+            const ChartRow& row = chart.rows[first + std::size_t(r)];
+            const std::string rowName = numbered("Row", number, first + std::size_t(r));
+            toolkit::PictureButton* button = makePictureButton(sheet,
+                { rowName.c_str(),
+                    { Left + block * blockWidth, RowsTop + r * RowPitch, RowButtonWidth,
+                        RowButtonHeight },
+                    "", "この行の音節を順に発音します" });
+            m_host.addPicture(*button, row.picture);
+            button->setAccessibleName(QString::fromUtf8(row.consonant));
+            onClick(button, [this, &board, &row, r] { buildRow(board, row, r); });
+            order.push_back(button);
+
+            for (int c = 0; c < columns; ++c) {
+                const content::lesson2::Item& cell = row.cells[std::size_t(c)];
+                auto* cellButton = new FlatButton(&sheet);
+                cellButton->setObjectName(
+                    QString::fromStdString(rowName) + QStringLiteral("Cell") + QString::number(c));
+                cellButton->setGeometry(boxLeft + CellMargin + c * CellPitch,
+                    RowsTop + r * RowPitch + 2, CellButtonWidth, RowPitch - 4);
+                cellButton->setAccessibleName(QString::fromUtf8(cell.hangul));
+                cellButton->setToolTip(QStringLiteral("この音節だけを発音します"));
+                onClick(cellButton,
+                    [this, &board, &cell, r, c] { playCell(board, cell, cellAt(r, c)); });
+                order.push_back(cellButton);
+            }
+        }
+    }
+    setTabChain(order);
+}
+
+void CellChartPages::buildRow(Board& board, const ChartRow& row, int r)
+{
+    m_host.questions().expose(ExposureKind::ChartRow, row.consonant);
+    for (std::size_t c = 0; c < row.cells.size(); ++c) {
+        playCell(board, row.cells[c], cellAt(r, int(c)));
+        if (c + 1 < row.cells.size())
+            WaitMs(CellPauseMs);
+    }
+}
+
+void CellChartPages::playCell(Board& board, const content::lesson2::Item& cell, hangul::Point at)
+{
+    drawNow(*board.box, at, cell.coded, hangul::clGreen);
+    board.shown.show(at, QString::fromUtf8(cell.hangul));
+    m_host.questions().expose(ExposureKind::ChartCell, cell.hangul);
+    // A recording that cannot be opened ends the row here, its cell green.
+    m_host.sound().playRecording(cell.recording);
+    drawNow(*board.box, at, cell.coded, hangul::clBlue);
+}
+
+} // namespace lesson::pages::lesson2

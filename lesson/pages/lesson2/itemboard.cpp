@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#include "lesson/pages/lesson2/itemboard.h"
+
+#include "hangul/codedtext.h"
+#include "lesson/content/lesson2/items.h"
+#include "lesson/pages/pagehost.h"
+#include "lesson/pages/pagekit.h"
+#include "lesson/questionstate.h"
+#include "toolkit/controls.h"
+#include "toolkit/formstyle.h"
+#include "toolkit/handler.h"
+#include "toolkit/paintbox.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace lesson::pages::lesson2 {
+
+namespace {
+
+constexpr int ButtonHeight = 24;
+// Where a drawing stands in its button: the 16-pixel glyphs sit 4 pixels
+// below the button's top and 2 pixels right of its left.
+constexpr int DrawnInsetX = 2;
+constexpr int DrawnInsetY = 4;
+
+} // namespace
+
+ItemBoard::ItemBoard(PageHost& host, QWidget& parent, const char* name, QRect geometry)
+    : m_host(host)
+    , m_box(makePaintBox(
+          parent, { name, { geometry.x(), geometry.y(), geometry.width(), geometry.height() } }))
+    , m_shown(*m_box)
+{
+    // The brackets are text cells, filled with the brush: silver, as the page.
+    m_box->SetBrushColour(hangul::clSilver);
+    m_box->setPaintHandler(toolkit::guarded([this] {
+        for (const Drawing& drawing : m_drawings)
+            hangul::DrawCodedAt(*m_box, drawing.at, drawing.coded, drawing.colour);
+    }));
+}
+
+FlatButton* ItemBoard::add(
+    const Item& item, hangul::Point at, int width, SaidForm said, hangul::Colour colour)
+{
+    const std::string coded = drawnCode(item, said);
+    m_drawings.push_back({ at, coded, colour });
+    m_box->update();
+
+    auto* button = new FlatButton(m_box->parentWidget());
+    button->setObjectName(
+        m_box->objectName() + QStringLiteral("Item") + QString::number(m_buttons.size()));
+    button->setGeometry(
+        m_box->x() + at.x - DrawnInsetX, m_box->y() + at.y - DrawnInsetY, width, ButtonHeight);
+    button->setFont(toolkit::formFont(12));
+    button->setText(QString::fromUtf8(item.meaning));
+    button->setCaptionIndent(DrawnInsetX + drawnWidth(coded) + 6);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, toolkit::toQColor(colour));
+    button->setPalette(palette);
+    button->setAccessibleName(spokenText(item));
+    onClick(button, [this, &item] { play(item); });
+    m_shown.show(at, spokenText(item));
+    m_buttons.push_back(button);
+    return button;
+}
+
+std::string ItemBoard::drawnCode(const Item& item, SaidForm said)
+{
+    std::string coded = item.coded;
+    if (said == SaidForm::Bracketed && *item.saidCoded)
+        coded += std::string("[") + item.saidCoded + "]";
+    return coded;
+}
+
+int ItemBoard::drawnWidth(std::string_view coded)
+{
+    int cells = 0;
+    for (const char c : coded) {
+        const auto b = static_cast<unsigned char>(c);
+        const bool jamo = hangul::InitialIndex(b) || hangul::VowelIndex(b) || hangul::FinalIndex(b);
+        cells += hangul::InitialIndex(b) != 0 || !jamo;
+    }
+    return cells * 16;
+}
+
+QString ItemBoard::spokenText(const Item& item)
+{
+    QString text = QString::fromUtf8(item.hangul);
+    if (*item.said)
+        text += QStringLiteral(" [") + QString::fromUtf8(item.said) + QLatin1Char(']');
+    if (*item.meaning)
+        text += QLatin1Char(' ') + QString::fromUtf8(item.meaning);
+    return text;
+}
+
+void ItemBoard::play(const Item& item)
+{
+    m_host.questions().expose(ExposureKind::Word, item.hangul);
+    m_host.sound().playRecording(item.recording);
+}
+
+ScrolledPage::ScrolledPage(QWidget& sheet, const char* name)
+    : m_area(new QScrollArea(&sheet))
+    , m_content(new QWidget)
+{
+    m_area->setObjectName(QString::fromLatin1(name));
+    // The sheet takes its size from the tab widget only when shown.
+    auto* layout = new QVBoxLayout(&sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_area);
+    m_area->setFrameShape(QFrame::NoFrame);
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_area->setWidgetResizable(false);
+    m_area->setBackgroundRole(QPalette::Window);
+    m_content->setObjectName(QString::fromLatin1(name) + QStringLiteral("Content"));
+    m_content->resize(ContentWidth, 0);
+    m_area->setWidget(m_content);
+}
+
+void ScrolledPage::fitContent()
+{
+    int bottom = 0;
+    for (const QWidget* child : m_content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        bottom = std::max(bottom, child->geometry().bottom());
+    m_content->resize(m_content->width(), bottom + 8);
+}
+
+QLabel* addText(QWidget& parent, const char* name, QPoint at, int width, const QString& text,
+    int pixels, bool bold, bool wrap)
+{
+    QLabel* label = toolkit::makeLabel(
+        &parent, { name, QRect(at, QSize(width, pixels + 4)), text, pixels, bold });
+    if (wrap) {
+        label->setWordWrap(true);
+        label->resize(width, label->heightForWidth(width));
+    }
+    return label;
+}
+
+} // namespace lesson::pages::lesson2

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#pragma once
+
+#include "lesson/pages/lesson2/itemboard.h"
+
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+namespace lesson::pages::lesson2 {
+
+// 発音の変化: each sound change named and explained beside its examples, each
+// example drawn as written and, in brackets, as said, with its meaning; a
+// click on an example plays its said form. The page scrolls: it is taller
+// than the sheet.
+class SoundChangesPage : public QObject
+{
+    Q_OBJECT
+
+public:
+    SoundChangesPage(PageHost& host, const char* sheet);
+
+private:
+    std::vector<std::unique_ptr<ItemBoard>> m_boards;
+};
+
+} // namespace lesson::pages::lesson2

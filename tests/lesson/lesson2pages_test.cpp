@@ -1,0 +1,473 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#include "focuschain.h"
+#include "pagestest.h"
+#include "scopedhook.h"
+
+#include "lesson/content/lesson2/chart.h"
+#include "lesson/content/lesson2/finals.h"
+#include "lesson/content/lesson2/words.h"
+#include "lesson/pages/lesson2/charts.h"
+#include "lesson/pages/lesson2/finals.h"
+#include "lesson/pages/lesson2/soundchanges.h"
+#include "lesson/pages/lesson2/wordlists.h"
+#include "lesson/pages/pagehost.h"
+#include "lesson/questionstate.h"
+#include "platform/tickclock.h"
+#include "toolkit/paintbox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// 第２課's word lists, charts, パッチム and 発音の変化 pages on a small host of
+// named sheets, clicked as a learner clicks them, with a recording fake for
+// the sound and the real question state.
+namespace {
+
+using lesson::content::lesson2::Item;
+using lesson::pages::lesson2::ItemBoard;
+using lesson::pages::lesson2::SaidForm;
+using pagestest::Expected;
+using Log = std::vector<std::string>;
+
+// A tab sheet of 第１課's window at its size of 537 x 380.
+constexpr int SheetWidth = 525;
+constexpr int SheetHeight = 294;
+
+// Every pixel of the paint box is what the lesson's renderer draws for
+// expected on a fresh paint box of the page's silver: glyphs and the text
+// cells of the brackets alike.
+::testing::AssertionResult drawnAsRendered(const toolkit::PaintBox& box, const Expected& expected)
+{
+    toolkit::PaintBox fresh;
+    fresh.setBackgroundColour(hangul::clSilver);
+    fresh.resize(box.size());
+    fresh.SetBrushColour(hangul::clSilver);
+    for (const Expected::Text& text : expected.texts)
+        hangul::DrawCodedAt(fresh, { text.x, text.y }, text.coded, text.colour);
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x)
+            if (box.pixelColour(x, y) != fresh.pixelColour(x, y))
+                return ::testing::AssertionFailure()
+                    << box.objectName().toStdString() << " differs at (" << x << ", " << y << ")";
+    return ::testing::AssertionSuccess();
+}
+
+class FakeSound : public lesson::LessonSound
+{
+public:
+    void playRecording(const std::string& path) override
+    {
+        if (onPlay)
+            onPlay(path);
+        played.push_back(path);
+    }
+    void playFeedback(const std::string&) override { }
+
+    Log played;
+    std::function<void(const std::string&)> onPlay;
+};
+
+class Exposures : public lesson::LessonObserver
+{
+public:
+    void exposed(const lesson::Exposure& e) override
+    {
+        const char* kinds[]
+            = { "demonstration", "word", "row", "cell", "similar", "meaning", "card" };
+        lines.push_back(std::string(kinds[int(e.kind)]) + " " + e.item);
+    }
+    Log lines;
+};
+
+// A window of named sheets, one shown at a time, as a lesson frame gives them.
+class TestHost : public QWidget, public lesson::pages::PageHost
+{
+public:
+    TestHost()
+    {
+        resize(SheetWidth, SheetHeight);
+        for (const char* name :
+            { "Words1", "Words2", "Words3", "TenseChart", "YChart", "Finals", "Changes" }) {
+            auto* sheet = new QWidget(this);
+            sheet->setObjectName(QString::fromLatin1(name));
+            sheet->setGeometry(0, 0, SheetWidth, SheetHeight);
+            sheet->hide();
+        }
+        m_questions.addObserver(&exposures);
+    }
+    ~TestHost() override { m_questions.removeObserver(&exposures); }
+
+    QWidget& sheet(std::string_view name) override
+    {
+        auto* found = findChild<QWidget*>(
+            QString::fromUtf8(name.data(), qsizetype(name.size())), Qt::FindDirectChildrenOnly);
+        if (!found)
+            throw std::logic_error("no tab sheet " + std::string(name));
+        return *found;
+    }
+    lesson::LessonSound& sound() override { return fake; }
+    lesson::QuestionState& questions() override { return m_questions; }
+    void addPicture(QWidget& control, std::string path) override
+    {
+        pictures.push_back(control.objectName().toStdString() + " " + path);
+    }
+
+    FakeSound fake;
+    Exposures exposures;
+    Log pictures;
+
+private:
+    lesson::QuestionState m_questions { fake };
+};
+
+class Lesson2Pages : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        hangul::InitHangulFont(HANMIRE_SOURCE_DATA_DIR "/HnglFont.txt");
+        m_ticker.setInterval(0);
+        m_ticker.start();
+        new lesson::pages::lesson2::WordListPages(host, { "Words1", "Words2", "Words3" });
+        new lesson::pages::lesson2::CellChartPages(host, { "TenseChart", "YChart" });
+        new lesson::pages::lesson2::FinalsPage(host, "Finals");
+        new lesson::pages::lesson2::SoundChangesPage(host, "Changes");
+        host.show();
+    }
+    void TearDown() override
+    {
+        m_ticker.stop();
+        hangul::ClearHangulFont();
+    }
+
+    QWidget& show(const char* name)
+    {
+        for (QWidget* sheet : host.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            sheet->setVisible(sheet->objectName() == QLatin1String(name));
+        QCoreApplication::processEvents();
+        return host.sheet(name);
+    }
+    template <typename T> T& control(const char* name)
+    {
+        T* found = host.findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            throw std::logic_error(std::string("no control ") + name);
+        return *found;
+    }
+    void click(const char* name) { control<QAbstractButton>(name).click(); }
+    toolkit::PaintBox& box(const char* name) { return control<toolkit::PaintBox>(name); }
+
+    TestHost host;
+
+private:
+    std::uint64_t m_now = 1000000;
+    testsupport::ScopedHook<platform::MillisecondSource> m_clock { platform::setTickSource,
+        [this] { return m_now += 50; } };
+    QTimer m_ticker;
+};
+
+// Every page: a click on a word plays its recording and reports it, and the
+// paint box shows exactly the words of its table, in their colours, drawn
+// with the lesson's font.
+struct WordCase
+{
+    const char* name;
+    const char* sheet;
+    const char* box; // the paint box of the clicked word
+    const char* button;
+    const Item& item;
+    Expected drawing; // the whole paint box
+};
+
+class Lesson2Word : public Lesson2Pages, public ::testing::WithParamInterface<WordCase>
+{
+};
+
+TEST_P(Lesson2Word, ClickPlaysAndReportsItAndTheBoxShowsItsWords)
+{
+    const WordCase& row = GetParam();
+    QWidget& sheet = show(row.sheet);
+    // A box further down a scrolled page is drawn when scrolled into view.
+    if (auto* area = sheet.findChild<QScrollArea*>()) {
+        area->ensureWidgetVisible(&box(row.box));
+        QCoreApplication::processEvents();
+    }
+    click(row.button);
+    EXPECT_EQ(host.fake.played, Log { row.item.recording });
+    EXPECT_EQ(host.exposures.lines, Log { std::string("word ") + row.item.hangul });
+    EXPECT_TRUE(drawnAsRendered(box(row.box), row.drawing));
+    EXPECT_EQ(
+        control<QAbstractButton>(row.button).accessibleName(), ItemBoard::spokenText(row.item));
+}
+
+using lesson::content::lesson2::DoubleFinalWords;
+using lesson::content::lesson2::FinalSounds;
+using lesson::content::lesson2::SoundChanges;
+using lesson::content::lesson2::WordLists;
+
+// A column of a word list: its words one line apart, Sino-Korean ones in maroon.
+Expected wordColumn(std::size_t list, std::size_t first)
+{
+    Expected expected;
+    for (std::size_t w = first; w < first + 10; ++w) {
+        const Item& item = WordLists[list].words[w];
+        expected.texts.push_back({ 4, 4 + int(w - first) * 24, item.coded,
+            item.sinoKorean ? hangul::clMaroon : hangul::clBlack });
+    }
+    return expected;
+}
+
+Expected saidRows(std::initializer_list<std::pair<hangul::Point, const Item*>> items)
+{
+    Expected expected;
+    for (auto [at, item] : items)
+        expected.texts.push_back(
+            { at.x, at.y, ItemBoard::drawnCode(*item, SaidForm::Bracketed), hangul::clBlack });
+    return expected;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, Lesson2Word,
+    ::testing::Values(WordCase { "SinoKoreanWord", "Words1", "WordList1Column1",
+                          "WordList1Column1Item0", WordLists[0].words[0], wordColumn(0, 0) },
+        WordCase { "NativeWordInTheSecondColumn", "Words2", "WordList2Column2",
+            "WordList2Column2Item9", WordLists[1].words[19], wordColumn(1, 10) },
+        WordCase { "FinalsList", "Words3", "WordList3Column1", "WordList3Column1Item2",
+            WordLists[2].words[2], wordColumn(2, 0) },
+        WordCase { "FinalSyllable", "Finals", "FinalSound2", "FinalSound2Item0",
+            FinalSounds[2].syllable,
+            saidRows(
+                { { { 4, 4 }, &FinalSounds[2].syllable }, { { 48, 4 }, &FinalSounds[2].words[0] },
+                    { { 234, 4 }, &FinalSounds[2].words[1] } }) },
+        WordCase { "DoubleFinalSaidInBrackets", "Finals", "DoubleFinals", "DoubleFinalsItem1",
+            DoubleFinalWords[1],
+            saidRows({ { { 4, 4 }, &DoubleFinalWords[0] }, { { 244, 4 }, &DoubleFinalWords[1] },
+                { { 4, 28 }, &DoubleFinalWords[2] }, { { 244, 28 }, &DoubleFinalWords[3] } }) },
+        WordCase { "SoundChangeWrittenAndSaid", "Changes", "SoundChange1", "SoundChange1Item0",
+            SoundChanges[1].examples[0],
+            saidRows({ { { 4, 4 }, &SoundChanges[1].examples[0] },
+                { { 4, 28 }, &SoundChanges[1].examples[1] },
+                { { 4, 52 }, &SoundChanges[1].examples[2] } }) }),
+    pagestest::RowName {});
+
+TEST(Lesson2ItemBoard, DrawsTheSaidFormInBracketsAndMeasuresEveryCell)
+{
+    const Item& gukmul = SoundChanges[1].examples[0];
+    EXPECT_EQ(ItemBoard::drawnCode(gukmul, SaidForm::Bracketed),
+        std::string(gukmul.coded) + "[" + gukmul.saidCoded + "]");
+    EXPECT_EQ(ItemBoard::drawnCode(gukmul, SaidForm::Hidden), gukmul.coded);
+    EXPECT_EQ(ItemBoard::drawnWidth(ItemBoard::drawnCode(gukmul, SaidForm::Bracketed)), 6 * 16);
+    EXPECT_EQ(ItemBoard::spokenText(gukmul), QStringLiteral("국물 [궁물] スープ・汁"));
+}
+
+using lesson::content::lesson2::TenseChart;
+using lesson::content::lesson2::YVowelChart;
+
+// Where a chart's cell is drawn on its block's paint box.
+hangul::Point cellAt(int r, int c)
+{
+    return { 4 + c * 36 + 8, r * 37 + 10 };
+}
+
+TEST_F(Lesson2Pages, ChartRowDrawsEachCellGreenWhileItStartsThenBlue)
+{
+    show("TenseChart");
+    toolkit::PaintBox& chart = box("Chart1Box1");
+    const auto& row = TenseChart.rows[1];
+    Log problems;
+    host.fake.onPlay = [&](const std::string& path) {
+        const std::size_t c = host.fake.played.size();
+        Expected sofar;
+        for (std::size_t k = 0; k <= c; ++k)
+            sofar.texts.push_back({ cellAt(1, int(k)).x, cellAt(1, int(k)).y, row.cells[k].coded,
+                k == c ? hangul::clGreen : hangul::clBlue });
+        if (!drawnAsRendered(chart, sofar))
+            problems.push_back(path + ": " + drawnAsRendered(chart, sofar).message());
+    };
+    click("Chart1Row1");
+
+    EXPECT_EQ(problems, Log {});
+    Log recordings;
+    Log reports { "row ㄸ" };
+    for (const Item& cell : row.cells) {
+        recordings.push_back(cell.recording);
+        reports.push_back(std::string("cell ") + cell.hangul);
+    }
+    EXPECT_EQ(host.fake.played, recordings);
+    EXPECT_EQ(host.exposures.lines, reports);
+    EXPECT_EQ(chart.accessibleName(), QStringLiteral("따 때 떠 떼 또 뚜 뜨 띠"));
+}
+
+// A cell alone, in either block of a chart: only that syllable is drawn and heard.
+struct CellCase
+{
+    const char* name;
+    const char* sheet;
+    const char* button;
+    const char* box;
+    const Item& cell;
+    hangul::Point at;
+};
+
+class Lesson2Cell : public Lesson2Pages, public ::testing::WithParamInterface<CellCase>
+{
+};
+
+TEST_P(Lesson2Cell, PlaysAndDrawsOnlyItself)
+{
+    const CellCase& row = GetParam();
+    show(row.sheet);
+    click(row.button);
+    EXPECT_EQ(host.fake.played, Log { row.cell.recording });
+    EXPECT_EQ(host.exposures.lines, Log { std::string("cell ") + row.cell.hangul });
+    EXPECT_TRUE(drawnAsRendered(
+        box(row.box), { { { row.at.x, row.at.y, row.cell.coded, hangul::clBlue } } }));
+    EXPECT_EQ(
+        control<QAbstractButton>(row.button).accessibleName(), QString::fromUtf8(row.cell.hangul));
+}
+
+INSTANTIATE_TEST_SUITE_P(Charts, Lesson2Cell,
+    ::testing::Values(CellCase { "TenseLastCell", "TenseChart", "Chart1Row4Cell7", "Chart1Box1",
+                          TenseChart.rows[4].cells[7], cellAt(4, 7) },
+        CellCase { "YVowelSecondBlock", "YChart", "Chart2Row9Cell2", "Chart2Box2",
+            YVowelChart.rows[9].cells[2], cellAt(2, 2) }),
+    pagestest::RowName {});
+
+TEST_F(Lesson2Pages, RowButtonsShowTheirConsonantsPictureAndName)
+{
+    EXPECT_EQ(control<QWidget>("Chart2Row13").accessibleName(), QStringLiteral("ㅎ"));
+    for (const char* shown : { "Chart1Row0 Images\\gg.bmp", "Chart2Row13 Images\\h.bmp" })
+        EXPECT_NE(std::find(host.pictures.begin(), host.pictures.end(), shown), host.pictures.end())
+            << shown;
+}
+
+// Tab walks a page as it reads: a chart row's button, then its cells; a
+// page's words column by column, top to bottom.
+struct TabCase
+{
+    const char* name;
+    const char* sheet;
+    std::vector<QString> first; // the first stops of the page, from its first control
+};
+
+class Lesson2Keys : public Lesson2Pages, public ::testing::WithParamInterface<TabCase>
+{
+};
+
+TEST_P(Lesson2Keys, TabWalksThePageInReadingOrder)
+{
+    const TabCase& row = GetParam();
+    QWidget& sheet = show(row.sheet);
+    QWidget& first = control<QWidget>(row.first.front().toLatin1().constData());
+    std::vector<QString> order = testsupport::tabOrder(&first, &sheet);
+    order.resize(std::min(order.size(), row.first.size()));
+    EXPECT_EQ(order, row.first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, Lesson2Keys,
+    ::testing::Values(TabCase { "Chart", "TenseChart",
+                          { "Chart1Row0", "Chart1Row0Cell0", "Chart1Row0Cell1", "Chart1Row0Cell2",
+                              "Chart1Row0Cell3", "Chart1Row0Cell4", "Chart1Row0Cell5",
+                              "Chart1Row0Cell6", "Chart1Row0Cell7", "Chart1Row1" } },
+        TabCase { "WordColumns", "Words1",
+            { "WordList1Column1Item8", "WordList1Column1Item9", "WordList1Column2Item0" } },
+        TabCase { "Finals", "Finals",
+            { "FinalSound6Item2", "FinalGroup0Item0", "FinalGroup0Item1", "FinalGroup1Item0" } }),
+    pagestest::RowName {});
+
+// On a page taller than its sheet, Tab scrolls the page to each control it
+// reaches: the last word of パッチム is in view when it has the focus.
+TEST_F(Lesson2Pages, TabScrollsALongPageToTheFocusedWord)
+{
+    QWidget& sheet = show("Finals");
+    host.activateWindow();
+    QWidget& first = control<QWidget>("FinalSound0Item0");
+    QWidget& last = control<QWidget>("DoubleFinalsItem3");
+    first.setFocus(Qt::TabFocusReason);
+    for (int presses = 0; presses < 60 && !last.hasFocus(); ++presses)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(last.hasFocus());
+    const QWidget* viewport = sheet.findChild<QScrollArea*>()->viewport();
+    const QRect shown(last.mapTo(viewport, QPoint(0, 0)), last.size());
+    EXPECT_TRUE(viewport->rect().contains(shown))
+        << shown.y() << " in a viewport " << viewport->height() << " high";
+}
+
+// The layout rules of a page, checked as the learner sees it: every control
+// within what it stands on, none covering another (but a word's button over
+// its paint box), every caption whole, and a page taller than its sheet
+// scrolled, never cut.
+class Lesson2Layout : public Lesson2Pages, public ::testing::WithParamInterface<const char*>
+{
+};
+
+bool buttonOverBox(const QWidget* a, const QWidget* b)
+{
+    for (auto [box, button] : { std::pair { a, b }, std::pair { b, a } })
+        if (qobject_cast<const toolkit::PaintBox*>(box)
+            && qobject_cast<const QAbstractButton*>(button)
+            && box->geometry().contains(button->geometry()))
+            return true;
+    return false;
+}
+
+TEST_P(Lesson2Layout, ControlsStayOnThePageApartAndShowTheirWholeCaption)
+{
+    QWidget& sheet = show(GetParam());
+    QWidget* surface = &sheet;
+    if (auto* area = sheet.findChild<QScrollArea*>()) {
+        EXPECT_EQ(area->geometry(), sheet.rect());
+        surface = area->widget();
+        EXPECT_LE(surface->width(), area->viewport()->width()) << "cut at the right";
+    }
+    std::vector<QWidget*> controls;
+    for (QWidget* w : surface->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->objectName().isEmpty() && w->isVisibleTo(surface))
+            controls.push_back(w);
+    ASSERT_FALSE(controls.empty());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        QWidget* a = controls[i];
+        const std::string name = a->objectName().toStdString();
+        EXPECT_TRUE(surface->rect().contains(a->geometry())) << name << " leaves its page";
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            QWidget* b = controls[j];
+            if (a->geometry().intersects(b->geometry()) && !buttonOverBox(a, b))
+                ADD_FAILURE() << name << " and " << b->objectName().toStdString() << " overlap";
+        }
+        if (auto* label = qobject_cast<QLabel*>(a)) {
+            const QFontMetrics metrics(label->font());
+            if (label->wordWrap())
+                EXPECT_GE(label->height(), label->heightForWidth(label->width())) << name;
+            else
+                EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width()) << name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, Lesson2Layout,
+    ::testing::Values("Words1", "Words2", "Words3", "TenseChart", "YChart", "Finals", "Changes"),
+    [](const auto& info) { return std::string(info.param); });
+
+// A word's meaning fits beside its drawing within its button.
+TEST_F(Lesson2Pages, EveryMeaningFitsBesideItsWord)
+{
+    for (auto* button : host.findChildren<lesson::pages::FlatButton*>()) {
+        const int needed = QFontMetrics(button->font()).horizontalAdvance(button->text());
+        EXPECT_LE(button->captionIndent() + needed, button->width())
+            << button->objectName().toStdString();
+    }
+}
+
+} // namespace
