@@ -7,9 +7,11 @@
 #include "app/helpwindow.h"
 #include "app/mainwindow.h"
 #include "lesson/content/lesson2/pages.h"
+#include "lesson/content/manifest.h"
 #include "lesson/lesson1.h"
 #include "lesson/lesson2.h"
 #include "toolkit/mediaplayer.h"
+#include "toolkit/picturebutton.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +33,11 @@ protected:
     void SetUp() override
     {
         StartupFixture::SetUp();
+        // Every picture either lesson shows, so that its pages have all theirs.
+        for (const auto& asset : lesson::content::assetManifest())
+            if (lesson::content::isPicture(asset.kind))
+                testsupport::writeBmp(
+                    run.filePath(QString::fromStdString(asset.path).replace(u'\\', u'/')));
         app::CreateWindows();
         ASSERT_TRUE(errors.isEmpty());
         app::Main->show();
@@ -116,6 +123,38 @@ TEST_F(Lesson2Window, OneRecordingAtATimeAcrossBothLessons)
     first->play();
     EXPECT_EQ(second->device().state(), State::Stopped) << "a paused recording gives way too";
     EXPECT_EQ(first->device().state(), State::Playing);
+}
+
+// The pages built so far stand on their own sheets, and a sheet's pictures
+// are there once the learner has turned to it.
+TEST_F(Lesson2Window, BuiltPagesStandOnTheirSheetsWithTheirPictures)
+{
+    app::Main->lesson2Item->trigger();
+    lesson::TLesson2& window = *app::Main->lesson2();
+    const std::vector<std::pair<const char*, const char*>> placed = {
+        { "FinalSound1Item1", "パッチム" },
+        { "SoundChange1Item1", "発音の変化" },
+        { "WordList1Column1Item1", "練習２－１" },
+        { "WordList3Column1Item1", "練習２－３" },
+        { "Chart1Row1", "反切表（濃音）" },
+        { "Chart2Row1Cell1", "反切表（ヤ行の母音）" },
+    };
+    QTabWidget* tabs = window.PageControl1;
+    for (const auto& [name, caption] : placed) {
+        auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(control, nullptr) << name;
+        int page = 0;
+        while (page < tabs->count() && !tabs->widget(page)->isAncestorOf(control))
+            ++page;
+        ASSERT_LT(page, tabs->count()) << name;
+        EXPECT_EQ(tabs->tabText(page), QString::fromUtf8(caption)) << name;
+    }
+    auto* row = window.findChild<toolkit::PictureButton*>(QStringLiteral("Chart1Row1"));
+    ASSERT_NE(row, nullptr);
+    for (int i = 0; i < tabs->count(); ++i)
+        tabs->setCurrentIndex(i);
+    EXPECT_TRUE(row->hasGlyph()) << "the row's consonant shows once its page was shown";
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
 } // namespace
