@@ -19,7 +19,7 @@ class QMenu;
 namespace lesson {
 class QuestionState;
 class TLesson2;
-}
+} // namespace lesson
 
 namespace app {
 
