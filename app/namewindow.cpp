@@ -301,9 +301,7 @@ void TNameHangul::drawForm()
         return;
     // A blank between words is an empty cell, so the drawing is one cell per character.
     hangul::PixelGrid drawing(cellsOf(m_result.official) * CellPixels, CellPixels);
-    hangul::DrawX = 0;
-    hangul::DrawY = 0;
-    hangul::DrawHangulText(drawing, m_result.officialJamo, hangul::clBlack);
+    hangul::DrawCodedAt(drawing, { 0, 0 }, m_result.officialJamo, hangul::clBlack);
     drawScaled(*officialDrawing, drawing, m_scale, drawingOrigin());
 }
 

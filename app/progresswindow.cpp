@@ -148,9 +148,7 @@ void HeatCell::draw()
     // Never rated: the syllable in grey, so the chart shows at a glance how
     // much is still to learn.
     const hangul::Colour ink = m_band.recall == Recall::Unrated ? 0x808080 : hangul::clBlack;
-    hangul::DrawX = GlyphOrigin.x();
-    hangul::DrawY = GlyphOrigin.y();
-    hangul::DrawHangulText(*this, m_coded, ink);
+    hangul::DrawCodedAt(*this, { GlyphOrigin.x(), GlyphOrigin.y() }, m_coded, ink);
 }
 
 void HeatCell::keyPressEvent(QKeyEvent* event)

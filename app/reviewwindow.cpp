@@ -68,9 +68,7 @@ hangul::PixelGrid renderHangul(const std::string& text)
         return hangul::PixelGrid(0, 0);
     }
     hangul::PixelGrid grid(int(fromUtf8(text).size()) * CellPixels, CellPixels);
-    hangul::DrawX = 0;
-    hangul::DrawY = 0;
-    hangul::DrawHangulText(grid, coded, hangul::clBlack);
+    hangul::DrawCodedAt(grid, { 0, 0 }, coded, hangul::clBlack);
     return grid;
 }
 
