@@ -15,6 +15,8 @@
 #include "lesson/lesson1.h"
 #include "lesson/questionstate.h"
 #include "practice/record.h"
+#include "recordingdevice.h"
+#include "toolkit/feedbacksound.h"
 #include "toolkit/mediaplayer.h"
 #include "toolkit/paintbox.h"
 
@@ -27,6 +29,7 @@
 
 #include <sqlite3.h>
 
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -82,10 +85,19 @@ protected:
     void start()
     {
         CreateWindows();
+        // What the cards play is heard by a recording fake, not by whatever
+        // sound server the machine runs: the real output has tests of its own.
+        lesson::Lesson1->MediaPlayer1->setDevice(
+            std::make_unique<testsupport::RecordingDevice>(played));
         Main->show();
         QApplication::setActiveWindow(Main);
         QTest::qWait(10);
     }
+
+    std::shared_ptr<std::vector<std::string>> played = std::make_shared<std::vector<std::string>>();
+    testsupport::ScopedHook<toolkit::FeedbackSoundPlayer> feedback {
+        toolkit::setFeedbackSoundPlayer, [](const std::string&) {}
+    };
 
     QString recordFile() const { return data.filePath(QStringLiteral("hanmire/record.sqlite")); }
 
@@ -261,6 +273,16 @@ TEST_F(Review, AWrongChoiceShowsTheRightSyllableAndBothCanBePlayed)
         for (int x = 0; x < drawn.width(); ++x)
             black += drawn.pixelColor(x, y) == Qt::black;
     EXPECT_GT(black, 100);
+    // Each button plays its own syllable's recording.
+    played->clear();
+    review->playChosenButton->click();
+    review->playRightButton->click();
+    std::vector<std::string> opened;
+    for (const std::string& entry : *played)
+        if (entry.starts_with("open "))
+            opened.push_back(entry);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_NE(opened[0], opened[1]);
     // Enter goes on: nothing else is due, and a card missed a moment ago is
     // back within the learn-ahead only once its step comes near.
     key(Qt::Key_Return);
