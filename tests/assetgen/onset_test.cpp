@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -36,6 +38,12 @@ struct OnsetCase
     double noiseMs;
     double pitchHz;
 };
+
+// Test listings name the case, not the bytes of its row.
+void PrintTo(const OnsetCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class OnsetMeasure : public ::testing::TestWithParam<OnsetCase>
 {

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -192,6 +194,12 @@ struct WordCase
     Expected drawing; // the whole paint box
 };
 
+// Test listings name the case, not the bytes of its row.
+void PrintTo(const WordCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class Lesson2Word : public Lesson2Pages, public ::testing::WithParamInterface<WordCase>
 {
 };
@@ -321,6 +329,11 @@ struct CellCase
     hangul::Point at;
 };
 
+void PrintTo(const CellCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class Lesson2Cell : public Lesson2Pages, public ::testing::WithParamInterface<CellCase>
 {
 };
@@ -361,6 +374,11 @@ struct TabCase
     const char* sheet;
     std::vector<QString> first; // the first stops of the page, from its first control
 };
+
+void PrintTo(const TabCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Lesson2Keys : public Lesson2Pages, public ::testing::WithParamInterface<TabCase>
 {
