@@ -5,6 +5,7 @@
 // program's font substitution, then GoogleTest.
 #include "toolkit/eventpump.h"
 #include "toolkit/formstyle.h"
+#include "toolkit/processend.h"
 
 #include <QApplication>
 
@@ -37,10 +38,15 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     previousHandler = qInstallMessageHandler(quietOffscreen);
-    QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    toolkit::installFontSubstitutions();
-    ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetQuitRequest);
-    return RUN_ALL_TESTS();
+    int result = 0;
+    {
+        QApplication application(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+        toolkit::installFontSubstitutions();
+        ::testing::InitGoogleTest(&argc, argv);
+        ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetQuitRequest);
+        result = RUN_ALL_TESTS();
+    }
+    // As the program ends: tests play real recordings too.
+    toolkit::endProcess(result);
 }
