@@ -6,6 +6,7 @@
 #include "lesson/content/assetnames.h"
 #include "lesson/content/framepictures.h"
 #include "lesson/content/lesson2/assets.h"
+#include "lesson/content/lesson2/items.h"
 #include "lesson/content/letters.h"
 #include "lesson/content/quizzes.h"
 #include "lesson/content/similarwords.h"
@@ -54,7 +55,10 @@ public:
 
     void addSpeech(const std::string& path, std::string_view coded)
     {
-        add({ path, AssetKind::Speech, {}, 0, hangul::decodeJamo(coded) });
+        // As in 第２課: an aspirated or tense start sounds high, the cue
+        // learners hear plain, aspirated and tense consonants apart by.
+        const std::string text = hangul::decodeJamo(coded);
+        add({ path, AssetKind::Speech, {}, 0, text, lesson2::startsHigh(text) });
     }
 
     // A picture named by a stem: a letter, a syllable, or one of the two
