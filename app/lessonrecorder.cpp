@@ -3,6 +3,7 @@
 #include "app/lessonrecorder.h"
 
 #include "app/practicerecord.h"
+#include "hangul/syllable.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,11 +16,6 @@ namespace {
 bool isCompatibilityJamo(char32_t c)
 {
     return c >= 0x3131 && c <= 0x318E;
-}
-
-bool isSyllable(char32_t c)
-{
-    return c >= 0xAC00 && c <= 0xD7A3;
 }
 
 practice::AnswerContext contextOf(lesson::AnswerContext context)
@@ -70,7 +66,7 @@ practice::Item practiceItem(std::string_view text)
     practice::ItemKind kind = practice::ItemKind::Word;
     if (characters.size() == 1 && isCompatibilityJamo(characters[0]))
         kind = practice::ItemKind::Letter;
-    else if (characters.size() == 1 && isSyllable(characters[0]))
+    else if (characters.size() == 1 && hangul::isSyllable(characters[0]))
         kind = practice::ItemKind::Syllable;
     return { kind, std::string(text) };
 }

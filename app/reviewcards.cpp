@@ -3,6 +3,7 @@
 #include "app/reviewcards.h"
 
 #include "hangul/jamounicode.h"
+#include "hangul/syllable.h"
 #include "lesson/content/manifest.h"
 #include "lesson/content/vocabularycards.h"
 #include "lesson/content/wordpages.h"
@@ -19,16 +20,6 @@
 namespace app {
 namespace {
 
-constexpr char32_t FirstSyllable = 0xAC00;
-constexpr char32_t LastSyllable = 0xD7A3;
-constexpr int VowelCount = 21;
-constexpr int FinalCount = 28;
-
-struct Parts
-{
-    int initial, vowel, final;
-};
-
 std::u32string characters(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size())).toStdU32String();
@@ -37,11 +28,6 @@ std::u32string characters(std::string_view text)
 std::string utf8(char32_t c)
 {
     return QString::fromUcs4(&c, 1).toStdString();
-}
-
-char32_t compose(Parts p)
-{
-    return FirstSyllable + char32_t((p.initial * VowelCount + p.vowel) * FinalCount + p.final);
 }
 
 // Initials in Unicode order: ㄱ0 ㄲ1 ㄴ2 ㄷ3 ㄸ4 ㄹ5 ㅁ6 ㅂ7 ㅃ8 ㅅ9 ㅆ10 ㅇ11 ㅈ12
@@ -121,20 +107,18 @@ std::string syllableOfLetter(std::string_view letter)
     // Compatibility jamo: consonants ㄱ U+3131 to ㅎ U+314E, vowels ㅏ U+314F to ㅣ U+3163.
     static constexpr std::u32string_view Initials = U"ㄱㄲㄴㄷㄸㄹㅁㅂㅃㅅㅆㅇㅈㅉㅊㅋㅌㅍㅎ";
     if (const auto initial = Initials.find(c[0]); initial != std::u32string_view::npos)
-        return utf8(compose({ int(initial), 0, 0 }));
+        return utf8(hangul::syllableOf({ int(initial), 0, 0 }));
     if (c[0] >= 0x314F && c[0] <= 0x3163)
-        return utf8(compose({ 11, int(c[0] - 0x314F), 0 }));
+        return utf8(hangul::syllableOf({ 11, int(c[0] - 0x314F), 0 }));
     return {};
 }
 
 std::vector<std::string> listeningChoices(std::string_view syllable)
 {
     const std::u32string c = characters(syllable);
-    if (c.size() != 1 || c[0] < FirstSyllable || c[0] > LastSyllable)
+    if (c.size() != 1 || !hangul::isSyllable(c[0]))
         return { std::string(syllable) };
-    const int offset = int(c[0] - FirstSyllable);
-    const Parts asked { offset / (VowelCount * FinalCount), offset / FinalCount % VowelCount,
-        offset % FinalCount };
+    const hangul::SyllableParts asked = hangul::partsOf(c[0]);
     const std::vector<int> initials = mergedWith(asked.initial, InitialGroups);
     const std::vector<int> vowels = mergedWith(asked.vowel, VowelGroups);
     const std::vector<int> finals
@@ -144,25 +128,25 @@ std::vector<std::string> listeningChoices(std::string_view syllable)
         for (int i : initials)
             for (int v : vowels)
                 for (int f : finals)
-                    chosen.insert(compose({ i, v, f }));
+                    chosen.insert(hangul::syllableOf({ i, v, f }));
     } else {
         // Too many together: each merge on its own.
         for (int i : initials)
-            chosen.insert(compose({ i, asked.vowel, asked.final }));
+            chosen.insert(hangul::syllableOf({ i, asked.vowel, asked.final }));
         for (int v : vowels)
-            chosen.insert(compose({ asked.initial, v, asked.final }));
+            chosen.insert(hangul::syllableOf({ asked.initial, v, asked.final }));
         for (int f : finals)
-            chosen.insert(compose({ asked.initial, asked.vowel, f }));
+            chosen.insert(hangul::syllableOf({ asked.initial, asked.vowel, f }));
     }
     // Recorded syllables of the same vowel, nearest consonant first.
     std::vector<std::pair<int, char32_t>> fillers;
     for (const auto& [text, path] : recordings()) {
         const std::u32string r = characters(text);
-        if (r.size() != 1 || r[0] < FirstSyllable || r[0] > LastSyllable)
+        if (r.size() != 1 || !hangul::isSyllable(r[0]))
             continue;
-        const int o = int(r[0] - FirstSyllable);
-        if (o / FinalCount % VowelCount == asked.vowel && o % FinalCount == asked.final)
-            fillers.emplace_back(std::abs(o / (VowelCount * FinalCount) - asked.initial), r[0]);
+        const hangul::SyllableParts parts = hangul::partsOf(r[0]);
+        if (parts.vowel == asked.vowel && parts.final == asked.final)
+            fillers.emplace_back(std::abs(parts.initial - asked.initial), r[0]);
     }
     std::sort(fillers.begin(), fillers.end());
     for (const auto& [distance, filler] : fillers) {

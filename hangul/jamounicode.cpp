@@ -3,6 +3,7 @@
 #include "hangul/jamounicode.h"
 
 #include "hangul/codedtext.h"
+#include "hangul/syllable.h"
 #include "hangul/utf8.h"
 
 #include <array>
@@ -11,10 +12,6 @@
 namespace hangul {
 namespace {
 
-constexpr char32_t SyllableBase = 0xAC00;
-constexpr char32_t SyllableLast = 0xD7A3;
-constexpr int UnicodeVowels = 21;
-constexpr int UnicodeFinals = 28; // including "no final"
 constexpr char32_t CompatVowelBase = 0x314F;
 constexpr int BlankInitial = 20;
 constexpr int BlankVowel = 22;
@@ -75,17 +72,17 @@ template <typename T, std::size_t N, typename V> int indexOf(const std::array<T,
 
 void encodeCodePoint(std::string& out, char32_t c, std::size_t position)
 {
-    if (c >= SyllableBase && c <= SyllableLast) {
-        const int offset = static_cast<int>(c - SyllableBase);
-        out += byteOf(InitialCodes, offset / (UnicodeVowels * UnicodeFinals) + 1);
-        out += byteOf(VowelCodes, indexOf(VowelToUnicode, offset / UnicodeFinals % UnicodeVowels));
-        if (const int t = offset % UnicodeFinals)
-            out += byteOf(FinalCodes, indexOf(FinalToUnicode, t));
+    if (isSyllable(c)) {
+        const SyllableParts parts = partsOf(c);
+        out += byteOf(InitialCodes, parts.initial + 1);
+        out += byteOf(VowelCodes, indexOf(VowelToUnicode, parts.vowel));
+        if (parts.final)
+            out += byteOf(FinalCodes, indexOf(FinalToUnicode, parts.final));
     } else if (const int i = indexOf(InitialCompat, c)) {
         out += byteOf(InitialCodes, i);
     } else if (const int t = indexOf(FinalCompat, c)) {
         out += byteOf(FinalCodes, indexOf(FinalToUnicode, t)); // double finals only
-    } else if (c >= CompatVowelBase && c < CompatVowelBase + UnicodeVowels) {
+    } else if (c >= CompatVowelBase && c < CompatVowelBase + VowelCount) {
         out += byteOf(VowelCodes, indexOf(VowelToUnicode, static_cast<int>(c - CompatVowelBase)));
     } else if (c < 0x80 && !InitialIndex(c) && !VowelIndex(c) && !FinalIndex(c)) {
         out += static_cast<char>(c);
@@ -125,11 +122,7 @@ std::string decodeJamo(std::string_view s)
         if (f == FillerFinal)
             fail(k, "the filler final 'x' has no Unicode form");
         const int t = f ? FinalToUnicode[static_cast<std::size_t>(f)] : 0;
-        appendUtf8(out,
-            SyllableBase
-                + ((i - 1) * UnicodeVowels + VowelToUnicode[static_cast<std::size_t>(v)])
-                    * UnicodeFinals
-                + t);
+        appendUtf8(out, syllableOf({ i - 1, VowelToUnicode[static_cast<std::size_t>(v)], t }));
     };
     auto loneVowel = [&](std::size_t k, int v) {
         if (v == BlankVowel)

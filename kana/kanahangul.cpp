@@ -3,6 +3,7 @@
 #include "kana/kanahangul.h"
 
 #include "hangul/jamounicode.h"
+#include "hangul/syllable.h"
 #include "hangul/utf8.h"
 
 #include <algorithm>
@@ -184,9 +185,6 @@ constexpr char32_t IterateVoiced = U'ゞ';
 
 constexpr const char* AskForKana = "名前はひらがなかカタカナで入力してください。";
 
-constexpr char32_t SyllableBase = 0xAC00;
-constexpr char32_t SyllableLast = 0xD7A3;
-constexpr int Finals = 28;
 constexpr int FinalNieun = 4;
 constexpr int FinalSios = 19;
 
@@ -352,9 +350,9 @@ char vowelOf(char32_t syllable)
 {
     // By Unicode vowel index: ㅏ ㅐ ㅑ ㅒ ㅓ ㅔ ㅕ ㅖ ㅗ ㅘ ㅙ ㅚ ㅛ ㅜ ㅝ ㅞ ㅟ ㅠ ㅡ ㅢ ㅣ
     constexpr std::string_view Vowels { "a\0a\0\0e\0eoa\0\0ouoeiuu\0i", 21 };
-    if (syllable < SyllableBase || syllable > SyllableLast)
+    if (!hangul::isSyllable(syllable))
         return 0;
-    return Vowels[(syllable - SyllableBase) / Finals % 21];
+    return Vowels[static_cast<std::size_t>(hangul::partsOf(syllable).vowel)];
 }
 
 char32_t bareVowel(char vowel)
@@ -489,7 +487,8 @@ private:
     // written long vowel: こうん 고운).
     void addFinal(const std::u32string& typed, int final, std::u32string_view jamo, Rule rule)
     {
-        if (m_word.empty() || (m_word.back() - SyllableBase) % Finals != 0)
+        if (m_word.empty() || !hangul::isSyllable(m_word.back())
+            || hangul::partsOf(m_word.back()).final != 0)
             throw InputError(
                 "「" + utf8(typed) + "」の前に、パッチムを付けられる音節がありません。");
         m_word.back() += final;

@@ -4,6 +4,8 @@
 
 #include "strokes/forms.h"
 
+#include "hangul/syllable.h"
+
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -15,9 +17,6 @@ namespace strokes {
 namespace {
 
 using detail::Position;
-
-constexpr char32_t FirstSyllable = 0xAC00;
-constexpr char32_t LastSyllable = 0xD7A3;
 
 constexpr std::array<char32_t, 19> Initials = { U'ㄱ', U'ㄲ', U'ㄴ', U'ㄷ', U'ㄸ', U'ㄹ', U'ㅁ',
     U'ㅂ', U'ㅃ', U'ㅅ', U'ㅆ', U'ㅇ', U'ㅈ', U'ㅉ', U'ㅊ', U'ㅋ', U'ㅌ', U'ㅍ', U'ㅎ' };
@@ -129,12 +128,12 @@ Box aloneBox(const Letter& letter)
 
 std::vector<Part> composeSyllable(char32_t syllable)
 {
-    if (syllable < FirstSyllable || syllable > LastSyllable)
+    if (!hangul::isSyllable(syllable))
         throw std::invalid_argument(detail::codePointName(syllable) + " is no Hangul syllable");
-    const char32_t index = syllable - FirstSyllable;
-    const char32_t initial = Initials[index / 588];
-    const VowelLayout& vowel = Vowels[index / 28 % 21];
-    const Final& final = Finals[index % 28];
+    const hangul::SyllableParts letters = hangul::partsOf(syllable);
+    const char32_t initial = Initials[static_cast<std::size_t>(letters.initial)];
+    const VowelLayout& vowel = Vowels[static_cast<std::size_t>(letters.vowel)];
+    const Final& final = Finals[static_cast<std::size_t>(letters.final)];
     const int closed = final.left != 0;
 
     Box initialSlot;
@@ -171,7 +170,7 @@ std::vector<Part> composeSyllable(char32_t syllable)
 
 std::vector<Stroke> cellStrokes(char32_t c)
 {
-    if (c >= FirstSyllable && c <= LastSyllable) {
+    if (hangul::isSyllable(c)) {
         std::vector<Stroke> all;
         for (Part& p : composeSyllable(c))
             std::move(p.strokes.begin(), p.strokes.end(), std::back_inserter(all));

@@ -20,6 +20,7 @@
 //                                fits the font's: the ink covered, the stroke lines
 //                                astray, and a picture of both in DIR
 
+#include "hangul/syllable.h"
 #include "lesson/content/assetnames.h"
 #include "lesson/content/manifest.h"
 #include "strokes/strokes.h"
@@ -191,7 +192,7 @@ int main(int argc, char** argv)
             QGuiApplication app(argc, argv);
             const assetgen::PictureMaker maker(QString::fromLocal8Bit(argv[2]));
             for (const char32_t syllable : QString::fromUtf8(argv[4]).toUcs4()) {
-                if (syllable < 0xAC00 || syllable > 0xD7A3)
+                if (!hangul::isSyllable(syllable))
                     continue;
                 QImage overlay;
                 const auto fit = maker.syllableFit(syllable, &overlay);
