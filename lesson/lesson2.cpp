@@ -6,6 +6,7 @@
 #include "lesson/content/lessonsheets.h"
 #include "lesson/pages/lesson2/charts.h"
 #include "lesson/pages/lesson2/finals.h"
+#include "lesson/pages/lesson2/letterpages.h"
 #include "lesson/pages/lesson2/soundchanges.h"
 #include "lesson/pages/lesson2/wordlists.h"
 
@@ -48,6 +49,7 @@ void TLesson2::createPages()
     const std::vector<content::Sheet> names = content::lesson2Sheets();
     for (std::size_t i = 0; i < content::lesson2::Pages.size(); ++i)
         sheets[content::lesson2::Pages[i].family].push_back(names.at(i).name);
+    new pages::lesson2::LetterPages(*this, sheetsOf<3>(sheets[Family::Demonstration]));
     new pages::lesson2::FinalsPage(*this, sheetsOf<1>(sheets[Family::Finals])[0]);
     new pages::lesson2::SoundChangesPage(*this, sheetsOf<1>(sheets[Family::SoundChanges])[0]);
     new pages::lesson2::WordListPages(*this, sheetsOf<3>(sheets[Family::Words]));

@@ -4,7 +4,6 @@
 
 #include "lesson/content/assetnames.h"
 #include "lesson/content/letters.h"
-#include "lesson/helpers.h"
 #include "lesson/pages/pagekit.h"
 #include "lesson/questionstate.h"
 #include "toolkit/controls.h"
@@ -16,22 +15,6 @@
 #include <vector>
 
 namespace lesson::pages {
-
-namespace {
-
-// Loads a picture and puts it on screen at once. Waiting for the scheduled
-// repaint is not enough: a click delivered as a posted event (a screen
-// reader's press) runs its sequence where Qt holds back the posted repaints,
-// and its frames would never show.
-void show(toolkit::Picture& picture, bool autoSize, const std::string& path)
-{
-    picture.loadFromFile(path);
-    if (autoSize)
-        picture.resize(picture.image().size());
-    picture.repaint();
-}
-
-} // namespace
 
 DemonstrationPages::DemonstrationPages(PageHost& host)
     : m_questions(host.questions())
@@ -58,13 +41,7 @@ DemonstrationPages::DemonstrationPages(PageHost& host)
 void DemonstrationPages::demonstrate(const content::DemonstrationPage& page,
     toolkit::Picture& stage, const content::Demonstration& row)
 {
-    // Each frame is on screen for the 150 ms that the wait after it lasts.
-    show(stage, page.autoSize, content::BlankPicture);
-    for (int n = 1; n <= content::StrokeFrameCount; ++n) {
-        show(stage, page.autoSize, content::strokeFramePath(row.stem, n));
-        WaitMs(150);
-    }
-    show(stage, page.autoSize, content::picturePath(row.stem));
+    animateStrokes(stage, row.stem, page.autoSize);
     stage.setAccessibleName(letterText(row.stem));
     m_questions.expose(ExposureKind::Demonstration, letterText(row.stem).toStdString());
     if (page.playsRecording)

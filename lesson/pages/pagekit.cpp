@@ -4,7 +4,9 @@
 
 #include "hangul/codedtext.h"
 #include "hangul/jamounicode.h"
+#include "lesson/content/assetnames.h"
 #include "lesson/content/letters.h"
+#include "lesson/helpers.h"
 #include "lesson/pages/rowcontrols.h"
 #include "toolkit/controls.h"
 #include "toolkit/formstyle.h"
@@ -24,6 +26,32 @@
 #include <vector>
 
 namespace lesson::pages {
+
+namespace {
+
+// Loads a picture and puts it on screen at once. Waiting for the scheduled
+// repaint is not enough: a click delivered as a posted event (a screen
+// reader's press) runs its sequence where Qt holds back the posted repaints,
+// and its frames would never show.
+void showNow(toolkit::Picture& picture, bool autoSize, const std::string& path)
+{
+    picture.loadFromFile(path);
+    if (autoSize)
+        picture.resize(picture.image().size());
+    picture.repaint();
+}
+
+} // namespace
+
+void animateStrokes(toolkit::Picture& stage, std::string_view stem, bool autoSize)
+{
+    showNow(stage, autoSize, content::BlankPicture);
+    for (int n = 1; n <= content::StrokeFrameCount; ++n) {
+        showNow(stage, autoSize, content::strokeFramePath(stem, n));
+        WaitMs(150);
+    }
+    showNow(stage, autoSize, content::picturePath(stem));
+}
 
 QWidget* sheet(PageHost& host, const char* name)
 {

@@ -16,7 +16,8 @@
 
 namespace toolkit {
 class PaintBox;
-}
+class Picture;
+} // namespace toolkit
 
 class QTabWidget;
 
@@ -93,6 +94,12 @@ void setShownText(toolkit::PaintBox& box, const QString& text);
 // one synchronous repaint for the whole string: a cell must be seen while the
 // handler goes on (a chart cell is green while its recording starts).
 void drawCodedNow(toolkit::PaintBox& box, std::string_view coded, hangul::Colour colour);
+
+// A letter's stroke order in stage: the blank picture, the letter's seven
+// stroke frames each on screen for the 150 ms wait after it, then the letter
+// itself. With autoSize the stage takes the size of each bitmap. A click
+// during a wait runs its own handler there; this one then goes on.
+void animateStrokes(toolkit::Picture& stage, std::string_view stem, bool autoSize = false);
 
 // Sets the keyboard order of the given controls, in the order listed.
 void setTabChain(std::initializer_list<QWidget*> controls);

@@ -20,6 +20,7 @@ import sqlite3
 import subprocess
 import sys
 import time
+import zlib
 
 import pyatspi
 
@@ -44,6 +45,7 @@ def shot(name):
     path = "%s/%02d-%s.png" % (OUT_DIR, step_number, name)
     subprocess.run([SHOT_TOOL, path], check=False)
     log("  screenshot " + path)
+    return path
 
 
 def application(timeout=20.0):
@@ -348,6 +350,83 @@ LESSON_STEPS = [
 ]
 
 
+def png_pixels(path):
+    """The pixels of an 8-bit, non-interlaced RGB or RGBA PNG (as the shot
+    tool saves them): (width, channels, rows of bytes)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    pos, idat, width, channels = 8, b"", 0, 3
+    while pos < len(data):
+        length = int.from_bytes(data[pos:pos + 4], "big")
+        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height = int.from_bytes(body[0:4], "big"), int.from_bytes(body[4:8], "big")
+            channels = {2: 3, 6: 4}[body[9]]
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw, stride, rows, prior = zlib.decompress(idat), width * channels, [], None
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        up = prior or bytearray(stride)
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            corner = up[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up[i]) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up[i]) // 2) & 255
+            elif kind == 4:
+                p = left + up[i] - corner
+                pa, pb, pc = abs(p - left), abs(p - up[i]), abs(p - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up[i] if pb <= pc else corner)) & 255
+        rows.append(line)
+        prior = line
+    return width, channels, rows
+
+
+def dark_pixels(path, node):
+    """How many pixels of the screenshot at path, inside node's box, are dark
+    (a letter's strokes)."""
+    width, channels, rows = png_pixels(path)
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    dark = 0
+    for y in range(max(box.y, 0), min(box.y + box.height, len(rows))):
+        for x in range(max(box.x, 0), min(box.x + box.width, width)):
+            if max(rows[y][x * channels:x * channels + 3]) < 96:
+                dark += 1
+    return dark
+
+
+def walk_lesson2_demonstration():
+    """第２課's first page: a description button draws ㅑ's strokes in the
+    stage, leaves the letter there and then says 야 at the null sink."""
+    log("第２課: a demonstration, ㅑ")
+    menu("Menu", "第２課")
+    window = find("frame", lambda caption: "第２課" in caption, timeout=10)
+    find("page tab", "ヤ行の母音", within=window).queryAction().doAction(0)
+    stage = find("image", "筆順", within=window, timeout=5)
+    time.sleep(0.5)
+    empty = dark_pixels(shot("lesson2-page"), stage)
+    streams = sink_inputs()
+    click(find("push button", "ㅑ 日本語の「ヤ」でよい。筆順は縦→横→横", within=window))
+    heard = 0
+    end = time.time() + 4
+    while time.time() < end:
+        heard = max(heard, sink_inputs())
+        time.sleep(0.1)
+    stage = find("image", "ㅑ", within=window, timeout=5)
+    drawn = dark_pixels(shot("lesson2-demonstration"), stage)
+    log("  dark pixels in the stage: %d before, %d after; streams %d, then up to %d"
+        % (empty, drawn, streams, heard))
+    if drawn < 50 or drawn <= empty:
+        fail("the stage does not show the letter ㅑ")
+    if heard == 0:
+        fail("the demonstration played nothing")
+
+
 def learner_walk():
     main_window()
     time.sleep(1.0)
@@ -371,6 +450,9 @@ def learner_walk():
             time.sleep(pause)
             if picture:
                 shot(picture)
+
+    # TODO(merge): call once the main menu opens 第２課.
+    # walk_lesson2_demonstration()
 
     log("the font window")
     menu("Help", "フォントの表示")

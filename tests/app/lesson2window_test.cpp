@@ -11,6 +11,7 @@
 #include "lesson/lesson1.h"
 #include "lesson/lesson2.h"
 #include "toolkit/mediaplayer.h"
+#include "toolkit/picture.h"
 #include "toolkit/picturebutton.h"
 
 #include <QAction>
@@ -132,6 +133,9 @@ TEST_F(Lesson2Window, BuiltPagesStandOnTheirSheetsWithTheirPictures)
     app::Main->lesson2Item->trigger();
     lesson::TLesson2& window = *app::Main->lesson2();
     const std::vector<std::pair<const char*, const char*>> placed = {
+        { "YVowelsButton0", "ヤ行の母音" },
+        { "DiphthongsSpeaker1", "二重母音" },
+        { "TenseLettersStage", "濃音" },
         { "FinalSound1Item1", "パッチム" },
         { "SoundChange1Item1", "発音の変化" },
         { "WordList1Column1Item1", "練習２－１" },
@@ -154,6 +158,9 @@ TEST_F(Lesson2Window, BuiltPagesStandOnTheirSheetsWithTheirPictures)
     for (int i = 0; i < tabs->count(); ++i)
         tabs->setCurrentIndex(i);
     EXPECT_TRUE(row->hasGlyph()) << "the row's consonant shows once its page was shown";
+    auto* letter = window.findChild<toolkit::Picture*>(QStringLiteral("DiphthongsLetter6"));
+    ASSERT_NE(letter, nullptr);
+    EXPECT_TRUE(letter->hasPicture()) << "ㅢ's picture beside its description button";
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 

@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#pragma once
+
+#include "pagestest.h"
+#include "scopedhook.h"
+
+#include "lesson/pages/lesson2/charts.h"
+#include "lesson/pages/lesson2/finals.h"
+#include "lesson/pages/lesson2/letterpages.h"
+#include "lesson/pages/lesson2/soundchanges.h"
+#include "lesson/pages/lesson2/wordlists.h"
+#include "lesson/pages/pagehost.h"
+#include "lesson/questionstate.h"
+#include "platform/tickclock.h"
+#include "toolkit/paintbox.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// 第２課's pages on a small host of named sheets, clicked as a learner clicks
+// them, with a recording fake for the sound and the real question state.
+namespace lesson2test {
+
+using pagestest::Expected;
+using Log = std::vector<std::string>;
+
+// A tab sheet of 第１課's window at its size of 537 x 380.
+constexpr int SheetWidth = 525;
+constexpr int SheetHeight = 294;
+
+// Every pixel of the paint box is what the lesson's renderer draws for
+// expected on a fresh paint box of the page's silver: glyphs and the text
+// cells of the brackets alike.
+inline ::testing::AssertionResult drawnAsRendered(
+    const toolkit::PaintBox& box, const Expected& expected)
+{
+    toolkit::PaintBox fresh;
+    fresh.setBackgroundColour(hangul::clSilver);
+    fresh.resize(box.size());
+    fresh.SetBrushColour(hangul::clSilver);
+    for (const Expected::Text& text : expected.texts)
+        hangul::DrawCodedAt(fresh, { text.x, text.y }, text.coded, text.colour);
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x)
+            if (box.pixelColour(x, y) != fresh.pixelColour(x, y))
+                return ::testing::AssertionFailure()
+                    << box.objectName().toStdString() << " differs at (" << x << ", " << y << ")";
+    return ::testing::AssertionSuccess();
+}
+
+class FakeSound : public lesson::LessonSound
+{
+public:
+    void playRecording(const std::string& path) override
+    {
+        if (onPlay)
+            onPlay(path);
+        played.push_back(path);
+    }
+    void playFeedback(const std::string&) override { }
+
+    Log played;
+    std::function<void(const std::string&)> onPlay;
+};
+
+class Exposures : public lesson::LessonObserver
+{
+public:
+    void exposed(const lesson::Exposure& e) override
+    {
+        const char* kinds[]
+            = { "demonstration", "word", "row", "cell", "similar", "meaning", "card" };
+        lines.push_back(std::string(kinds[int(e.kind)]) + " " + e.item);
+    }
+    Log lines;
+};
+
+// A window of named sheets, one shown at a time, as a lesson frame gives them.
+class TestHost : public QWidget, public lesson::pages::PageHost
+{
+public:
+    TestHost()
+    {
+        resize(SheetWidth, SheetHeight);
+        for (const char* name : { "Words1", "Words2", "Words3", "TenseChart", "YChart", "Finals",
+                 "Changes", "YVowels", "Diphthongs", "Tense" }) {
+            auto* sheet = new QWidget(this);
+            sheet->setObjectName(QString::fromLatin1(name));
+            sheet->setGeometry(0, 0, SheetWidth, SheetHeight);
+            sheet->hide();
+        }
+        m_questions.addObserver(&exposures);
+    }
+    ~TestHost() override { m_questions.removeObserver(&exposures); }
+
+    QWidget& sheet(std::string_view name) override
+    {
+        auto* found = findChild<QWidget*>(
+            QString::fromUtf8(name.data(), qsizetype(name.size())), Qt::FindDirectChildrenOnly);
+        if (!found)
+            throw std::logic_error("no tab sheet " + std::string(name));
+        return *found;
+    }
+    lesson::LessonSound& sound() override { return fake; }
+    lesson::QuestionState& questions() override { return m_questions; }
+    void addPicture(QWidget& control, std::string path) override
+    {
+        pictures.push_back(control.objectName().toStdString() + " " + path);
+    }
+
+    FakeSound fake;
+    Exposures exposures;
+    Log pictures;
+
+private:
+    lesson::QuestionState m_questions { fake };
+};
+
+class Lesson2Pages : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        hangul::InitHangulFont(HANMIRE_SOURCE_DATA_DIR "/HnglFont.txt");
+        m_ticker.setInterval(0);
+        m_ticker.start();
+        new lesson::pages::lesson2::WordListPages(host, { "Words1", "Words2", "Words3" });
+        new lesson::pages::lesson2::CellChartPages(host, { "TenseChart", "YChart" });
+        new lesson::pages::lesson2::FinalsPage(host, "Finals");
+        new lesson::pages::lesson2::SoundChangesPage(host, "Changes");
+        new lesson::pages::lesson2::LetterPages(host, { "YVowels", "Diphthongs", "Tense" });
+        host.show();
+    }
+    void TearDown() override
+    {
+        m_ticker.stop();
+        hangul::ClearHangulFont();
+    }
+
+    QWidget& show(const char* name)
+    {
+        for (QWidget* sheet : host.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            sheet->setVisible(sheet->objectName() == QLatin1String(name));
+        QCoreApplication::processEvents();
+        return host.sheet(name);
+    }
+    template <typename T> T& control(const char* name)
+    {
+        T* found = host.findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            throw std::logic_error(std::string("no control ") + name);
+        return *found;
+    }
+    void click(const char* name) { control<QAbstractButton>(name).click(); }
+    toolkit::PaintBox& box(const char* name) { return control<toolkit::PaintBox>(name); }
+
+    TestHost host;
+
+private:
+    std::uint64_t m_now = 1000000;
+    testsupport::ScopedHook<platform::MillisecondSource> m_clock { platform::setTickSource,
+        [this] { return m_now += 50; } };
+    QTimer m_ticker;
+};
+
+} // namespace lesson2test
