@@ -6,13 +6,17 @@
 
 #include "lesson/content/lesson2/chart.h"
 #include "lesson/content/lesson2/finals.h"
+#include "lesson/content/lesson2/pages.h"
+#include "lesson/content/lesson2/quizzes.h"
 #include "lesson/content/lesson2/words.h"
 #include "lesson/pages/lesson2/charts.h"
 #include "lesson/pages/lesson2/finals.h"
+#include "lesson/pages/lesson2/listeningquiz.h"
 #include "lesson/pages/lesson2/soundchanges.h"
 #include "lesson/pages/lesson2/wordlists.h"
 #include "lesson/pages/pagehost.h"
 #include "lesson/questionstate.h"
+#include "platform/random.h"
 #include "platform/tickclock.h"
 #include "toolkit/paintbox.h"
 
@@ -21,6 +25,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -76,9 +81,10 @@ public:
             onPlay(path);
         played.push_back(path);
     }
-    void playFeedback(const std::string&) override { }
+    void playFeedback(const std::string& path) override { feedback.push_back(path); }
 
     Log played;
+    Log feedback;
     std::function<void(const std::string&)> onPlay;
 };
 
@@ -94,31 +100,40 @@ public:
     Log lines;
 };
 
-// A window of named sheets, one shown at a time, as a lesson frame gives them.
-class TestHost : public QWidget, public lesson::pages::PageHost
+// Tab pages of named sheets, one shown at a time, as a lesson frame gives them
+// (a quiz's question button is its page's default button, which only a tab
+// sheet has).
+class TestHost : public QTabWidget, public lesson::pages::PageHost
 {
 public:
     TestHost()
     {
-        resize(SheetWidth, SheetHeight);
-        for (const char* name :
-            { "Words1", "Words2", "Words3", "TenseChart", "YChart", "Finals", "Changes" }) {
-            auto* sheet = new QWidget(this);
+        for (const char* name : { "Words1", "Words2", "Words3", "TenseChart", "YChart", "Finals",
+                 "Changes", "Quiz1", "Quiz2", "Quiz3" }) {
+            auto* sheet = new QWidget;
             sheet->setObjectName(QString::fromLatin1(name));
-            sheet->setGeometry(0, 0, SheetWidth, SheetHeight);
-            sheet->hide();
+            addTab(sheet, QString::fromLatin1(name));
         }
         m_questions.addObserver(&exposures);
     }
     ~TestHost() override { m_questions.removeObserver(&exposures); }
 
+    // Sizes the tab pages so that each sheet is SheetWidth x SheetHeight.
+    void fitSheets()
+    {
+        resize(SheetWidth, SheetHeight);
+        show();
+        resize(QSize(SheetWidth, SheetHeight) + size() - currentWidget()->size());
+        QCoreApplication::processEvents();
+    }
+
     QWidget& sheet(std::string_view name) override
     {
-        auto* found = findChild<QWidget*>(
-            QString::fromUtf8(name.data(), qsizetype(name.size())), Qt::FindDirectChildrenOnly);
-        if (!found)
-            throw std::logic_error("no tab sheet " + std::string(name));
-        return *found;
+        const QString wanted = QString::fromUtf8(name.data(), qsizetype(name.size()));
+        for (int i = 0; i < count(); ++i)
+            if (widget(i)->objectName() == wanted)
+                return *widget(i);
+        throw std::logic_error("no tab sheet " + std::string(name));
     }
     lesson::LessonSound& sound() override { return fake; }
     lesson::QuestionState& questions() override { return m_questions; }
@@ -147,7 +162,8 @@ protected:
         new lesson::pages::lesson2::CellChartPages(host, { "TenseChart", "YChart" });
         new lesson::pages::lesson2::FinalsPage(host, "Finals");
         new lesson::pages::lesson2::SoundChangesPage(host, "Changes");
-        host.show();
+        new lesson::pages::lesson2::ListeningQuizPages(host, { "Quiz1", "Quiz2", "Quiz3" });
+        host.fitSheets();
     }
     void TearDown() override
     {
@@ -157,8 +173,7 @@ protected:
 
     QWidget& show(const char* name)
     {
-        for (QWidget* sheet : host.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            sheet->setVisible(sheet->objectName() == QLatin1String(name));
+        host.setCurrentWidget(&host.sheet(name));
         QCoreApplication::processEvents();
         return host.sheet(name);
     }
@@ -173,11 +188,19 @@ protected:
     toolkit::PaintBox& box(const char* name) { return control<toolkit::PaintBox>(name); }
 
     TestHost host;
+    // Random picks return nextPick; the bounds asked for are kept.
+    std::int32_t nextPick = 0;
+    std::vector<std::int32_t> pickBounds;
 
 private:
     std::uint64_t m_now = 1000000;
     testsupport::ScopedHook<platform::MillisecondSource> m_clock { platform::setTickSource,
         [this] { return m_now += 50; } };
+    testsupport::ScopedHook<platform::RandomPick> m_pick { platform::setRandomPick,
+        [this](std::int32_t bound) {
+            pickBounds.push_back(bound);
+            return nextPick;
+        } };
     QTimer m_ticker;
 };
 
@@ -441,9 +464,8 @@ bool buttonOverBox(const QWidget* a, const QWidget* b)
     return false;
 }
 
-TEST_P(Lesson2Layout, ControlsStayOnThePageApartAndShowTheirWholeCaption)
+void expectLaidOut(QWidget& sheet)
 {
-    QWidget& sheet = show(GetParam());
     QWidget* surface = &sheet;
     if (auto* area = sheet.findChild<QScrollArea*>()) {
         EXPECT_EQ(area->geometry(), sheet.rect());
@@ -474,17 +496,254 @@ TEST_P(Lesson2Layout, ControlsStayOnThePageApartAndShowTheirWholeCaption)
     }
 }
 
+TEST_P(Lesson2Layout, ControlsStayOnThePageApartAndShowTheirWholeCaption)
+{
+    expectLaidOut(show(GetParam()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sheets, Lesson2Layout,
-    ::testing::Values("Words1", "Words2", "Words3", "TenseChart", "YChart", "Finals", "Changes"),
+    ::testing::Values("Words1", "Words2", "Words3", "TenseChart", "YChart", "Finals", "Changes",
+        "Quiz1", "Quiz2", "Quiz3"),
     [](const auto& info) { return std::string(info.param); });
 
 // A word's meaning fits beside its drawing within its button.
 TEST_F(Lesson2Pages, EveryMeaningFitsBesideItsWord)
 {
-    for (auto* button : host.findChildren<lesson::pages::FlatButton*>()) {
-        const int needed = QFontMetrics(button->font()).horizontalAdvance(button->text());
-        EXPECT_LE(button->captionIndent() + needed, button->width())
-            << button->objectName().toStdString();
+    // The pages' buttons, not the tab bar's scroll arrows.
+    for (int page = 0; page < host.count(); ++page) {
+        for (auto* button : host.widget(page)->findChildren<lesson::pages::FlatButton*>()) {
+            const int needed = QFontMetrics(button->font()).horizontalAdvance(button->text());
+            EXPECT_LE(button->captionIndent() + needed, button->width())
+                << button->objectName().toStdString();
+        }
+    }
+}
+
+// The three listening quizzes: 出題 plays a question of the quiz and offers
+// its group's syllables; an answer is judged against the window's question
+// and reported; a wrong one names and draws the right syllable and lets the
+// learner hear the chosen and the right one.
+using lesson::content::lesson2::ListeningQuiz;
+
+class Answers : public lesson::LessonObserver
+{
+public:
+    void questionAsked(const lesson::QuestionAsked& q) override
+    {
+        lines.push_back("asked " + q.quiz + " " + q.item);
+    }
+    void answerJudged(const lesson::AnswerJudged& a) override
+    {
+        lines.push_back("judged " + a.quiz + " " + a.chosen + " for " + a.asked
+            + (a.right ? " right" : " wrong"));
+    }
+    Log lines;
+};
+
+struct QuizCase
+{
+    const char* name;
+    const char* sheet;
+    std::string prefix; // of the quiz's control names
+    const ListeningQuiz& quiz;
+    int question; // the pick
+    int group; // the question's group
+    int rightSlot; // its place in the group
+    int wrongSlot;
+};
+
+void PrintTo(const QuizCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Lesson2Quiz : public Lesson2Pages, public ::testing::WithParamInterface<QuizCase>
+{
+protected:
+    void SetUp() override
+    {
+        Lesson2Pages::SetUp();
+        host.questions().addObserver(&answers);
+    }
+    void TearDown() override
+    {
+        host.questions().removeObserver(&answers);
+        Lesson2Pages::TearDown();
+    }
+
+    // Shows the case's page and presses its 出題 with the case's pick.
+    const QuizCase& ask()
+    {
+        const QuizCase& row = GetParam();
+        show(row.sheet);
+        nextPick = row.question;
+        click(named("Question"));
+        return row;
+    }
+    const char* named(const std::string& suffix)
+    {
+        m_name = GetParam().prefix + suffix;
+        return m_name.c_str();
+    }
+    QString verdict() { return control<QLabel>(named("Verdict")).text(); }
+    bool comparisonShown()
+    {
+        return control<QWidget>(named("RightSyllable")).isVisible()
+            && control<QWidget>(named("PlayChosen")).isVisible()
+            && control<QWidget>(named("PlayRight")).isVisible();
+    }
+    bool comparisonHidden()
+    {
+        return !control<QWidget>(named("RightSyllable")).isVisible()
+            && !control<QWidget>(named("PlayChosen")).isVisible()
+            && !control<QWidget>(named("PlayRight")).isVisible();
+    }
+
+    Answers answers;
+
+private:
+    std::string m_name;
+};
+
+TEST_P(Lesson2Quiz, QuestionPlaysItsSyllableOffersItsGroupAndARightAnswerIsJudgedRight)
+{
+    const QuizCase& row = ask();
+    const auto& asked = row.quiz.answerOf(row.question).item;
+    EXPECT_EQ(host.fake.played, Log { asked.recording });
+    EXPECT_TRUE(pagestest::allSpeechInManifest({ asked.recording }));
+    EXPECT_EQ(pickBounds, std::vector<std::int32_t> { row.quiz.questionCount() });
+    EXPECT_EQ(control<QAbstractButton>(named("Question")).text(), QStringLiteral("次の問題"));
+
+    // The group's pictures and buttons show, named by their syllables; no other group's.
+    const auto& group = row.quiz.groups[std::size_t(row.group)];
+    for (int i = 0; i < 3; ++i) {
+        const std::string slot = std::to_string(i);
+        auto& answer = control<QAbstractButton>(named("Answer" + slot));
+        ASSERT_EQ(answer.isVisible(), i < group.size()) << i;
+        if (i >= group.size())
+            continue;
+        const auto& choice = group.choices[std::size_t(i)];
+        EXPECT_EQ(answer.accessibleName(),
+            QString::fromUtf8(choice.item.hangul) + QStringLiteral(" これかな？"));
+        const std::string picture = "Group" + std::to_string(row.group) + "Picture" + slot;
+        EXPECT_TRUE(control<QWidget>(named(picture)).isVisible()) << picture;
+        const std::string added = row.prefix + picture + " " + choice.picture;
+        EXPECT_NE(std::find(host.pictures.begin(), host.pictures.end(), added), host.pictures.end())
+            << added;
+    }
+    for (std::size_t g = 0; g < row.quiz.groups.size(); ++g) {
+        if (int(g) != row.group) {
+            EXPECT_FALSE(
+                control<QWidget>(named("Group" + std::to_string(g) + "Picture0")).isVisible())
+                << g;
+        }
+    }
+
+    click(named("Answer" + std::to_string(row.rightSlot)));
+    EXPECT_EQ(verdict(), QStringLiteral("正解！"));
+    EXPECT_EQ(control<QLabel>(named("Verdict")).palette().color(QPalette::WindowText),
+        QColor(0, 0x80, 0));
+    EXPECT_EQ(host.fake.feedback, Log { "Sounds\\Tada.wav" });
+    EXPECT_TRUE(comparisonHidden());
+    const std::string key = "lesson2." + row.prefix + " ";
+    EXPECT_EQ(answers.lines,
+        (Log { "asked " + key + asked.hangul,
+            "judged " + key + asked.hangul + " for " + asked.hangul + " right" }));
+}
+
+TEST_P(Lesson2Quiz, WrongAnswerShowsTheRightSyllableAndPlaysEitherUntilTheNextQuestion)
+{
+    const QuizCase& row = ask();
+    const auto& right = row.quiz.answerOf(row.question).item;
+    const auto& chosen
+        = row.quiz.groups[std::size_t(row.group)].choices[std::size_t(row.wrongSlot)].item;
+    click(named("Answer" + std::to_string(row.wrongSlot)));
+    EXPECT_EQ(verdict(), QStringLiteral("間違い！ 正しくは ") + QString::fromUtf8(right.hangul));
+    EXPECT_EQ(control<QLabel>(named("Verdict")).palette().color(QPalette::WindowText),
+        QColor(0xFF, 0, 0));
+    EXPECT_EQ(host.fake.feedback, Log { "Sounds\\Chord.wav" });
+    const std::string key = "lesson2." + row.prefix + " ";
+    EXPECT_EQ(
+        answers.lines.back(), "judged " + key + chosen.hangul + " for " + right.hangul + " wrong");
+
+    ASSERT_TRUE(comparisonShown());
+    EXPECT_TRUE(drawnAsRendered(
+        box(named("RightSyllable")), { { { 4, 4, right.coded, hangul::clBlue } } }));
+    EXPECT_EQ(box(named("RightSyllable")).accessibleName(), QString::fromUtf8(right.hangul));
+    EXPECT_EQ(control<QWidget>(named("PlayChosen")).accessibleName(),
+        QStringLiteral("選んだ音 ") + QString::fromUtf8(chosen.hangul));
+    EXPECT_EQ(control<QWidget>(named("PlayRight")).accessibleName(),
+        QStringLiteral("正しい音 ") + QString::fromUtf8(right.hangul));
+    click(named("PlayChosen"));
+    click(named("PlayRight"));
+    click(named("PlayChosen"));
+    EXPECT_EQ(host.fake.played,
+        (Log { right.recording, chosen.recording, right.recording, chosen.recording }));
+    EXPECT_NE(std::string(chosen.recording), right.recording);
+    EXPECT_TRUE(pagestest::allSpeechInManifest({ chosen.recording }));
+    // The longest verdict and the comparison fit on the page.
+    expectLaidOut(host.sheet(row.sheet));
+
+    // The next question takes the comparison away, and so does a right answer.
+    click(named("Question"));
+    EXPECT_EQ(verdict(), QString());
+    EXPECT_TRUE(comparisonHidden());
+    click(named("Answer" + std::to_string(row.wrongSlot)));
+    ASSERT_TRUE(comparisonShown());
+    click(named("Answer" + std::to_string(row.rightSlot)));
+    EXPECT_EQ(verdict(), QStringLiteral("正解！"));
+    EXPECT_TRUE(comparisonHidden());
+}
+
+using lesson::content::lesson2::ConsonantQuiz;
+using lesson::content::lesson2::FinalQuiz;
+using lesson::content::lesson2::YVowelQuiz;
+
+INSTANTIATE_TEST_SUITE_P(Quizzes, Lesson2Quiz,
+    ::testing::Values(QuizCase { "YVowelPairEo", "Quiz1", "YVowelQuiz", YVowelQuiz, 3, 1, 1, 0 },
+        QuizCase { "ConsonantTripleTensePpa", "Quiz2", "ConsonantQuiz", ConsonantQuiz, 8, 2, 2, 0 },
+        QuizCase { "FinalPairMun", "Quiz3", "FinalQuiz", FinalQuiz, 10, 3, 1, 0 }),
+    pagestest::RowName {});
+
+// A question drawn on another quiz page is the window's question here too:
+// the answer is judged against it, but none of the shown syllables is right,
+// so there is nothing to compare.
+TEST_F(Lesson2Pages, AnswerToAnotherPagesQuestionComparesNothing)
+{
+    show("Quiz2");
+    nextPick = 4; // 타
+    click("ConsonantQuizQuestion");
+    show("Quiz1");
+    click("YVowelQuizAnswer0");
+    EXPECT_EQ(control<QLabel>("YVowelQuizVerdict").text(), QStringLiteral("間違い！"));
+    EXPECT_FALSE(control<QWidget>("YVowelQuizPlayRight").isVisible());
+}
+
+// Each page says what it teaches and what to click, and Tab reaches 出題,
+// the answers, then the two buttons to compare.
+TEST_F(Lesson2Pages, QuizPagesExplainThemselvesAndTabWalksQuestionAnswersComparison)
+{
+    const std::pair<const char*, const char*> pages[]
+        = { { "Quiz1", "YVowelQuiz" }, { "Quiz2", "ConsonantQuiz" }, { "Quiz3", "FinalQuiz" } };
+    std::size_t page = 0;
+    for (const auto& [sheet, prefix] : pages) {
+        while (
+            lesson::content::lesson2::Pages[page].family != lesson::content::lesson2::Family::Quiz)
+            ++page;
+        const auto& about = lesson::content::lesson2::Pages[page++];
+        QWidget& shown = show(sheet);
+        const std::string name = prefix;
+        EXPECT_EQ(control<QLabel>((name + "Explanation").c_str()).text(),
+            QString::fromUtf8(about.explanation));
+        EXPECT_EQ(control<QLabel>((name + "Steps").c_str()).text(), QString::fromUtf8(about.steps));
+        EXPECT_EQ(control<QLabel>((name + "Steps").c_str()).palette().color(QPalette::WindowText),
+            QColor(0, 0, 0x80));
+        QWidget& first = control<QWidget>((name + "Question").c_str());
+        std::vector<QString> expected;
+        for (const char* suffix :
+            { "Question", "Answer0", "Answer1", "Answer2", "PlayChosen", "PlayRight" })
+            expected.push_back(QString::fromStdString(name + suffix));
+        EXPECT_EQ(testsupport::tabOrder(&first, &shown), expected);
     }
 }
 
