@@ -11,6 +11,7 @@
 #include "lesson/lesson1.h"
 #include "lesson/lesson2.h"
 #include "toolkit/mediaplayer.h"
+#include "toolkit/picture.h"
 #include "toolkit/picturebutton.h"
 
 #include <QAction>
@@ -138,6 +139,9 @@ TEST_F(Lesson2Window, BuiltPagesStandOnTheirSheetsWithTheirPictures)
         { "WordList3Column1Item1", "練習２－３" },
         { "Chart1Row1", "反切表（濃音）" },
         { "Chart2Row1Cell1", "反切表（ヤ行の母音）" },
+        { "YVowelQuizQuestion", "母音の聞き分け２" },
+        { "ConsonantQuizAnswer2", "平音・激音・濃音の聞き分け" },
+        { "FinalQuizGroup4Picture2", "パッチムの聞き分け" },
     };
     QTabWidget* tabs = window.PageControl1;
     for (const auto& [name, caption] : placed) {
@@ -154,6 +158,9 @@ TEST_F(Lesson2Window, BuiltPagesStandOnTheirSheetsWithTheirPictures)
     for (int i = 0; i < tabs->count(); ++i)
         tabs->setCurrentIndex(i);
     EXPECT_TRUE(row->hasGlyph()) << "the row's consonant shows once its page was shown";
+    auto* syllable = window.findChild<toolkit::Picture*>(QStringLiteral("FinalQuizGroup4Picture2"));
+    ASSERT_NE(syllable, nullptr);
+    EXPECT_TRUE(syllable->hasPicture()) << "a quiz's syllable shows once its page was shown";
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 

@@ -25,6 +25,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -745,6 +746,24 @@ TEST_F(Lesson2Pages, QuizPagesExplainThemselvesAndTabWalksQuestionAnswersCompari
             expected.push_back(QString::fromStdString(name + suffix));
         EXPECT_EQ(testsupport::tabOrder(&first, &shown), expected);
     }
+}
+
+// Enter asks from the tab row, as a dialog's default button, and presses an
+// answer that has the focus instead.
+TEST_F(Lesson2Pages, EnterAsksFromTheTabRowAndPressesAFocusedAnswer)
+{
+    show("Quiz2");
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    nextPick = 1;
+    host.tabBar()->setFocus();
+    QTest::keyClick(host.tabBar(), Qt::Key_Return);
+    EXPECT_EQ(host.fake.played, Log { ConsonantQuiz.answerOf(1).item.recording });
+    auto& answer = control<QWidget>("ConsonantQuizAnswer1");
+    answer.setFocus();
+    QTest::keyClick(&answer, Qt::Key_Return);
+    EXPECT_EQ(control<QLabel>("ConsonantQuizVerdict").text(), QStringLiteral("正解！"));
+    EXPECT_EQ(host.fake.played.size(), 1u);
 }
 
 } // namespace
