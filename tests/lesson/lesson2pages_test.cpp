@@ -16,8 +16,10 @@
 #include "lesson/pages/lesson2/wordlists.h"
 #include "lesson/pages/pagehost.h"
 #include "lesson/questionstate.h"
+#include "platform/mediaerrors.h"
 #include "platform/random.h"
 #include "platform/tickclock.h"
+#include "toolkit/errorbox.h"
 #include "toolkit/paintbox.h"
 
 #include <QAbstractButton>
@@ -764,6 +766,24 @@ TEST_F(Lesson2Pages, EnterAsksFromTheTabRowAndPressesAFocusedAnswer)
     QTest::keyClick(&answer, Qt::Key_Return);
     EXPECT_EQ(control<QLabel>("ConsonantQuizVerdict").text(), QStringLiteral("正解！"));
     EXPECT_EQ(host.fake.played.size(), 1u);
+}
+
+// A question whose recording cannot be opened is still the question: the
+// error box tells, its group is offered and the answers are judged against it.
+TEST_F(Lesson2Pages, UnopenableQuestionStillOffersItsGroup)
+{
+    QStringList errorBoxes;
+    testsupport::ScopedHook<toolkit::ErrorBoxPresenter> boxes { toolkit::setErrorBoxPresenter,
+        [&](const QString& text) { errorBoxes << text; } };
+    host.fake.onPlay = [](const std::string&) { throw platform::DeviceError(); };
+    show("Quiz3");
+    nextPick = 7; // 갇, in the group 각 갇 갑
+    click("FinalQuizQuestion");
+    EXPECT_EQ(errorBoxes.size(), 1);
+    EXPECT_TRUE(control<QWidget>("FinalQuizGroup2Picture1").isVisible());
+    EXPECT_FALSE(control<QWidget>("FinalQuizGroup0Picture1").isVisible());
+    click("FinalQuizAnswer1");
+    EXPECT_EQ(control<QLabel>("FinalQuizVerdict").text(), QStringLiteral("正解！"));
 }
 
 } // namespace
