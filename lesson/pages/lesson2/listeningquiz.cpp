@@ -20,8 +20,6 @@ namespace lesson::pages::lesson2 {
 
 namespace {
 
-using content::Box;
-using content::Control;
 using content::Kind;
 using content::lesson2::Choice;
 using content::lesson2::ChoiceGroup;
@@ -39,10 +37,15 @@ constexpr int CompareWidth = 70;
 constexpr int RightBoxSize = 24;
 constexpr int DrawnInset = 4; // the syllable's 16 pixels stand 4 in from the box's corner
 
-const std::array<const content::lesson2::ListeningQuiz*, 3> Quizzes
-    = { &content::lesson2::YVowelQuiz, &content::lesson2::ConsonantQuiz,
-          &content::lesson2::FinalQuiz };
-const std::array<const char*, 3> QuizNames = { "YVowelQuiz", "ConsonantQuiz", "FinalQuiz" };
+// Each quiz with the name its controls start with, in the order of its pages.
+struct NamedQuiz
+{
+    const char* name;
+    const content::lesson2::ListeningQuiz* quiz;
+};
+const std::array<NamedQuiz, 3> Quizzes = { { { "YVowelQuiz", &content::lesson2::YVowelQuiz },
+    { "ConsonantQuiz", &content::lesson2::ConsonantQuiz },
+    { "FinalQuiz", &content::lesson2::FinalQuiz } } };
 
 // An explanation on the page in 第１課's instruction look: navy, bold, wrapped
 // to the page's width, as tall as its text.
@@ -55,7 +58,7 @@ QLabel* instruction(QWidget& page, const std::string& name, int top, const char*
     return label;
 }
 
-// The index in Pages of the n-th page of the quiz family.
+// The n-th page of the quiz family, in tab order.
 const content::lesson2::Page& quizPage(int n)
 {
     for (const content::lesson2::Page& page : content::lesson2::Pages)
@@ -77,8 +80,8 @@ ListeningQuizPages::ListeningQuizPages(PageHost& host, const std::array<const ch
 {
     setObjectName(QStringLiteral("ListeningQuizPages"));
     for (std::size_t q = 0; q < m_quizzes.size(); ++q) {
-        m_quizzes[q].rows = Quizzes[q];
-        makeQuiz(host, m_quizzes[q], host.sheet(sheets[q]), QuizNames[q], int(q));
+        m_quizzes[q].rows = Quizzes[q].quiz;
+        makeQuiz(host, m_quizzes[q], host.sheet(sheets[q]), Quizzes[q].name, int(q));
     }
 }
 
