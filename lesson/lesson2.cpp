@@ -7,6 +7,7 @@
 #include "lesson/pages/lesson2/charts.h"
 #include "lesson/pages/lesson2/finals.h"
 #include "lesson/pages/lesson2/letterpages.h"
+#include "lesson/pages/lesson2/listeningquiz.h"
 #include "lesson/pages/lesson2/soundchanges.h"
 #include "lesson/pages/lesson2/wordlists.h"
 
@@ -54,6 +55,7 @@ void TLesson2::createPages()
     new pages::lesson2::SoundChangesPage(*this, sheetsOf<1>(sheets[Family::SoundChanges])[0]);
     new pages::lesson2::WordListPages(*this, sheetsOf<3>(sheets[Family::Words]));
     new pages::lesson2::CellChartPages(*this, sheetsOf<2>(sheets[Family::Chart]));
+    new pages::lesson2::ListeningQuizPages(*this, sheetsOf<3>(sheets[Family::Quiz]));
 }
 
 } // namespace lesson

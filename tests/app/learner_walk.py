@@ -329,6 +329,43 @@ def review():
     menu("Menu", "第１課")
 
 
+LESSON2_QUIZ_PAGES = ["母音の聞き分け２", "平音・激音・濃音の聞き分け", "パッチムの聞き分け"]
+
+
+def walk_lesson2_quizzes():
+    """On each quiz page of 第２課: 出題, then a wrong answer on purpose (the
+    question read from the record on disk), the verdict naming the right
+    syllable as a screen reader reads it, and 「正しい音」 to hear it. The
+    buttons are pressed through their accessible action, as a screen reader
+    does: windows the walk opened before may stand over the page."""
+    def press(node):
+        node.queryAction().doAction(0)
+
+    window = find("frame", "第２課", timeout=10)
+    for number, caption in enumerate(LESSON2_QUIZ_PAGES):
+        log("第２課: %s" % caption)
+        find("page tab", caption, within=window).queryAction().doAction(0)
+        time.sleep(0.6)
+        press(find("push button", "出題", within=window))
+        time.sleep(1.0)
+        syllable = last_question()
+        answers = [n for n, _ in walk(window)
+                   if n.getRoleName() == "push button" and n.name.endswith("これかな？")]
+        log("  asked %s; answers as read by a screen reader: %r"
+            % (syllable, [n.name for n in answers]))
+        wrong = [n for n in answers if n.name.split(" ", 1)[0] != syllable]
+        if not answers or len(wrong) != len(answers) - 1:
+            fail("the answers offered are not the asked syllable's group")
+        press(wrong[0])
+        verdict = find("label", lambda text: text.startswith("間違い！"), within=window, timeout=5)
+        log("  verdict: %s" % verdict.name)
+        if verdict.name != "間違い！ 正しくは %s" % syllable:
+            fail("the verdict does not name the right syllable")
+        press(find("push button", "正しい音 %s" % syllable, within=window, timeout=5))
+        log_streams()
+        time.sleep(1.0)
+        shot("lesson2-quiz-%d" % (number + 1))
+
 # What the learner does on the lesson pages: (what, page, actions), each
 # action a button to click (or None), the seconds to let it run, and the
 # screenshot then taken (or None); or a check to run.
@@ -497,6 +534,10 @@ def learner_walk():
     if len(cells) != 112:
         fail("the heat map's cells are not each named by syllable and band")
     shot("progress")
+
+    # TODO(merge): once 第２課 stands in the menu, open it and walk its quizzes:
+    # menu("Menu", "第２課")
+    # walk_lesson2_quizzes()
 
     shot("before-quit")
     quit_program()

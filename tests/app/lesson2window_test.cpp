@@ -142,6 +142,9 @@ TEST_F(Lesson2Window, BuiltPagesStandOnTheirSheetsWithTheirPictures)
         { "WordList3Column1Item1", "練習２－３" },
         { "Chart1Row1", "反切表（濃音）" },
         { "Chart2Row1Cell1", "反切表（ヤ行の母音）" },
+        { "YVowelQuizQuestion", "母音の聞き分け２" },
+        { "ConsonantQuizAnswer2", "平音・激音・濃音の聞き分け" },
+        { "FinalQuizGroup4Picture2", "パッチムの聞き分け" },
     };
     QTabWidget* tabs = window.PageControl1;
     for (const auto& [name, caption] : placed) {
@@ -161,6 +164,9 @@ TEST_F(Lesson2Window, BuiltPagesStandOnTheirSheetsWithTheirPictures)
     auto* letter = window.findChild<toolkit::Picture*>(QStringLiteral("DiphthongsLetter6"));
     ASSERT_NE(letter, nullptr);
     EXPECT_TRUE(letter->hasPicture()) << "ㅢ's picture beside its description button";
+    auto* syllable = window.findChild<toolkit::Picture*>(QStringLiteral("FinalQuizGroup4Picture2"));
+    ASSERT_NE(syllable, nullptr);
+    EXPECT_TRUE(syllable->hasPicture()) << "a quiz's syllable shows once its page was shown";
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 

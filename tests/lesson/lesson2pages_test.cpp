@@ -5,14 +5,20 @@
 
 #include "lesson/content/lesson2/chart.h"
 #include "lesson/content/lesson2/finals.h"
+#include "lesson/content/lesson2/pages.h"
+#include "lesson/content/lesson2/quizzes.h"
 #include "lesson/content/lesson2/words.h"
 #include "lesson/pages/lesson2/charts.h"
 #include "lesson/pages/lesson2/finals.h"
+#include "lesson/pages/lesson2/listeningquiz.h"
 #include "lesson/pages/lesson2/soundchanges.h"
 #include "lesson/pages/lesson2/wordlists.h"
 #include "lesson/pages/pagehost.h"
 #include "lesson/questionstate.h"
+#include "platform/mediaerrors.h"
+#include "platform/random.h"
 #include "platform/tickclock.h"
+#include "toolkit/errorbox.h"
 #include "toolkit/paintbox.h"
 
 #include <QAbstractButton>
@@ -21,6 +27,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -310,9 +318,8 @@ bool buttonOverBox(const QWidget* a, const QWidget* b)
     return false;
 }
 
-TEST_P(Lesson2Layout, ControlsStayOnThePageApartAndShowTheirWholeCaption)
+void expectLaidOut(QWidget& sheet)
 {
-    QWidget& sheet = show(GetParam());
     QWidget* surface = &sheet;
     if (auto* area = sheet.findChild<QScrollArea*>()) {
         EXPECT_EQ(area->geometry(), sheet.rect());
@@ -352,19 +359,291 @@ TEST_P(Lesson2Layout, ControlsStayOnThePageApartAndShowTheirWholeCaption)
     }
 }
 
+TEST_P(Lesson2Layout, ControlsStayOnThePageApartAndShowTheirWholeCaption)
+{
+    expectLaidOut(show(GetParam()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sheets, Lesson2Layout,
     ::testing::Values("Words1", "Words2", "Words3", "TenseChart", "YChart", "Finals", "Changes",
-        "YVowels", "Diphthongs", "Tense"),
+        "YVowels", "Diphthongs", "Tense", "Quiz1", "Quiz2", "Quiz3"),
     [](const auto& info) { return std::string(info.param); });
 
 // A word's meaning fits beside its drawing within its button.
 TEST_F(Lesson2Pages, EveryMeaningFitsBesideItsWord)
 {
-    for (auto* button : host.findChildren<lesson::pages::FlatButton*>()) {
-        const int needed = QFontMetrics(button->font()).horizontalAdvance(button->text());
-        EXPECT_LE(button->captionIndent() + needed, button->width())
-            << button->objectName().toStdString();
+    // The pages' buttons, not the tab bar's scroll arrows.
+    for (int page = 0; page < host.count(); ++page) {
+        for (auto* button : host.widget(page)->findChildren<lesson::pages::FlatButton*>()) {
+            const int needed = QFontMetrics(button->font()).horizontalAdvance(button->text());
+            EXPECT_LE(button->captionIndent() + needed, button->width())
+                << button->objectName().toStdString();
+        }
     }
+}
+
+// The three listening quizzes: 出題 plays a question of the quiz and offers
+// its group's syllables; an answer is judged against the window's question
+// and reported; a wrong one names and draws the right syllable and lets the
+// learner hear the chosen and the right one.
+using lesson::content::lesson2::ListeningQuiz;
+
+class Answers : public lesson::LessonObserver
+{
+public:
+    void questionAsked(const lesson::QuestionAsked& q) override
+    {
+        lines.push_back("asked " + q.quiz + " " + q.item);
+    }
+    void answerJudged(const lesson::AnswerJudged& a) override
+    {
+        lines.push_back("judged " + a.quiz + " " + a.chosen + " for " + a.asked
+            + (a.right ? " right" : " wrong"));
+    }
+    Log lines;
+};
+
+struct QuizCase
+{
+    const char* name;
+    const char* sheet;
+    std::string prefix; // of the quiz's control names
+    const ListeningQuiz& quiz;
+    int question; // the pick
+    int group; // the question's group
+    int rightSlot; // its place in the group
+    int wrongSlot;
+};
+
+void PrintTo(const QuizCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Lesson2Quiz : public Lesson2Pages, public ::testing::WithParamInterface<QuizCase>
+{
+protected:
+    void SetUp() override
+    {
+        Lesson2Pages::SetUp();
+        host.questions().addObserver(&answers);
+    }
+    void TearDown() override
+    {
+        host.questions().removeObserver(&answers);
+        Lesson2Pages::TearDown();
+    }
+
+    // Shows the case's page and presses its 出題 with the case's pick.
+    const QuizCase& ask()
+    {
+        const QuizCase& row = GetParam();
+        show(row.sheet);
+        nextPick = row.question;
+        click(named("Question"));
+        return row;
+    }
+    const char* named(const std::string& suffix)
+    {
+        m_name = GetParam().prefix + suffix;
+        return m_name.c_str();
+    }
+    QString verdict() { return control<QLabel>(named("Verdict")).text(); }
+    bool comparisonShown()
+    {
+        return control<QWidget>(named("RightSyllable")).isVisible()
+            && control<QWidget>(named("PlayChosen")).isVisible()
+            && control<QWidget>(named("PlayRight")).isVisible();
+    }
+    bool comparisonHidden()
+    {
+        return !control<QWidget>(named("RightSyllable")).isVisible()
+            && !control<QWidget>(named("PlayChosen")).isVisible()
+            && !control<QWidget>(named("PlayRight")).isVisible();
+    }
+
+    Answers answers;
+
+private:
+    std::string m_name;
+};
+
+TEST_P(Lesson2Quiz, QuestionPlaysItsSyllableOffersItsGroupAndARightAnswerIsJudgedRight)
+{
+    const QuizCase& row = ask();
+    const auto& asked = row.quiz.answerOf(row.question).item;
+    EXPECT_EQ(host.fake.played, Log { asked.recording });
+    EXPECT_TRUE(pagestest::allSpeechInManifest({ asked.recording }));
+    EXPECT_EQ(pickBounds, std::vector<std::int32_t> { row.quiz.questionCount() });
+    EXPECT_EQ(control<QAbstractButton>(named("Question")).text(), QStringLiteral("次の問題"));
+
+    // The group's pictures and buttons show, named by their syllables; no other group's.
+    const auto& group = row.quiz.groups[std::size_t(row.group)];
+    for (int i = 0; i < 3; ++i) {
+        const std::string slot = std::to_string(i);
+        auto& answer = control<QAbstractButton>(named("Answer" + slot));
+        ASSERT_EQ(answer.isVisible(), i < group.size()) << i;
+        if (i >= group.size())
+            continue;
+        const auto& choice = group.choices[std::size_t(i)];
+        EXPECT_EQ(answer.accessibleName(),
+            QString::fromUtf8(choice.item.hangul) + QStringLiteral(" これかな？"));
+        const std::string picture = "Group" + std::to_string(row.group) + "Picture" + slot;
+        EXPECT_TRUE(control<QWidget>(named(picture)).isVisible()) << picture;
+        const std::string added = row.prefix + picture + " " + choice.picture;
+        EXPECT_NE(std::find(host.pictures.begin(), host.pictures.end(), added), host.pictures.end())
+            << added;
+    }
+    for (std::size_t g = 0; g < row.quiz.groups.size(); ++g) {
+        if (int(g) != row.group) {
+            EXPECT_FALSE(
+                control<QWidget>(named("Group" + std::to_string(g) + "Picture0")).isVisible())
+                << g;
+        }
+    }
+
+    click(named("Answer" + std::to_string(row.rightSlot)));
+    EXPECT_EQ(verdict(), QStringLiteral("正解！"));
+    EXPECT_EQ(control<QLabel>(named("Verdict")).palette().color(QPalette::WindowText),
+        QColor(0, 0x80, 0));
+    EXPECT_EQ(host.fake.feedback, Log { "Sounds\\Tada.wav" });
+    EXPECT_TRUE(comparisonHidden());
+    const std::string key = "lesson2." + row.prefix + " ";
+    EXPECT_EQ(answers.lines,
+        (Log { "asked " + key + asked.hangul,
+            "judged " + key + asked.hangul + " for " + asked.hangul + " right" }));
+}
+
+TEST_P(Lesson2Quiz, WrongAnswerShowsTheRightSyllableAndPlaysEitherUntilTheNextQuestion)
+{
+    const QuizCase& row = ask();
+    const auto& right = row.quiz.answerOf(row.question).item;
+    const auto& chosen
+        = row.quiz.groups[std::size_t(row.group)].choices[std::size_t(row.wrongSlot)].item;
+    click(named("Answer" + std::to_string(row.wrongSlot)));
+    EXPECT_EQ(verdict(), QStringLiteral("間違い！ 正しくは ") + QString::fromUtf8(right.hangul));
+    EXPECT_EQ(control<QLabel>(named("Verdict")).palette().color(QPalette::WindowText),
+        QColor(0xFF, 0, 0));
+    EXPECT_EQ(host.fake.feedback, Log { "Sounds\\Chord.wav" });
+    const std::string key = "lesson2." + row.prefix + " ";
+    EXPECT_EQ(
+        answers.lines.back(), "judged " + key + chosen.hangul + " for " + right.hangul + " wrong");
+
+    ASSERT_TRUE(comparisonShown());
+    EXPECT_TRUE(drawnAsRendered(
+        box(named("RightSyllable")), { { { 4, 4, right.coded, hangul::clBlue } } }));
+    EXPECT_EQ(box(named("RightSyllable")).accessibleName(), QString::fromUtf8(right.hangul));
+    EXPECT_EQ(control<QWidget>(named("PlayChosen")).accessibleName(),
+        QStringLiteral("選んだ音 ") + QString::fromUtf8(chosen.hangul));
+    EXPECT_EQ(control<QWidget>(named("PlayRight")).accessibleName(),
+        QStringLiteral("正しい音 ") + QString::fromUtf8(right.hangul));
+    click(named("PlayChosen"));
+    click(named("PlayRight"));
+    click(named("PlayChosen"));
+    EXPECT_EQ(host.fake.played,
+        (Log { right.recording, chosen.recording, right.recording, chosen.recording }));
+    EXPECT_NE(std::string(chosen.recording), right.recording);
+    EXPECT_TRUE(pagestest::allSpeechInManifest({ chosen.recording }));
+    // The longest verdict and the comparison fit on the page.
+    expectLaidOut(host.sheet(row.sheet));
+
+    // The next question takes the comparison away, and so does a right answer.
+    click(named("Question"));
+    EXPECT_EQ(verdict(), QString());
+    EXPECT_TRUE(comparisonHidden());
+    click(named("Answer" + std::to_string(row.wrongSlot)));
+    ASSERT_TRUE(comparisonShown());
+    click(named("Answer" + std::to_string(row.rightSlot)));
+    EXPECT_EQ(verdict(), QStringLiteral("正解！"));
+    EXPECT_TRUE(comparisonHidden());
+}
+
+using lesson::content::lesson2::ConsonantQuiz;
+using lesson::content::lesson2::FinalQuiz;
+using lesson::content::lesson2::YVowelQuiz;
+
+INSTANTIATE_TEST_SUITE_P(Quizzes, Lesson2Quiz,
+    ::testing::Values(QuizCase { "YVowelPairEo", "Quiz1", "YVowelQuiz", YVowelQuiz, 3, 1, 1, 0 },
+        QuizCase { "ConsonantTripleTensePpa", "Quiz2", "ConsonantQuiz", ConsonantQuiz, 8, 2, 2, 0 },
+        QuizCase { "FinalPairMun", "Quiz3", "FinalQuiz", FinalQuiz, 10, 3, 1, 0 }),
+    pagestest::RowName {});
+
+// A question drawn on another quiz page is the window's question here too:
+// the answer is judged against it, but none of the shown syllables is right,
+// so there is nothing to compare.
+TEST_F(Lesson2Pages, AnswerToAnotherPagesQuestionComparesNothing)
+{
+    show("Quiz2");
+    nextPick = 4; // 타
+    click("ConsonantQuizQuestion");
+    show("Quiz1");
+    click("YVowelQuizAnswer0");
+    EXPECT_EQ(control<QLabel>("YVowelQuizVerdict").text(), QStringLiteral("間違い！"));
+    EXPECT_FALSE(control<QWidget>("YVowelQuizPlayRight").isVisible());
+}
+
+// Each page says what it teaches and what to click, and Tab reaches 出題,
+// the answers, then the two buttons to compare.
+TEST_F(Lesson2Pages, QuizPagesExplainThemselvesAndTabWalksQuestionAnswersComparison)
+{
+    const std::pair<const char*, const char*> pages[]
+        = { { "Quiz1", "YVowelQuiz" }, { "Quiz2", "ConsonantQuiz" }, { "Quiz3", "FinalQuiz" } };
+    std::size_t page = 0;
+    for (const auto& [sheet, prefix] : pages) {
+        while (
+            lesson::content::lesson2::Pages[page].family != lesson::content::lesson2::Family::Quiz)
+            ++page;
+        const auto& about = lesson::content::lesson2::Pages[page++];
+        QWidget& shown = show(sheet);
+        const std::string name = prefix;
+        EXPECT_EQ(control<QLabel>((name + "Explanation").c_str()).text(),
+            QString::fromUtf8(about.explanation));
+        EXPECT_EQ(control<QLabel>((name + "Steps").c_str()).text(), QString::fromUtf8(about.steps));
+        EXPECT_EQ(control<QLabel>((name + "Steps").c_str()).palette().color(QPalette::WindowText),
+            QColor(0, 0, 0x80));
+        QWidget& first = control<QWidget>((name + "Question").c_str());
+        std::vector<QString> expected;
+        for (const char* suffix :
+            { "Question", "Answer0", "Answer1", "Answer2", "PlayChosen", "PlayRight" })
+            expected.push_back(QString::fromStdString(name + suffix));
+        EXPECT_EQ(testsupport::tabOrder(&first, &shown), expected);
+    }
+}
+
+// Enter asks from the tab row, as a dialog's default button, and presses an
+// answer that has the focus instead.
+TEST_F(Lesson2Pages, EnterAsksFromTheTabRowAndPressesAFocusedAnswer)
+{
+    show("Quiz2");
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    nextPick = 1;
+    host.tabBar()->setFocus();
+    QTest::keyClick(host.tabBar(), Qt::Key_Return);
+    EXPECT_EQ(host.fake.played, Log { ConsonantQuiz.answerOf(1).item.recording });
+    auto& answer = control<QWidget>("ConsonantQuizAnswer1");
+    answer.setFocus();
+    QTest::keyClick(&answer, Qt::Key_Return);
+    EXPECT_EQ(control<QLabel>("ConsonantQuizVerdict").text(), QStringLiteral("正解！"));
+    EXPECT_EQ(host.fake.played.size(), 1u);
+}
+
+// A question whose recording cannot be opened is still the question: the
+// error box tells, its group is offered and the answers are judged against it.
+TEST_F(Lesson2Pages, UnopenableQuestionStillOffersItsGroup)
+{
+    QStringList errorBoxes;
+    testsupport::ScopedHook<toolkit::ErrorBoxPresenter> boxes { toolkit::setErrorBoxPresenter,
+        [&](const QString& text) { errorBoxes << text; } };
+    host.fake.onPlay = [](const std::string&) { throw platform::DeviceError(); };
+    show("Quiz3");
+    nextPick = 7; // 갇, in the group 각 갇 갑
+    click("FinalQuizQuestion");
+    EXPECT_EQ(errorBoxes.size(), 1);
+    EXPECT_TRUE(control<QWidget>("FinalQuizGroup2Picture1").isVisible());
+    EXPECT_FALSE(control<QWidget>("FinalQuizGroup0Picture1").isVisible());
+    click("FinalQuizAnswer1");
+    EXPECT_EQ(control<QLabel>("FinalQuizVerdict").text(), QStringLiteral("正解！"));
 }
 
 } // namespace

@@ -8,15 +8,18 @@
 #include "lesson/pages/lesson2/charts.h"
 #include "lesson/pages/lesson2/finals.h"
 #include "lesson/pages/lesson2/letterpages.h"
+#include "lesson/pages/lesson2/listeningquiz.h"
 #include "lesson/pages/lesson2/soundchanges.h"
 #include "lesson/pages/lesson2/wordlists.h"
 #include "lesson/pages/pagehost.h"
 #include "lesson/questionstate.h"
+#include "platform/random.h"
 #include "platform/tickclock.h"
 #include "toolkit/paintbox.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -66,9 +69,10 @@ public:
             onPlay(path);
         played.push_back(path);
     }
-    void playFeedback(const std::string&) override { }
+    void playFeedback(const std::string& path) override { feedback.push_back(path); }
 
     Log played;
+    Log feedback;
     std::function<void(const std::string&)> onPlay;
 };
 
@@ -84,31 +88,40 @@ public:
     Log lines;
 };
 
-// A window of named sheets, one shown at a time, as a lesson frame gives them.
-class TestHost : public QWidget, public lesson::pages::PageHost
+// Tab pages of named sheets, one shown at a time, as a lesson frame gives them
+// (a quiz's question button is its page's default button, which only a tab
+// sheet has).
+class TestHost : public QTabWidget, public lesson::pages::PageHost
 {
 public:
     TestHost()
     {
-        resize(SheetWidth, SheetHeight);
         for (const char* name : { "Words1", "Words2", "Words3", "TenseChart", "YChart", "Finals",
-                 "Changes", "YVowels", "Diphthongs", "Tense" }) {
-            auto* sheet = new QWidget(this);
+                 "Changes", "YVowels", "Diphthongs", "Tense", "Quiz1", "Quiz2", "Quiz3" }) {
+            auto* sheet = new QWidget;
             sheet->setObjectName(QString::fromLatin1(name));
-            sheet->setGeometry(0, 0, SheetWidth, SheetHeight);
-            sheet->hide();
+            addTab(sheet, QString::fromLatin1(name));
         }
         m_questions.addObserver(&exposures);
     }
     ~TestHost() override { m_questions.removeObserver(&exposures); }
 
+    // Sizes the tab pages so that each sheet is SheetWidth x SheetHeight.
+    void fitSheets()
+    {
+        resize(SheetWidth, SheetHeight);
+        show();
+        resize(QSize(SheetWidth, SheetHeight) + size() - currentWidget()->size());
+        QCoreApplication::processEvents();
+    }
+
     QWidget& sheet(std::string_view name) override
     {
-        auto* found = findChild<QWidget*>(
-            QString::fromUtf8(name.data(), qsizetype(name.size())), Qt::FindDirectChildrenOnly);
-        if (!found)
-            throw std::logic_error("no tab sheet " + std::string(name));
-        return *found;
+        const QString wanted = QString::fromUtf8(name.data(), qsizetype(name.size()));
+        for (int i = 0; i < count(); ++i)
+            if (widget(i)->objectName() == wanted)
+                return *widget(i);
+        throw std::logic_error("no tab sheet " + std::string(name));
     }
     lesson::LessonSound& sound() override { return fake; }
     lesson::QuestionState& questions() override { return m_questions; }
@@ -138,7 +151,8 @@ protected:
         new lesson::pages::lesson2::FinalsPage(host, "Finals");
         new lesson::pages::lesson2::SoundChangesPage(host, "Changes");
         new lesson::pages::lesson2::LetterPages(host, { "YVowels", "Diphthongs", "Tense" });
-        host.show();
+        new lesson::pages::lesson2::ListeningQuizPages(host, { "Quiz1", "Quiz2", "Quiz3" });
+        host.fitSheets();
     }
     void TearDown() override
     {
@@ -148,8 +162,7 @@ protected:
 
     QWidget& show(const char* name)
     {
-        for (QWidget* sheet : host.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            sheet->setVisible(sheet->objectName() == QLatin1String(name));
+        host.setCurrentWidget(&host.sheet(name));
         QCoreApplication::processEvents();
         return host.sheet(name);
     }
@@ -164,11 +177,19 @@ protected:
     toolkit::PaintBox& box(const char* name) { return control<toolkit::PaintBox>(name); }
 
     TestHost host;
+    // Random picks return nextPick; the bounds asked for are kept.
+    std::int32_t nextPick = 0;
+    std::vector<std::int32_t> pickBounds;
 
 private:
     std::uint64_t m_now = 1000000;
     testsupport::ScopedHook<platform::MillisecondSource> m_clock { platform::setTickSource,
         [this] { return m_now += 50; } };
+    testsupport::ScopedHook<platform::RandomPick> m_pick { platform::setRandomPick,
+        [this](std::int32_t bound) {
+            pickBounds.push_back(bound);
+            return nextPick;
+        } };
     QTimer m_ticker;
 };
 

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "pagestest.h"
 
+#include "lesson/lesson2.h"
+
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
@@ -21,16 +23,6 @@ using namespace pagestest;
 // from.
 class PageLayout : public PagesTest, public ::testing::WithParamInterface<const char*>
 {
-protected:
-    // The named controls standing directly on the sheet and shown with it.
-    std::vector<QWidget*> controlsOf(QWidget& sheet) const
-    {
-        std::vector<QWidget*> controls;
-        for (QWidget* w : sheet.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!w->objectName().isEmpty() && w->isVisibleTo(&sheet))
-                controls.push_back(w);
-        return controls;
-    }
 };
 
 // The one overlap placed on purpose: a word page's button starts on the paint
@@ -57,10 +49,18 @@ QRect shownPart(const QWidget* w)
     return w->geometry();
 }
 
-TEST_P(PageLayout, ControlsStayOnThePageApartAndShowTheirWholeCaption)
+// The named controls standing directly on the sheet and shown with it.
+std::vector<QWidget*> controlsOf(QWidget& sheet)
 {
-    showPage(GetParam());
-    QWidget& sheet = *control<QWidget>(GetParam());
+    std::vector<QWidget*> controls;
+    for (QWidget* w : sheet.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->objectName().isEmpty() && w->isVisibleTo(&sheet))
+            controls.push_back(w);
+    return controls;
+}
+
+void expectLaidOut(QWidget& sheet)
+{
     const std::vector<QWidget*> controls = controlsOf(sheet);
     ASSERT_FALSE(controls.empty());
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -92,10 +92,42 @@ TEST_P(PageLayout, ControlsStayOnThePageApartAndShowTheirWholeCaption)
     }
 }
 
+TEST_P(PageLayout, ControlsStayOnThePageApartAndShowTheirWholeCaption)
+{
+    showPage(GetParam());
+    expectLaidOut(*control<QWidget>(GetParam()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sheets, PageLayout,
     ::testing::Values("TabSheet1", "TabSheet2", "TabSheet4", "TabSheet3", "TabSheet5", "TabSheet6",
         "TabSheet7", "TabSheet8", "TabSheet9", "TabSheet10", "TabSheet11", "TabSheet13",
         "TabSheet14", "TabSheet15", "TabSheet16", "TabSheet17"),
+    [](const auto& info) { return std::string(info.param); });
+
+// 第２課's sheets in their own window, beside 第１課's.
+class Lesson2PageLayout : public PagesTest, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        PagesTest::SetUp();
+        m_lesson2 = new lesson::TLesson2(lesson->mdiArea());
+    }
+
+    lesson::TLesson2* m_lesson2 = nullptr;
+};
+
+TEST_P(Lesson2PageLayout, ControlsStayOnThePageApartAndShowTheirWholeCaption)
+{
+    auto* sheet = m_lesson2->findChild<QWidget*>(QString::fromLatin1(GetParam()));
+    ASSERT_TRUE(sheet);
+    m_lesson2->PageControl1->setCurrentWidget(sheet);
+    QCoreApplication::processEvents();
+    expectLaidOut(*sheet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, Lesson2PageLayout,
+    ::testing::Values("Lesson2Sheet2", "Lesson2Sheet5", "Lesson2Sheet7"),
     [](const auto& info) { return std::string(info.param); });
 
 } // namespace

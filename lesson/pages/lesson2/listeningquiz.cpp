@@ -1,0 +1,260 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#include "lesson/pages/lesson2/listeningquiz.h"
+
+#include "hangul/codedtext.h"
+#include "lesson/content/lesson2/pages.h"
+#include "lesson/content/lesson2/quizzes.h"
+#include "lesson/helpers.h"
+#include "lesson/pages/pagehost.h"
+#include "lesson/pages/pagekit.h"
+#include "toolkit/controls.h"
+#include "toolkit/paintbox.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <stdexcept>
+
+namespace lesson::pages::lesson2 {
+
+namespace {
+
+using content::Kind;
+using content::lesson2::Choice;
+using content::lesson2::ChoiceGroup;
+
+constexpr int Left = 8;
+constexpr int TextWidth = 505;
+constexpr int QuestionWidth = 80;
+constexpr int SlotLeft = 104;
+constexpr int SlotPitch = 88;
+constexpr int PictureSize = 72;
+constexpr int AnswerHeight = 22;
+constexpr int VerdictLeft = 370;
+constexpr int VerdictWidth = 143;
+constexpr int CompareWidth = 70;
+constexpr int RightBoxSize = 24;
+constexpr int DrawnInset = 4; // the syllable's 16 pixels stand 4 in from the box's corner
+
+// Each quiz with the name its controls start with, in the order of its pages.
+struct NamedQuiz
+{
+    const char* name;
+    const content::lesson2::ListeningQuiz* quiz;
+};
+const std::array<NamedQuiz, 3> Quizzes = { { { "YVowelQuiz", &content::lesson2::YVowelQuiz },
+    { "ConsonantQuiz", &content::lesson2::ConsonantQuiz },
+    { "FinalQuiz", &content::lesson2::FinalQuiz } } };
+
+// An explanation on the page in 第１課's instruction look: navy, bold, wrapped
+// to the page's width, as tall as its text.
+QLabel* instruction(QWidget& page, const std::string& name, int top, const char* text)
+{
+    QLabel* label = toolkit::makeLabel(&page,
+        { name.c_str(), QRect(Left, top, TextWidth, 16), QString::fromUtf8(text), 12, true,
+            hangul::clNavy, true });
+    label->resize(TextWidth, label->heightForWidth(TextWidth));
+    return label;
+}
+
+// The n-th page of the quiz family, in tab order.
+const content::lesson2::Page& quizPage(int n)
+{
+    for (const content::lesson2::Page& page : content::lesson2::Pages)
+        if (page.family == content::lesson2::Family::Quiz && n-- == 0)
+            return page;
+    throw std::logic_error("第２課 has fewer listening quiz pages than quizzes");
+}
+
+QString syllable(const Choice& choice)
+{
+    return QString::fromUtf8(choice.item.hangul);
+}
+
+} // namespace
+
+ListeningQuizPages::ListeningQuizPages(PageHost& host, const std::array<const char*, 3>& sheets)
+    : QObject(&host.sheet(sheets.front()))
+    , m_host(host)
+{
+    setObjectName(QStringLiteral("ListeningQuizPages"));
+    for (std::size_t q = 0; q < m_quizzes.size(); ++q) {
+        m_quizzes[q].rows = Quizzes[q].quiz;
+        makeQuiz(host, m_quizzes[q], host.sheet(sheets[q]), Quizzes[q].name, int(q));
+    }
+}
+
+void ListeningQuizPages::makeQuiz(
+    PageHost& host, Quiz& quiz, QWidget& page, const char* name, int pageNumber)
+{
+    const std::string prefix = name;
+    const content::lesson2::ListeningQuiz& rows = *quiz.rows;
+    quiz.questions = { "lesson2." + prefix, QuestionKind::Listening, {} };
+    for (int k = 0; k < rows.questionCount(); ++k) {
+        const Choice& answer = rows.answerOf(k);
+        quiz.questions.questions.push_back({ answer.item.hangul, answer.item.recording });
+    }
+
+    const content::lesson2::Page& about = quizPage(pageNumber);
+    QLabel* explanation = instruction(page, prefix + "Explanation", 6, about.explanation);
+    QLabel* steps
+        = instruction(page, prefix + "Steps", explanation->geometry().bottom() + 5, about.steps);
+    const int top = steps->geometry().bottom() + 10;
+
+    const std::string questionName = prefix + "Question";
+    quiz.question = &make<QPushButton>(host, page,
+        { .name = questionName.c_str(),
+            .box = { Left, top, QuestionWidth, 25 },
+            .caption = "出題",
+            .hint = "聞き取り問題の出題" });
+    setDefaultButton(&page, quiz.question);
+    onClick(quiz.question, [this, &quiz] { ask(quiz); });
+
+    // The pictures of every group stand in the same slots; one group shows.
+    for (std::size_t g = 0; g < rows.groups.size(); ++g) {
+        const ChoiceGroup& group = rows.groups[g];
+        std::array<QWidget*, 3>& pictures = quiz.pictures.emplace_back();
+        for (int i = 0; i < group.size(); ++i) {
+            const Choice& choice = group.choices[std::size_t(i)];
+            const std::string pictureName
+                = prefix + "Group" + std::to_string(g) + "Picture" + std::to_string(i);
+            QWidget& picture = make(host, page,
+                { .name = pictureName.c_str(),
+                    .box = { SlotLeft + i * SlotPitch, top, PictureSize, PictureSize },
+                    .kind = Kind::Picture,
+                    .picture = choice.picture });
+            picture.setAccessibleName(syllable(choice));
+            pictures[std::size_t(i)] = &picture;
+        }
+    }
+
+    std::vector<QWidget*> chain { quiz.question };
+    for (int i = 0; i < 3; ++i) {
+        const std::string answerName = prefix + "Answer" + std::to_string(i);
+        QPushButton& answer = make<QPushButton>(host, page,
+            { .name = answerName.c_str(),
+                .box
+                = { SlotLeft + i * SlotPitch, top + PictureSize + 4, PictureSize, AnswerHeight },
+                .caption = "これかな？" });
+        onClick(&answer, [this, &quiz, i] { judge(quiz, i); });
+        quiz.answers[std::size_t(i)] = &answer;
+        chain.push_back(&answer);
+    }
+
+    const std::string verdictName = prefix + "Verdict";
+    quiz.verdict = &make<QLabel>(host, page,
+        { .name = verdictName.c_str(),
+            .box = { VerdictLeft, top + 4, VerdictWidth, 16 },
+            .look = { 12, true },
+            .kind = Kind::Label });
+    const std::string rightName = prefix + "RightSyllable";
+    quiz.right = &make<toolkit::PaintBox>(host, page,
+        { .name = rightName.c_str(),
+            .box = { VerdictLeft, top + 24, RightBoxSize, RightBoxSize },
+            .kind = Kind::PaintBox });
+    const std::string chosenName = prefix + "PlayChosen";
+    quiz.playChosen = &make<QPushButton>(host, page,
+        { .name = chosenName.c_str(),
+            .box = { VerdictLeft, top + 54, CompareWidth, 25 },
+            .caption = "選んだ音",
+            .hint = "選んだ音節の発音を聞きます" });
+    const std::string playRightName = prefix + "PlayRight";
+    quiz.playRight = &make<QPushButton>(host, page,
+        { .name = playRightName.c_str(),
+            .box = { VerdictLeft + CompareWidth + 3, top + 54, CompareWidth, 25 },
+            .caption = "正しい音",
+            .hint = "正しい音節の発音を聞きます" });
+    onClick(quiz.playChosen, [this, &quiz] { m_host.sound().playRecording(quiz.chosenRecording); });
+    onClick(quiz.playRight, [this, &quiz] { m_host.sound().playRecording(quiz.rightRecording); });
+    chain.push_back(quiz.playChosen);
+    chain.push_back(quiz.playRight);
+    setTabChain(chain);
+
+    showGroup(quiz, 0);
+    hideComparison(quiz);
+}
+
+void ListeningQuizPages::ask(Quiz& quiz)
+{
+    quiz.verdict->setText(QString());
+    hideComparison(quiz);
+    quiz.question->setText(QStringLiteral("次の問題"));
+    const auto showDrawn = [&] {
+        const ChoiceGroup& group = quiz.rows->groupOf(m_host.questions().currentQuestion());
+        showGroup(quiz, int(&group - quiz.rows->groups.data()));
+    };
+    try {
+        m_host.questions().ask(quiz.questions);
+    } catch (...) {
+        // A question whose recording cannot be opened is still the question.
+        showDrawn();
+        throw;
+    }
+    showDrawn();
+}
+
+void ListeningQuizPages::judge(Quiz& quiz, int slot)
+{
+    const int chosen = quiz.firstOfGroup + slot;
+    const bool right = m_host.questions().judge(quiz.questions, chosen).right;
+    showVerdictText(quiz.verdict, right);
+    const int k = m_host.questions().currentQuestion();
+    // Compared only against a syllable the page offers: a question another
+    // page drew may be none of the shown group's.
+    const int size = quiz.rows->groups[std::size_t(quiz.shownGroup)].size();
+    if (!right && k >= quiz.firstOfGroup && k < quiz.firstOfGroup + size)
+        showComparison(quiz, chosen, k);
+    else
+        hideComparison(quiz);
+}
+
+void ListeningQuizPages::showGroup(Quiz& quiz, int group)
+{
+    quiz.shownGroup = group;
+    quiz.firstOfGroup = 0;
+    for (int g = 0; g < group; ++g)
+        quiz.firstOfGroup += quiz.rows->groups[std::size_t(g)].size();
+    for (std::size_t g = 0; g < quiz.pictures.size(); ++g)
+        for (QWidget* picture : quiz.pictures[g])
+            if (picture)
+                picture->setVisible(int(g) == group);
+    const ChoiceGroup& shown = quiz.rows->groups[std::size_t(group)];
+    for (int i = 0; i < 3; ++i) {
+        QPushButton* answer = quiz.answers[std::size_t(i)];
+        answer->setVisible(i < shown.size());
+        if (i < shown.size()) {
+            const QString text = syllable(shown.choices[std::size_t(i)]);
+            answer->setAccessibleName(text + QLatin1Char(' ') + answer->text());
+            answer->setAccessibleDescription(text);
+        }
+    }
+}
+
+void ListeningQuizPages::showComparison(Quiz& quiz, int chosen, int k)
+{
+    const Choice& mine = quiz.rows->answerOf(chosen);
+    const Choice& right = quiz.rows->answerOf(k);
+    quiz.verdict->setText(quiz.verdict->text() + QStringLiteral(" 正しくは ") + syllable(right));
+    quiz.right->clear(hangul::clSilver);
+    hangul::DrawCodedAt(*quiz.right, { DrawnInset, DrawnInset }, right.item.coded, hangul::clBlue);
+    setShownText(*quiz.right, syllable(right));
+    quiz.chosenRecording = mine.item.recording;
+    quiz.rightRecording = right.item.recording;
+    quiz.playChosen->setAccessibleName(QStringLiteral("選んだ音 ") + syllable(mine));
+    quiz.playRight->setAccessibleName(QStringLiteral("正しい音 ") + syllable(right));
+    for (QWidget* shown : { static_cast<QWidget*>(quiz.right),
+             static_cast<QWidget*>(quiz.playChosen), static_cast<QWidget*>(quiz.playRight) })
+        shown->show();
+}
+
+void ListeningQuizPages::hideComparison(Quiz& quiz)
+{
+    quiz.right->hide();
+    quiz.playChosen->hide();
+    quiz.playRight->hide();
+    quiz.chosenRecording.clear();
+    quiz.rightRecording.clear();
+}
+
+} // namespace lesson::pages::lesson2
