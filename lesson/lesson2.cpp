@@ -7,6 +7,7 @@
 #include "lesson/pages/lesson2/charts.h"
 #include "lesson/pages/lesson2/finals.h"
 #include "lesson/pages/lesson2/soundchanges.h"
+#include "lesson/pages/lesson2/streetcards.h"
 #include "lesson/pages/lesson2/wordlists.h"
 
 #include <algorithm>
@@ -52,6 +53,7 @@ void TLesson2::createPages()
     new pages::lesson2::SoundChangesPage(*this, sheetsOf<1>(sheets[Family::SoundChanges])[0]);
     new pages::lesson2::WordListPages(*this, sheetsOf<3>(sheets[Family::Words]));
     new pages::lesson2::CellChartPages(*this, sheetsOf<2>(sheets[Family::Chart]));
+    new pages::lesson2::StreetCardsPage(*this, sheetsOf<1>(sheets[Family::Cards])[0]);
 }
 
 } // namespace lesson

@@ -10,7 +10,8 @@
 #   learner_walk.py SCENARIO SHOT_TOOL OUT_DIR
 #
 # SCENARIO is "walk" (every page and window, then quit), "dump" (prints the
-# tree), "quit-with-rows" (twenty chart rows pressed quickly, then quit: the
+# tree), "lesson2-pages" (第２課 opened from the menu, each of its pages saved
+# as OUT_DIR/lesson2-NN-NAME.png for docs/pages/, then quit), "quit-with-rows" (twenty chart rows pressed quickly, then quit: the
 # process must be gone within two seconds), or one of the faults:
 # "missing-font", "missing-picture", "missing-recording", "corrupt-wav" (the
 # fault's error box, then the program going on).
@@ -348,6 +349,113 @@ LESSON_STEPS = [
 ]
 
 
+LESSON2_FRAME = "第２課"
+# The file names of 第２課's pages in docs/pages/, in tab order.
+LESSON2_PAGE_SHOTS = [
+    ("ヤ行の母音", "y-vowels"), ("母音の聞き分け２", "y-vowel-quiz"),
+    ("二重母音", "diphthongs"), ("濃音", "tense"),
+    ("平音・激音・濃音の聞き分け", "consonant-quiz"), ("パッチム", "finals"),
+    ("パッチムの聞き分け", "final-quiz"), ("発音の変化", "sound-changes"),
+    ("練習２－１", "exercise-2-1"), ("練習２－２", "exercise-2-2"), ("練習２－３", "exercise-2-3"),
+    ("反切表（濃音）", "chart-tense"), ("反切表（ヤ行の母音）", "chart-y-vowels"),
+    ("練習：街で読む", "street-cards"),
+]
+
+
+def open_lesson2():
+    """Opens 第２課 as a learner at the keyboard does: Alt+M, then its key 2."""
+    click(find("menu bar"))  # the main window active, no menu opened (the bar's gap)
+    key("Escape")
+    key("alt+m")
+    find("popup menu", timeout=5)
+    key("2")
+    return find("frame", LESSON2_FRAME, timeout=10)
+
+
+def open_lesson2_page(frame, caption):
+    """Turns 第２課 to the page of that caption through its tab's action."""
+    find("page tab", caption, within=frame).queryAction().doAction(0)
+    end = time.time() + 5
+    while find("page tab list", within=frame).name != caption:
+        if time.time() > end:
+            fail("page %s of 第２課 did not open" % caption)
+        time.sleep(0.1)
+    time.sleep(0.4)
+
+
+def street_cards():
+    """The cards of 練習：街で読む, word to meaning, as the lesson's table has them."""
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                          "../../lesson/content/lesson2/words.cpp")
+    table = open(source, encoding="utf-8").read().split("StreetCards = {{", 1)[1]
+    table = table.split("}};", 1)[0]
+    return dict(re.findall(r'\{"([^"]+)", "[^"]*", "([^"]*)"', table))
+
+
+def play_and_hear(frame, name, what):
+    """Clicks the button of that accessible name in 第２課 and checks that its
+    recording reached the sound server."""
+    click(find("push button", name, within=frame))
+    time.sleep(0.3)
+    streams = sink_inputs()
+    log("  %s: streams on the sound server while it plays: %d" % (what, streams))
+    if streams == 0:
+        fail("%s played nothing" % what)
+
+
+def walk_lesson2(frame):
+    """A word, a chart row, a パッチム syllable and a card of 第２課."""
+    log("第２課: a word, 우유")
+    open_lesson2_page(frame, "練習２－１")
+    play_and_hear(frame, "우유 牛乳", "the word 우유")
+    time.sleep(1.0)
+    shot("lesson2-word")
+
+    log("第２課: a chart row, ㄲ")
+    open_lesson2_page(frame, "反切表（濃音）")
+    play_and_hear(frame, "ㄲ", "the row ㄲ")
+    time.sleep(5.0)
+    shot("lesson2-chart-row")
+
+    log("第２課: a パッチム syllable, 각")
+    open_lesson2_page(frame, "パッチム")
+    play_and_hear(frame, "각", "the syllable 각")
+    time.sleep(0.8)
+
+    log("第２課: a card, its meaning, its sound")
+    open_lesson2_page(frame, "練習：街で読む")
+    cards = street_cards()
+    click(find("push button", "出題", within=frame))
+    time.sleep(0.5)
+    word = find(None, lambda caption: caption in cards, within=frame, timeout=5).name
+    click(find("push button", "意味：", within=frame))
+    meaning = find("label", cards[word], within=frame, timeout=5).name
+    log("  card as read by a screen reader: %s, meaning %s" % (word, meaning))
+    play_and_hear(frame, "発音", "the card " + word)
+    time.sleep(1.0)
+    shot("lesson2-card")
+
+
+def shoot_lesson2_pages(frame):
+    """Saves each page of 第２課 as it first opens, under its name for docs/pages/."""
+    tabs = [n.name for n, _ in walk(find("page tab list", within=frame))
+            if n.getRoleName() == "page tab"]
+    if tabs != [caption for caption, _ in LESSON2_PAGE_SHOTS]:
+        fail("第２課's pages are not those named for docs/pages/: %r" % tabs)
+    for number, (caption, name) in enumerate(LESSON2_PAGE_SHOTS, 1):
+        open_lesson2_page(frame, caption)
+        path = "%s/lesson2-%02d-%s.png" % (OUT_DIR, number, name)
+        subprocess.run([SHOT_TOOL, path], check=True)
+        log("  screenshot " + path)
+
+
+def lesson2_pages():
+    main_window()
+    time.sleep(1.0)
+    shoot_lesson2_pages(open_lesson2())
+    quit_program()
+
+
 def learner_walk():
     main_window()
     time.sleep(1.0)
@@ -371,6 +479,16 @@ def learner_walk():
             time.sleep(pause)
             if picture:
                 shot(picture)
+
+    log("第２課, opened from the menu by its access key")
+    lesson2 = open_lesson2()
+    shot("lesson2")
+    walk_lesson2(lesson2)
+    # MERGE: the demonstration and quiz walks of 第２課 run here once they are defined.
+    for more in (globals().get("walk_lesson2_demonstration"), globals().get("walk_lesson2_quizzes")):
+        if more:
+            more(lesson2)
+    menu("Menu", "第１課")
 
     log("the font window")
     menu("Help", "フォントの表示")
@@ -485,6 +603,8 @@ def quit_with_rows_queued():
 
 if SCENARIO == "walk":
     learner_walk()
+elif SCENARIO == "lesson2-pages":
+    lesson2_pages()
 elif SCENARIO == "quit-with-rows":
     quit_with_rows_queued()
 elif SCENARIO in ("missing-font", "missing-picture", "missing-recording", "corrupt-wav"):

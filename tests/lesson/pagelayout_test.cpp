@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
-#include "pagestest.h"
+#include "lesson2window.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -15,23 +15,15 @@ namespace {
 
 using namespace pagestest;
 
-// The layout rules of a page, checked on the window as it stands rather than
-// on the tables: a control lost off its page, two controls that cover each
-// other, a caption cut off all show to the learner whatever table they come
-// from.
-class PageLayout : public PagesTest, public ::testing::WithParamInterface<const char*>
+// The named controls standing directly on the sheet and shown with it.
+std::vector<QWidget*> controlsOf(QWidget& sheet)
 {
-protected:
-    // The named controls standing directly on the sheet and shown with it.
-    std::vector<QWidget*> controlsOf(QWidget& sheet) const
-    {
-        std::vector<QWidget*> controls;
-        for (QWidget* w : sheet.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!w->objectName().isEmpty() && w->isVisibleTo(&sheet))
-                controls.push_back(w);
-        return controls;
-    }
-};
+    std::vector<QWidget*> controls;
+    for (QWidget* w : sheet.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->objectName().isEmpty() && w->isVisibleTo(&sheet))
+            controls.push_back(w);
+    return controls;
+}
 
 // The one overlap placed on purpose: a word page's button starts on the paint
 // box of its column, over the word drawn there, and reaches to its right,
@@ -57,10 +49,12 @@ QRect shownPart(const QWidget* w)
     return w->geometry();
 }
 
-TEST_P(PageLayout, ControlsStayOnThePageApartAndShowTheirWholeCaption)
+// The layout rules of a page, checked on the window as it stands rather than
+// on the tables: a control lost off its page, two controls that cover each
+// other, a caption cut off all show to the learner whatever table they come
+// from.
+void expectLaidOut(QWidget& sheet)
 {
-    showPage(GetParam());
-    QWidget& sheet = *control<QWidget>(GetParam());
     const std::vector<QWidget*> controls = controlsOf(sheet);
     ASSERT_FALSE(controls.empty());
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -92,10 +86,36 @@ TEST_P(PageLayout, ControlsStayOnThePageApartAndShowTheirWholeCaption)
     }
 }
 
+class PageLayout : public PagesTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(PageLayout, ControlsStayOnThePageApartAndShowTheirWholeCaption)
+{
+    showPage(GetParam());
+    expectLaidOut(*control<QWidget>(GetParam()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sheets, PageLayout,
     ::testing::Values("TabSheet1", "TabSheet2", "TabSheet4", "TabSheet3", "TabSheet5", "TabSheet6",
         "TabSheet7", "TabSheet8", "TabSheet9", "TabSheet10", "TabSheet11", "TabSheet13",
         "TabSheet14", "TabSheet15", "TabSheet16", "TabSheet17"),
+    [](const auto& info) { return std::string(info.param); });
+
+class Lesson2PageLayout : public Lesson2WindowTest,
+                          public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(Lesson2PageLayout, ControlsStayOnThePageApartAndShowTheirWholeCaption)
+{
+    showLesson2Page(GetParam());
+    expectLaidOut(*lesson2Control<QWidget>(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, Lesson2PageLayout,
+    ::testing::Values("Lesson2Sheet6", "Lesson2Sheet8", "Lesson2Sheet9", "Lesson2Sheet10",
+        "Lesson2Sheet11", "Lesson2Sheet12", "Lesson2Sheet13", "Lesson2Sheet14"),
     [](const auto& info) { return std::string(info.param); });
 
 } // namespace

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "lesson/content/control.h"
 #include "lesson/content/lesson2/items.h"
 
 #include <array>
@@ -23,5 +24,19 @@ extern const std::array<WordList, 3> WordLists;
 // 練習：街で読む: what a traveller reads first, on signs, at stations and
 // on menus. 出題 draws card k large, 意味 shows its meaning, the speaker says it.
 extern const std::array<Item, 28> StreetCards;
+
+// The controls of 練習：街で読む that act on the current card; the page's
+// explanation and steps stand above and below them.
+struct StreetCardsSheet
+{
+    Control heading;
+    Control question; // 出題: draws a new card
+    Control cardLabel; // 単語：
+    Control card; // the paint box the card is drawn in, twice the font's size
+    Control meaningButton; // 意味：
+    Control meaning; // the meaning, empty until asked for
+    Control speaker; // plays the card
+};
+extern const StreetCardsSheet StreetCardsPage;
 
 } // namespace lesson::content::lesson2
