@@ -122,22 +122,26 @@ namespace {
 
 constexpr Look Navy { 12, true, false, hangul::clNavy };
 
-} // namespace
-
-// The card is centred under 出題; the box is wide enough for five syllables
-// drawn twice the font's size (안녕하세요).
-const StreetCardsSheet StreetCardsPage = {
+const Control StreetCardsLabels[] = {
     { .name = "StreetCardsHeading",
         .box = { 8, 6, 0, 16 },
         .caption = "＜街で読んでみよう＞",
         .look = { 16, true, false, hangul::clNavy },
         .kind = Kind::Label },
-    { .name = "StreetCardsQuestion", .box = { 223, 66, 75, 25 }, .caption = "出題" },
     { .name = "StreetCardsWordLabel",
         .box = { 112, 114, 0, 13 },
         .caption = "単語：",
         .look = Navy,
         .kind = Kind::Label },
+};
+
+} // namespace
+
+// The card is centred under 出題; the box is wide enough for five syllables
+// drawn twice the font's size (안녕하세요).
+const CardsSheet StreetCardsPage = {
+    nullptr,
+    { .name = "StreetCardsQuestion", .box = { 223, 66, 75, 25 }, .caption = "出題" },
     { .name = "StreetCardsWord", .box = { 176, 100, 168, 40 }, .kind = Kind::PaintBox },
     { .name = "StreetCardsMeaningButton",
         .box = { 112, 150, 41, 25 },
@@ -152,6 +156,7 @@ const StreetCardsSheet StreetCardsPage = {
         .box = { 176, 184, 25, 25 },
         .kind = Kind::PictureButton,
         .picture = SpeakerPicture },
+    StreetCardsLabels,
 };
 
 } // namespace lesson::content::lesson2

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
-#include "lesson/content/control.h"
 #include "lesson/content/lesson2/items.h"
+#include "lesson/content/vocabularycards.h"
 
 #include <array>
 #include <span>
@@ -25,18 +25,9 @@ extern const std::array<WordList, 3> WordLists;
 // on menus. 出題 draws card k large, 意味 shows its meaning, the speaker says it.
 extern const std::array<Item, 28> StreetCards;
 
-// The controls of 練習：街で読む that act on the current card; the page's
-// explanation and steps stand above and below them.
-struct StreetCardsSheet
-{
-    Control heading;
-    Control question; // 出題: draws a new card
-    Control cardLabel; // 単語：
-    Control card; // the paint box the card is drawn in, twice the font's size
-    Control meaningButton; // 意味：
-    Control meaning; // the meaning, empty until asked for
-    Control speaker; // plays the card
-};
-extern const StreetCardsSheet StreetCardsPage;
+// The controls of 練習：街で読む: a heading and 単語： as its labels, and the
+// card drawn twice the font's size. Its page is the sheet the lesson's page
+// order gives, so the row names none.
+extern const CardsSheet StreetCardsPage;
 
 } // namespace lesson::content::lesson2

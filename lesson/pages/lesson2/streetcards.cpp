@@ -6,6 +6,7 @@
 #include "hangul/scaledsurface.h"
 #include "lesson/content/lesson2/pages.h"
 #include "lesson/content/lesson2/words.h"
+#include "lesson/pages/cards.h"
 #include "lesson/pages/lesson2/itemboard.h"
 #include "lesson/pages/pagekit.h"
 #include "toolkit/controls.h"
@@ -61,28 +62,16 @@ StreetCardsPage::StreetCardsPage(PageHost& host, const char* sheet)
         m_cards.questions.push_back({ card.hangul, {} });
 
     QWidget& page = host.sheet(sheet);
-    const auto& rows = content::lesson2::StreetCardsPage;
     const auto& texts = *std::find_if(
         Pages.begin(), Pages.end(), [](const auto& p) { return p.family == Family::Cards; });
-    make(host, page, rows.heading);
     addInstruction(page, "StreetCardsExplanation", ExplanationTop, texts.explanation);
     addInstruction(page, "StreetCardsSteps", StepsTop, texts.steps);
-    make(host, page, rows.cardLabel);
-    m_meaning = &make<QLabel>(host, page, rows.meaning);
-    m_question = &make<QPushButton>(host, page, rows.question);
-    m_card = &make<toolkit::PaintBox>(host, page, rows.card);
-    auto& meaningButton = make<QPushButton>(host, page, rows.meaningButton);
-    auto& speaker = make<QPushButton>(host, page, rows.speaker);
-    speaker.setAccessibleName(QStringLiteral("発音"));
-    // Enter on a focused button presses that button, as on the default one.
-    meaningButton.setAutoDefault(true);
-    speaker.setAutoDefault(true);
-
-    onClick(m_question, [this] { drawNewCard(); });
-    onClick(&meaningButton, [this] { showMeaning(); });
-    onClick(&speaker, [this] { playCard(); });
-    setTabChain({ m_question, &meaningButton, &speaker });
-    setDefaultButton(&page, m_question);
+    const CardControls made = makeCardControls(
+        host, page, content::lesson2::StreetCardsPage, [this] { drawNewCard(); },
+        [this] { showMeaning(); }, [this] { playCard(); });
+    m_question = made.question;
+    m_card = made.card;
+    m_meaning = made.meaning;
 }
 
 void StreetCardsPage::drawNewCard()
