@@ -15,6 +15,7 @@
 # process must be gone within two seconds), or one of the faults:
 # "missing-font", "missing-picture", "missing-recording", "corrupt-wav" (the
 # fault's error box, then the program going on).
+import array
 import os
 import re
 import sqlite3
@@ -392,15 +393,30 @@ def street_cards():
     return dict(re.findall(r'\{"([^"]+)", "[^"]*", "([^"]*)"', table))
 
 
+def sound_peak(seconds):
+    """The loudest sample at the null sink over the next seconds. The number
+    of streams tells nothing here: the program keeps its outputs open."""
+    recorder = subprocess.Popen(["parec", "-d", "nullsink.monitor", "--format=s16le",
+                                 "--rate=22050", "--channels=1"], stdout=subprocess.PIPE)
+    time.sleep(seconds)
+    recorder.terminate()
+    data = recorder.communicate()[0]
+    samples = array.array("h", data[:len(data) // 2 * 2])
+    return max((abs(s) for s in samples), default=0)
+
+
 def play_and_hear(frame, name, what):
     """Clicks the button of that accessible name in 第２課 and checks that its
-    recording reached the sound server."""
+    recording is heard at the null sink, quiet before the click."""
+    end = time.time() + 10
+    while sound_peak(0.3) >= 300:
+        if time.time() > end:
+            fail("the null sink is not quiet before %s" % what)
     click(find("push button", name, within=frame))
-    time.sleep(0.3)
-    streams = sink_inputs()
-    log("  %s: streams on the sound server while it plays: %d" % (what, streams))
-    if streams == 0:
-        fail("%s played nothing" % what)
+    peak = sound_peak(0.8)
+    log("  %s: peak at the null sink %d of 32767" % (what, peak))
+    if peak < 1000:
+        fail("%s was not heard" % what)
 
 
 def walk_lesson2(frame):
