@@ -150,6 +150,7 @@ TEST_F(Lesson2Window, BuiltPagesStandOnTheirSheetsWithTheirPictures)
         { "WordList3Column1Item1", "練習２－３" },
         { "Chart1Row1", "反切表（濃音）" },
         { "Chart2Row1Cell1", "反切表（ヤ行の母音）" },
+        { "StreetCardsWord", "練習：街で読む" },
     };
     QTabWidget* tabs = window.PageControl1;
     for (const auto& [name, caption] : placed) {
