@@ -80,3 +80,11 @@ clean:
 e2e: build
 	@xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- \
 		bash tests/app/learner_e2e.sh $(BUILD)/run $(BUILD)/tests/app/e2eshot $(BUILD)/learner-e2e
+
+# Screenshots of each page of 第２課 as it first opens, into docs/pages/.
+.PHONY: page-shots
+page-shots: build
+	@xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- \
+		bash tests/app/learner_e2e.sh $(BUILD)/run $(BUILD)/tests/app/e2eshot \
+		$(BUILD)/page-shots lesson2-pages
+	@cp $(BUILD)/page-shots/lesson2-pages/lesson2-*.png docs/pages/

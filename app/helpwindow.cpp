@@ -11,7 +11,8 @@ namespace app {
 
 QStringList THelp::memoLines()
 {
-    // Lines 35-45 (terms, reports, disclaimer, date, signature) are free text.
+    // The lines of section ５ (terms, reports, disclaimer, date, signature)
+    // are free text.
     // "Index" and "index" in lines 19 and 21 stand as stored although the
     // menu reads "Menu".
     return {
@@ -43,6 +44,12 @@ QStringList THelp::memoLines()
         QStringLiteral("は読み方と意味を思い出してから答えを見て，「もう一度」「難しい」"),
         QStringLiteral("「正解」「簡単」のどれかで自分の出来を選んでください．Ctrl+Z で直前"),
         QStringLiteral("の評価を取り消せます．"),
+        QStringLiteral("　メニューの「第２課」では，第１課に続いて，ヤ行の母音，二重母音，"),
+        QStringLiteral("濃音，パッチム（音節の最後の子音），発音の変化を学びます．これで，"),
+        QStringLiteral("韓国語のどんな単語もハングルで読めるようになります．聞き分けの問題"),
+        QStringLiteral("で間違えると正しい音節が示され，選んだ音と正しい音を聞き比べられま"),
+        QStringLiteral("す．最後のページ「練習：街で読む」では，看板や駅，メニューで見かけ"),
+        QStringLiteral("る言葉をカードで読み，意味と発音を確かめられます．"),
         QString(),
         QStringLiteral("３．フォントについて"),
         QStringLiteral("　ハングルフォントを自作する方法についてReadMe.htmに書いておきまし"),

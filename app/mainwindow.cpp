@@ -77,10 +77,7 @@ TMain::TMain(QWidget* parent)
     Menu1 = MainMenu1->addMenu(withAccessKey(QStringLiteral("Menu"), 'M'));
     Menu1->setObjectName(QStringLiteral("Menu1"));
     N1 = addItem(Menu1, QStringLiteral("N1"), QStringLiteral("第１課"), '1');
-    // 第２課 joins the menu under 第１課 once all of its pages are built; until
-    // then its window is made only by this action, which no menu shows.
-    lesson2Item = new QAction(withAccessKey(QStringLiteral("第２課"), '2'), this);
-    lesson2Item->setObjectName(QStringLiteral("lesson2Item"));
+    lesson2Item = addItem(Menu1, QStringLiteral("lesson2Item"), QStringLiteral("第２課"), '2');
     N3 = addItem(Menu1, QStringLiteral("N3"), QStringLiteral("名前をハングルで"), 'N');
     reviewItem = addItem(Menu1, QStringLiteral("reviewItem"), QStringLiteral("復習"), 'R');
     progressItem

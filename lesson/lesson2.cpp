@@ -9,6 +9,7 @@
 #include "lesson/pages/lesson2/letterpages.h"
 #include "lesson/pages/lesson2/listeningquiz.h"
 #include "lesson/pages/lesson2/soundchanges.h"
+#include "lesson/pages/lesson2/streetcards.h"
 #include "lesson/pages/lesson2/wordlists.h"
 
 #include <algorithm>
@@ -56,6 +57,7 @@ void TLesson2::createPages()
     new pages::lesson2::WordListPages(*this, sheetsOf<3>(sheets[Family::Words]));
     new pages::lesson2::CellChartPages(*this, sheetsOf<2>(sheets[Family::Chart]));
     new pages::lesson2::ListeningQuizPages(*this, sheetsOf<3>(sheets[Family::Quiz]));
+    new pages::lesson2::StreetCardsPage(*this, sheetsOf<1>(sheets[Family::Cards])[0]);
 }
 
 } // namespace lesson

@@ -29,6 +29,30 @@ constexpr hangul::Point CardOrigin { 4, 4 };
 
 } // namespace
 
+CardControls makeCardControls(PageHost& host, QWidget& page, const content::CardsSheet& rows,
+    std::function<void()> draw, std::function<void()> showMeaning, std::function<void()> play)
+{
+    for (const content::Control& label : rows.labels)
+        make(host, page, label);
+    CardControls made {};
+    made.meaning = &make<QLabel>(host, page, rows.meaning);
+    made.question = &make<QPushButton>(host, page, rows.question);
+    made.card = &make<toolkit::PaintBox>(host, page, rows.card);
+    auto& meaningButton = make<QPushButton>(host, page, rows.meaningButton);
+    auto& speaker = make<QPushButton>(host, page, rows.speaker);
+    speaker.setAccessibleName(QStringLiteral("発音"));
+    // Enter on a focused button presses that button, as on the default one.
+    meaningButton.setAutoDefault(true);
+    speaker.setAutoDefault(true);
+
+    onClick(made.question, std::move(draw));
+    onClick(&meaningButton, std::move(showMeaning));
+    onClick(&speaker, std::move(play));
+    setTabChain({ made.question, &meaningButton, &speaker });
+    setDefaultButton(&page, made.question);
+    return made;
+}
+
 CardsPage::CardsPage(PageHost& host)
     : m_questions(host.questions())
     , m_sound(host.sound())
@@ -38,25 +62,12 @@ CardsPage::CardsPage(PageHost& host)
         m_cards.questions.push_back({ hangulText(card.coded).toStdString(), {} });
     setObjectName(QStringLiteral("CardsPage"));
 
-    const content::CardsSheet& rows = content::CardsPage;
-    QWidget& page = host.sheet(rows.page);
-    for (const content::Control& label : rows.labels)
-        make(host, page, label);
-    m_meaning = &make<QLabel>(host, page, rows.meaning);
-    m_question = &make<QPushButton>(host, page, rows.question);
-    m_card = &make<toolkit::PaintBox>(host, page, rows.card);
-    auto& meaningButton = make<QPushButton>(host, page, rows.meaningButton);
-    auto& speaker = make<QPushButton>(host, page, rows.speaker);
-    speaker.setAccessibleName(QStringLiteral("発音"));
-    // Enter on a focused button presses that button, as on the default one.
-    meaningButton.setAutoDefault(true);
-    speaker.setAutoDefault(true);
-
-    onClick(m_question, [this] { drawNewCard(); });
-    onClick(&meaningButton, [this] { showMeaning(); });
-    onClick(&speaker, [this] { playCard(); });
-    setTabChain({ m_question, &meaningButton, &speaker });
-    setDefaultButton(&page, m_question);
+    const CardControls made = makeCardControls(
+        host, host.sheet(content::CardsPage.page), content::CardsPage, [this] { drawNewCard(); },
+        [this] { showMeaning(); }, [this] { playCard(); });
+    m_question = made.question;
+    m_card = made.card;
+    m_meaning = made.meaning;
 }
 
 void CardsPage::drawNewCard()

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 
@@ -13,9 +15,26 @@ namespace toolkit {
 class PaintBox;
 }
 
+namespace lesson::content {
+struct CardsSheet;
+}
+
 namespace lesson::pages {
 
 class PageHost;
+
+// The controls of a card page, made on page from its rows (the labels first)
+// and bound: 出題 runs draw, 意味 showMeaning and the speaker, read as 発音,
+// play. They take the focus in that order, and Enter presses 出題 while the
+// page shows and no other button has the focus.
+struct CardControls
+{
+    QPushButton* question;
+    toolkit::PaintBox* card;
+    QLabel* meaning;
+};
+CardControls makeCardControls(PageHost& host, QWidget& page, const content::CardsSheet& rows,
+    std::function<void()> draw, std::function<void()> showMeaning, std::function<void()> play);
 
 // 練習１－１３: the vocabulary cards. 出題 draws a card picked at random and
 // makes it the window's current question; 意味 and the speaker act on

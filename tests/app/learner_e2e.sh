@@ -6,7 +6,8 @@
 # a PulseAudio null sink as its sound output and the accessibility bus on,
 # walks it with learner_walk.py (every page, a demonstration, a quiz question
 # and answer, a word, a chart row, a name, a similar-words row, the card page,
-# the font window, help, about, the own-name window, 復習 with the question
+# 第２課 opened by its access key with a word, a chart row, a パッチム syllable
+# and a card, the font window, help, about, the own-name window, 復習 with the question
 # missed on the quiz page due at once and answered there, 学習の記録, quit), quits it with
 # twenty chart rows queued and checks that it ends at once, then runs it on
 # four damaged copies of the run folder (missing font file, missing picture,
@@ -15,7 +16,11 @@
 # reached the null sink is recorded from its monitor and measured.
 #
 #   xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- \
-#       bash learner_e2e.sh RUN_DIR E2ESHOT OUT_DIR
+#       bash learner_e2e.sh RUN_DIR E2ESHOT OUT_DIR [lesson2-pages]
+#
+# With lesson2-pages it only saves each page of 第２課 as it first opens, in
+# OUT_DIR/lesson2-pages/lesson2-NN-NAME.png (`make page-shots` copies them
+# into docs/pages/).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 run_dir=$(cd "$1" && pwd)
@@ -41,6 +46,7 @@ e2e_own_settings "$config"
 export XDG_DATA_HOME="$config/data"
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 walker=(/usr/bin/python3 "$here/learner_walk.py")
+only=${4:-}
 
 # Sound: everything the null sink plays, as 16-bit mono at 22050 Hz.
 parec -d nullsink.monitor --format=s16le --rate=22050 --channels=1 >"$out_dir/nullsink.raw" &
@@ -85,6 +91,15 @@ damaged() {
     cp -al "$run_dir" "$folder"
     echo "$folder"
 }
+
+if [ "$only" = lesson2-pages ]; then
+    kill "$recorder" 2>/dev/null
+    wait "$recorder" 2>/dev/null
+    rm -f "$out_dir/nullsink.raw"
+    run_case lesson2-pages "$run_dir" lesson2-pages
+    [ "$failures" -eq 0 ]
+    exit
+fi
 
 run_case walk "$run_dir" walk
 run_case quit-with-rows "$run_dir" quit-with-rows

@@ -10,10 +10,12 @@
 #   learner_walk.py SCENARIO SHOT_TOOL OUT_DIR
 #
 # SCENARIO is "walk" (every page and window, then quit), "dump" (prints the
-# tree), "quit-with-rows" (twenty chart rows pressed quickly, then quit: the
+# tree), "lesson2-pages" (第２課 opened from the menu, each of its pages saved
+# as OUT_DIR/lesson2-NN-NAME.png for docs/pages/, then quit), "quit-with-rows" (twenty chart rows pressed quickly, then quit: the
 # process must be gone within two seconds), or one of the faults:
 # "missing-font", "missing-picture", "missing-recording", "corrupt-wav" (the
 # fault's error box, then the program going on).
+import array
 import os
 import re
 import sqlite3
@@ -332,7 +334,7 @@ def review():
 LESSON2_QUIZ_PAGES = ["母音の聞き分け２", "平音・激音・濃音の聞き分け", "パッチムの聞き分け"]
 
 
-def walk_lesson2_quizzes():
+def walk_lesson2_quizzes(window):
     """On each quiz page of 第２課: 出題, then a wrong answer on purpose (the
     question read from the record on disk), the verdict naming the right
     syllable as a screen reader reads it, and 「正しい音」 to hear it. The
@@ -341,7 +343,6 @@ def walk_lesson2_quizzes():
     def press(node):
         node.queryAction().doAction(0)
 
-    window = find("frame", "第２課", timeout=10)
     for number, caption in enumerate(LESSON2_QUIZ_PAGES):
         log("第２課: %s" % caption)
         find("page tab", caption, within=window).queryAction().doAction(0)
@@ -437,12 +438,10 @@ def dark_pixels(path, node):
     return dark
 
 
-def walk_lesson2_demonstration():
+def walk_lesson2_demonstration(window):
     """第２課's first page: a description button draws ㅑ's strokes in the
     stage, leaves the letter there and then says 야 at the null sink."""
     log("第２課: a demonstration, ㅑ")
-    menu("Menu", "第２課")
-    window = find("frame", lambda caption: "第２課" in caption, timeout=10)
     find("page tab", "ヤ行の母音", within=window).queryAction().doAction(0)
     stage = find("image", "筆順", within=window, timeout=5)
     time.sleep(0.5)
@@ -462,6 +461,128 @@ def walk_lesson2_demonstration():
         fail("the stage does not show the letter ㅑ")
     if heard == 0:
         fail("the demonstration played nothing")
+
+
+LESSON2_FRAME = "第２課"
+# The file names of 第２課's pages in docs/pages/, in tab order.
+LESSON2_PAGE_SHOTS = [
+    ("ヤ行の母音", "y-vowels"), ("母音の聞き分け２", "y-vowel-quiz"),
+    ("二重母音", "diphthongs"), ("濃音", "tense"),
+    ("平音・激音・濃音の聞き分け", "consonant-quiz"), ("パッチム", "finals"),
+    ("パッチムの聞き分け", "final-quiz"), ("発音の変化", "sound-changes"),
+    ("練習２－１", "exercise-2-1"), ("練習２－２", "exercise-2-2"), ("練習２－３", "exercise-2-3"),
+    ("反切表（濃音）", "chart-tense"), ("反切表（ヤ行の母音）", "chart-y-vowels"),
+    ("練習：街で読む", "street-cards"),
+]
+
+
+def open_lesson2():
+    """Opens 第２課 as a learner at the keyboard does: Alt+M, then its key 2."""
+    click(find("menu bar"))  # the main window active, no menu opened (the bar's gap)
+    key("Escape")
+    key("alt+m")
+    find("popup menu", timeout=5)
+    key("2")
+    return find("frame", LESSON2_FRAME, timeout=10)
+
+
+def open_lesson2_page(frame, caption):
+    """Turns 第２課 to the page of that caption through its tab's action."""
+    find("page tab", caption, within=frame).queryAction().doAction(0)
+    end = time.time() + 5
+    while find("page tab list", within=frame).name != caption:
+        if time.time() > end:
+            fail("page %s of 第２課 did not open" % caption)
+        time.sleep(0.1)
+    time.sleep(0.4)
+
+
+def street_cards():
+    """The cards of 練習：街で読む, word to meaning, as the lesson's table has them."""
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                          "../../lesson/content/lesson2/words.cpp")
+    table = open(source, encoding="utf-8").read().split("StreetCards = {{", 1)[1]
+    table = table.split("}};", 1)[0]
+    return dict(re.findall(r'\{"([^"]+)", "[^"]*", "([^"]*)"', table))
+
+
+def sound_peak(seconds):
+    """The loudest sample at the null sink over the next seconds. The number
+    of streams tells nothing here: the program keeps its outputs open."""
+    recorder = subprocess.Popen(["parec", "-d", "nullsink.monitor", "--format=s16le",
+                                 "--rate=22050", "--channels=1"], stdout=subprocess.PIPE)
+    time.sleep(seconds)
+    recorder.terminate()
+    data = recorder.communicate()[0]
+    samples = array.array("h", data[:len(data) // 2 * 2])
+    return max((abs(s) for s in samples), default=0)
+
+
+def play_and_hear(frame, name, what):
+    """Clicks the button of that accessible name in 第２課 and checks that its
+    recording is heard at the null sink, quiet before the click."""
+    end = time.time() + 10
+    while sound_peak(0.3) >= 300:
+        if time.time() > end:
+            fail("the null sink is not quiet before %s" % what)
+    click(find("push button", name, within=frame))
+    peak = sound_peak(0.8)
+    log("  %s: peak at the null sink %d of 32767" % (what, peak))
+    if peak < 1000:
+        fail("%s was not heard" % what)
+
+
+def walk_lesson2(frame):
+    """A word, a chart row, a パッチム syllable and a card of 第２課."""
+    log("第２課: a word, 우유")
+    open_lesson2_page(frame, "練習２－１")
+    play_and_hear(frame, "우유 牛乳", "the word 우유")
+    time.sleep(1.0)
+    shot("lesson2-word")
+
+    log("第２課: a chart row, ㄲ")
+    open_lesson2_page(frame, "反切表（濃音）")
+    play_and_hear(frame, "ㄲ", "the row ㄲ")
+    time.sleep(5.0)
+    shot("lesson2-chart-row")
+
+    log("第２課: a パッチム syllable, 각")
+    open_lesson2_page(frame, "パッチム")
+    play_and_hear(frame, "각", "the syllable 각")
+    time.sleep(0.8)
+
+    log("第２課: a card, its meaning, its sound")
+    open_lesson2_page(frame, "練習：街で読む")
+    cards = street_cards()
+    click(find("push button", "出題", within=frame))
+    time.sleep(0.5)
+    word = find(None, lambda caption: caption in cards, within=frame, timeout=5).name
+    click(find("push button", "意味：", within=frame))
+    meaning = find("label", cards[word], within=frame, timeout=5).name
+    log("  card as read by a screen reader: %s, meaning %s" % (word, meaning))
+    play_and_hear(frame, "発音", "the card " + word)
+    time.sleep(1.0)
+    shot("lesson2-card")
+
+
+def shoot_lesson2_pages(frame):
+    """Saves each page of 第２課 as it first opens, under its name for docs/pages/."""
+    tabs = [n.name for n, _ in walk(find("page tab list", within=frame))
+            if n.getRoleName() == "page tab"]
+    if tabs != [caption for caption, _ in LESSON2_PAGE_SHOTS]:
+        fail("第２課's pages are not those named for docs/pages/: %r" % tabs)
+    for number, (caption, name) in enumerate(LESSON2_PAGE_SHOTS, 1):
+        open_lesson2_page(frame, caption)
+        path = "%s/lesson2-%02d-%s.png" % (OUT_DIR, number, name)
+        subprocess.run([SHOT_TOOL, path], check=True)
+        log("  screenshot " + path)
+
+
+def lesson2_pages():
+    main_window()
+    time.sleep(1.0)
+    shoot_lesson2_pages(open_lesson2())
+    quit_program()
 
 
 def learner_walk():
@@ -488,8 +609,13 @@ def learner_walk():
             if picture:
                 shot(picture)
 
-    # TODO(merge): call once the main menu opens 第２課.
-    # walk_lesson2_demonstration()
+    log("第２課, opened from the menu by its access key")
+    lesson2 = open_lesson2()
+    shot("lesson2")
+    walk_lesson2(lesson2)
+    walk_lesson2_demonstration(lesson2)
+    walk_lesson2_quizzes(lesson2)
+    menu("Menu", "第１課")
 
     log("the font window")
     menu("Help", "フォントの表示")
@@ -534,10 +660,6 @@ def learner_walk():
     if len(cells) != 112:
         fail("the heat map's cells are not each named by syllable and band")
     shot("progress")
-
-    # TODO(merge): once 第２課 stands in the menu, open it and walk its quizzes:
-    # menu("Menu", "第２課")
-    # walk_lesson2_quizzes()
 
     shot("before-quit")
     quit_program()
@@ -608,6 +730,8 @@ def quit_with_rows_queued():
 
 if SCENARIO == "walk":
     learner_walk()
+elif SCENARIO == "lesson2-pages":
+    lesson2_pages()
 elif SCENARIO == "quit-with-rows":
     quit_with_rows_queued()
 elif SCENARIO in ("missing-font", "missing-picture", "missing-recording", "corrupt-wav"):

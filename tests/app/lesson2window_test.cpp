@@ -84,12 +84,24 @@ TEST_F(Lesson2Window, HasTheLessonsPagesInOrder)
     }
 }
 
-// A lesson with pages still empty stays out of the menu; its item keeps the
-// words and key it will have there.
-TEST_F(Lesson2Window, StaysOutOfTheMenuUntilEveryPageIsBuilt)
+// The learner opens 第２課 from the keyboard: Alt+M opens the menu, where it
+// stands right under 第１課, and its access key 2 makes the window.
+TEST_F(Lesson2Window, OpensFromTheMenuByItsAccessKeyRightUnderLesson1)
 {
-    EXPECT_FALSE(app::Main->Menu1->actions().contains(app::Main->lesson2Item));
+    const QList<QAction*> items = app::Main->Menu1->actions();
+    ASSERT_GE(items.size(), 2);
+    EXPECT_EQ(items[0], app::Main->N1);
+    EXPECT_EQ(items[1], app::Main->lesson2Item);
     EXPECT_EQ(app::Main->lesson2Item->text(), QStringLiteral("第２課(&2)"));
+    ASSERT_EQ(windows(), 0) << "start-up makes no 第２課";
+
+    QTest::keyClick(app::Main, Qt::Key_M, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return app::Main->Menu1->isVisible(); }));
+    QTest::keyClick(app::Main->Menu1, Qt::Key_2);
+    ASSERT_EQ(windows(), 1);
+    EXPECT_EQ(app::Main->MdiArea->activeSubWindow(), app::Main->lesson2());
+    EXPECT_FALSE(app::Main->Menu1->isVisible());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
 // Its popup menu asks the main window for help and for the end, as 第１課's does.
@@ -145,6 +157,7 @@ TEST_F(Lesson2Window, BuiltPagesStandOnTheirSheetsWithTheirPictures)
         { "YVowelQuizQuestion", "母音の聞き分け２" },
         { "ConsonantQuizAnswer2", "平音・激音・濃音の聞き分け" },
         { "FinalQuizGroup4Picture2", "パッチムの聞き分け" },
+        { "StreetCardsWord", "練習：街で読む" },
     };
     QTabWidget* tabs = window.PageControl1;
     for (const auto& [name, caption] : placed) {

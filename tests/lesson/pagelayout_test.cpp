@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
-#include "pagestest.h"
-
-#include "lesson/lesson2.h"
+#include "lesson2window.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -17,13 +15,15 @@ namespace {
 
 using namespace pagestest;
 
-// The layout rules of a page, checked on the window as it stands rather than
-// on the tables: a control lost off its page, two controls that cover each
-// other, a caption cut off all show to the learner whatever table they come
-// from.
-class PageLayout : public PagesTest, public ::testing::WithParamInterface<const char*>
+// The named controls standing directly on the sheet and shown with it.
+std::vector<QWidget*> controlsOf(QWidget& sheet)
 {
-};
+    std::vector<QWidget*> controls;
+    for (QWidget* w : sheet.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->objectName().isEmpty() && w->isVisibleTo(&sheet))
+            controls.push_back(w);
+    return controls;
+}
 
 // The one overlap placed on purpose: a word page's button starts on the paint
 // box of its column, over the word drawn there, and reaches to its right,
@@ -49,16 +49,10 @@ QRect shownPart(const QWidget* w)
     return w->geometry();
 }
 
-// The named controls standing directly on the sheet and shown with it.
-std::vector<QWidget*> controlsOf(QWidget& sheet)
-{
-    std::vector<QWidget*> controls;
-    for (QWidget* w : sheet.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!w->objectName().isEmpty() && w->isVisibleTo(&sheet))
-            controls.push_back(w);
-    return controls;
-}
-
+// The layout rules of a page, checked on the window as it stands rather than
+// on the tables: a control lost off its page, two controls that cover each
+// other, a caption cut off all show to the learner whatever table they come
+// from.
 void expectLaidOut(QWidget& sheet)
 {
     const std::vector<QWidget*> controls = controlsOf(sheet);
@@ -92,6 +86,10 @@ void expectLaidOut(QWidget& sheet)
     }
 }
 
+class PageLayout : public PagesTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
 TEST_P(PageLayout, ControlsStayOnThePageApartAndShowTheirWholeCaption)
 {
     showPage(GetParam());
@@ -104,30 +102,21 @@ INSTANTIATE_TEST_SUITE_P(Sheets, PageLayout,
         "TabSheet14", "TabSheet15", "TabSheet16", "TabSheet17"),
     [](const auto& info) { return std::string(info.param); });
 
-// 第２課's sheets in their own window, beside 第１課's.
-class Lesson2PageLayout : public PagesTest, public ::testing::WithParamInterface<const char*>
+class Lesson2PageLayout : public Lesson2WindowTest,
+                          public ::testing::WithParamInterface<const char*>
 {
-protected:
-    void SetUp() override
-    {
-        PagesTest::SetUp();
-        m_lesson2 = new lesson::TLesson2(lesson->mdiArea());
-    }
-
-    lesson::TLesson2* m_lesson2 = nullptr;
 };
 
 TEST_P(Lesson2PageLayout, ControlsStayOnThePageApartAndShowTheirWholeCaption)
 {
-    auto* sheet = m_lesson2->findChild<QWidget*>(QString::fromLatin1(GetParam()));
-    ASSERT_TRUE(sheet);
-    m_lesson2->PageControl1->setCurrentWidget(sheet);
-    QCoreApplication::processEvents();
-    expectLaidOut(*sheet);
+    showLesson2Page(GetParam());
+    expectLaidOut(*lesson2Control<QWidget>(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, Lesson2PageLayout,
-    ::testing::Values("Lesson2Sheet2", "Lesson2Sheet5", "Lesson2Sheet7"),
+    ::testing::Values("Lesson2Sheet1", "Lesson2Sheet2", "Lesson2Sheet3", "Lesson2Sheet4",
+        "Lesson2Sheet5", "Lesson2Sheet6", "Lesson2Sheet7", "Lesson2Sheet8", "Lesson2Sheet9",
+        "Lesson2Sheet10", "Lesson2Sheet11", "Lesson2Sheet12", "Lesson2Sheet13", "Lesson2Sheet14"),
     [](const auto& info) { return std::string(info.param); });
 
 } // namespace

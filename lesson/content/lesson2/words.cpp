@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "lesson/content/lesson2/words.h"
 
+#include "lesson/content/assetnames.h"
+
 namespace lesson::content::lesson2 {
 
 namespace {
@@ -115,5 +117,46 @@ const std::array<Item, 28> StreetCards = {{
     {"얼마예요", "\xA7\xB4\xCC\xA2\xB0\xA7\xB7\xA7\xBC", "いくらですか", "", "", "Sounds\\l2_eolmayeyo.wav"},
 }};
 // clang-format on
+
+namespace {
+
+constexpr Look Navy { 12, true, false, hangul::clNavy };
+
+const Control StreetCardsLabels[] = {
+    { .name = "StreetCardsHeading",
+        .box = { 8, 6, 0, 16 },
+        .caption = "＜街で読んでみよう＞",
+        .look = { 16, true, false, hangul::clNavy },
+        .kind = Kind::Label },
+    { .name = "StreetCardsWordLabel",
+        .box = { 112, 114, 0, 13 },
+        .caption = "単語：",
+        .look = Navy,
+        .kind = Kind::Label },
+};
+
+} // namespace
+
+// The card is centred under 出題; the box is wide enough for five syllables
+// drawn twice the font's size (안녕하세요).
+const CardsSheet StreetCardsPage = {
+    nullptr,
+    { .name = "StreetCardsQuestion", .box = { 223, 66, 75, 25 }, .caption = "出題" },
+    { .name = "StreetCardsWord", .box = { 176, 100, 168, 40 }, .kind = Kind::PaintBox },
+    { .name = "StreetCardsMeaningButton",
+        .box = { 112, 150, 41, 25 },
+        .caption = "意味：",
+        .look = { 12, true } },
+    // Wide enough for the longest meaning.
+    { .name = "StreetCardsMeaning",
+        .box = { 176, 156, 300, 13 },
+        .look = { 12, true, false, hangul::clGreen },
+        .kind = Kind::Label },
+    { .name = "StreetCardsSpeaker",
+        .box = { 176, 184, 25, 25 },
+        .kind = Kind::PictureButton,
+        .picture = SpeakerPicture },
+    StreetCardsLabels,
+};
 
 } // namespace lesson::content::lesson2

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "lesson/content/lesson2/items.h"
+#include "lesson/content/vocabularycards.h"
 
 #include <array>
 #include <span>
@@ -23,5 +24,10 @@ extern const std::array<WordList, 3> WordLists;
 // 練習：街で読む: what a traveller reads first, on signs, at stations and
 // on menus. 出題 draws card k large, 意味 shows its meaning, the speaker says it.
 extern const std::array<Item, 28> StreetCards;
+
+// The controls of 練習：街で読む: a heading and 単語： as its labels, and the
+// card drawn twice the font's size. Its page is the sheet the lesson's page
+// order gives, so the row names none.
+extern const CardsSheet StreetCardsPage;
 
 } // namespace lesson::content::lesson2

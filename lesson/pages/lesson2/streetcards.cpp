@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#include "lesson/pages/lesson2/streetcards.h"
+
+#include "hangul/codedtext.h"
+#include "hangul/scaledsurface.h"
+#include "lesson/content/lesson2/pages.h"
+#include "lesson/content/lesson2/words.h"
+#include "lesson/pages/cards.h"
+#include "lesson/pages/lesson2/itemboard.h"
+#include "lesson/pages/pagekit.h"
+#include "toolkit/controls.h"
+#include "toolkit/paintbox.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace lesson::pages::lesson2 {
+
+namespace {
+
+using content::lesson2::Family;
+using content::lesson2::Pages;
+using content::lesson2::StreetCards;
+
+constexpr int Scale = 2;
+constexpr int Left = 8;
+constexpr int TextWidth = 505;
+constexpr int ExplanationTop = 30;
+constexpr int StepsTop = 222;
+
+const Item& currentCard(const QuestionState& questions)
+{
+    // Every number this page or a quiz of the window writes is a card;
+    // at() keeps a stray one an error in the box rather than a read past the
+    // table.
+    return StreetCards.at(static_cast<std::size_t>(questions.currentQuestion()));
+}
+
+// What the page teaches or what to click, in the navy of 第１課's
+// instructions, wrapped to the page's width.
+void addInstruction(QWidget& page, const char* name, int top, const char* text)
+{
+    QLabel* label = toolkit::makeLabel(&page,
+        { name, QRect(Left, top, TextWidth, 16), QString::fromUtf8(text), 12, true, hangul::clNavy,
+            true });
+    label->resize(TextWidth, label->heightForWidth(TextWidth));
+}
+
+} // namespace
+
+StreetCardsPage::StreetCardsPage(PageHost& host, const char* sheet)
+    : QObject(&host.sheet(sheet))
+    , m_questions(host.questions())
+    , m_sound(host.sound())
+    , m_cards { "lesson2.street", QuestionKind::Card, {} }
+{
+    setObjectName(QStringLiteral("StreetCardsPage"));
+    for (const Item& card : StreetCards)
+        m_cards.questions.push_back({ card.hangul, {} });
+
+    QWidget& page = host.sheet(sheet);
+    const auto& texts = *std::find_if(
+        Pages.begin(), Pages.end(), [](const auto& p) { return p.family == Family::Cards; });
+    addInstruction(page, "StreetCardsExplanation", ExplanationTop, texts.explanation);
+    addInstruction(page, "StreetCardsSteps", StepsTop, texts.steps);
+    const CardControls made = makeCardControls(
+        host, page, content::lesson2::StreetCardsPage, [this] { drawNewCard(); },
+        [this] { showMeaning(); }, [this] { playCard(); });
+    m_question = made.question;
+    m_card = made.card;
+    m_meaning = made.meaning;
+}
+
+void StreetCardsPage::drawNewCard()
+{
+    m_card->clear(hangul::clSilver);
+    m_meaning->clear();
+    m_question->setText(QStringLiteral("次の問題"));
+    m_questions.ask(m_cards);
+    const Item& card = currentCard(m_questions);
+    // Centred in the box, counted in the font's own pixels.
+    hangul::ScaledSurface large(*m_card, Scale);
+    const int width = m_card->width() / Scale;
+    const int height = m_card->height() / Scale;
+    hangul::DrawCodedAt(large,
+        { std::max(0, (width - ItemBoard::drawnWidth(card.coded)) / 2), (height - 16) / 2 },
+        card.coded, hangul::clBlack);
+    m_card->repaint();
+    setShownText(*m_card, QString::fromUtf8(card.hangul));
+}
+
+void StreetCardsPage::showMeaning()
+{
+    const Item& card = currentCard(m_questions);
+    m_meaning->setText(QString::fromUtf8(card.meaning));
+    m_questions.expose(ExposureKind::CardMeaning, card.hangul);
+}
+
+void StreetCardsPage::playCard()
+{
+    const Item& card = currentCard(m_questions);
+    m_questions.expose(ExposureKind::CardPlayed, card.hangul);
+    m_sound.playRecording(card.recording);
+}
+
+} // namespace lesson::pages::lesson2

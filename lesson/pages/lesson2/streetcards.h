@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#pragma once
+
+#include "lesson/questionstate.h"
+
+#include <QObject>
+
+class QLabel;
+class QPushButton;
+
+namespace toolkit {
+class PaintBox;
+}
+
+namespace lesson::pages {
+class PageHost;
+}
+
+namespace lesson::pages::lesson2 {
+
+// 練習：街で読む: cards of the words a traveller reads first. 出題 draws a
+// card picked at random, twice the font's size, and makes it the window's
+// current question; 意味 and the speaker act on whatever number that holds,
+// also one a quiz of the window left there. The drawing stays through page
+// switches and repaints. Enter presses 出題 while this page shows and no
+// other button has the focus.
+class StreetCardsPage : public QObject
+{
+    Q_OBJECT
+
+public:
+    StreetCardsPage(PageHost& host, const char* sheet);
+
+private:
+    void drawNewCard();
+    void showMeaning();
+    void playCard();
+
+    QuestionState& m_questions;
+    LessonSound& m_sound;
+    QuestionSet m_cards;
+    QPushButton* m_question = nullptr;
+    toolkit::PaintBox* m_card = nullptr;
+    QLabel* m_meaning = nullptr;
+};
+
+} // namespace lesson::pages::lesson2
