@@ -446,21 +446,21 @@ def walk_lesson2_demonstration(window):
     stage = find("image", "筆順", within=window, timeout=5)
     time.sleep(0.5)
     empty = dark_pixels(shot("lesson2-page"), stage)
-    streams = sink_inputs()
+    end = time.time() + 10
+    while sound_peak(0.3) >= 300:
+        if time.time() > end:
+            fail("the null sink is not quiet before the demonstration")
     click(find("push button", "ㅑ 日本語の「ヤ」でよい。筆順は縦→横→横", within=window))
-    heard = 0
-    end = time.time() + 4
-    while time.time() < end:
-        heard = max(heard, sink_inputs())
-        time.sleep(0.1)
+    # Seven frames 150 ms apart, then 야.
+    heard = sound_peak(3.0)
     stage = find("image", "ㅑ", within=window, timeout=5)
     drawn = dark_pixels(shot("lesson2-demonstration"), stage)
-    log("  dark pixels in the stage: %d before, %d after; streams %d, then up to %d"
-        % (empty, drawn, streams, heard))
+    log("  dark pixels in the stage: %d before, %d after; peak at the null sink %d of 32767"
+        % (empty, drawn, heard))
     if drawn < 50 or drawn <= empty:
         fail("the stage does not show the letter ㅑ")
-    if heard == 0:
-        fail("the demonstration played nothing")
+    if heard < 1000:
+        fail("the demonstration's 야 was not heard")
 
 
 LESSON2_FRAME = "第２課"

@@ -531,7 +531,7 @@ TEST_P(Lesson2Quiz, WrongAnswerShowsTheRightSyllableAndPlaysEitherUntilTheNextQu
 
     ASSERT_TRUE(comparisonShown());
     EXPECT_TRUE(drawnAsRendered(
-        box(named("RightSyllable")), { { { 4, 4, right.coded, hangul::clBlue } } }));
+        box(named("RightSyllable")), { { { 1, 1, right.coded, hangul::clBlue } } }, 3));
     EXPECT_EQ(box(named("RightSyllable")).accessibleName(), QString::fromUtf8(right.hangul));
     EXPECT_EQ(control<QWidget>(named("PlayChosen")).accessibleName(),
         QStringLiteral("選んだ音 ") + QString::fromUtf8(chosen.hangul));

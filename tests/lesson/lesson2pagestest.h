@@ -5,6 +5,7 @@
 #include "pagestest.h"
 #include "scopedhook.h"
 
+#include "hangul/scaledsurface.h"
 #include "lesson/pages/lesson2/charts.h"
 #include "lesson/pages/lesson2/finals.h"
 #include "lesson/pages/lesson2/letterpages.h"
@@ -42,16 +43,19 @@ constexpr int SheetHeight = 294;
 
 // Every pixel of the paint box is what the lesson's renderer draws for
 // expected on a fresh paint box of the page's silver: glyphs and the text
-// cells of the brackets alike.
+// cells of the brackets alike; at a scale above 1, each of the font's pixels
+// as a block of scale x scale, at scaled positions.
 inline ::testing::AssertionResult drawnAsRendered(
-    const toolkit::PaintBox& box, const Expected& expected)
+    const toolkit::PaintBox& box, const Expected& expected, int scale = 1)
 {
     toolkit::PaintBox fresh;
     fresh.setBackgroundColour(hangul::clSilver);
     fresh.resize(box.size());
     fresh.SetBrushColour(hangul::clSilver);
+    hangul::ScaledSurface scaled(fresh, scale);
+    hangul::Surface& target = scale > 1 ? static_cast<hangul::Surface&>(scaled) : fresh;
     for (const Expected::Text& text : expected.texts)
-        hangul::DrawCodedAt(fresh, { text.x, text.y }, text.coded, text.colour);
+        hangul::DrawCodedAt(target, { text.x, text.y }, text.coded, text.colour);
     for (int y = 0; y < box.height(); ++y)
         for (int x = 0; x < box.width(); ++x)
             if (box.pixelColour(x, y) != fresh.pixelColour(x, y))

@@ -3,6 +3,7 @@
 #include "lesson/pages/lesson2/listeningquiz.h"
 
 #include "hangul/codedtext.h"
+#include "hangul/scaledsurface.h"
 #include "lesson/content/lesson2/pages.h"
 #include "lesson/content/lesson2/quizzes.h"
 #include "lesson/helpers.h"
@@ -34,8 +35,10 @@ constexpr int AnswerHeight = 22;
 constexpr int VerdictLeft = 370;
 constexpr int VerdictWidth = 143;
 constexpr int CompareWidth = 70;
-constexpr int RightBoxSize = 24;
-constexpr int DrawnInset = 4; // the syllable's 16 pixels stand 4 in from the box's corner
+// The right syllable is drawn three times the font's size, so that it reads
+// beside the answers' pictures; its 48 pixels stand 3 in from the box's corner.
+constexpr int RightScale = 3;
+constexpr int RightBoxSize = 16 * RightScale + 2 * RightScale;
 
 // Each quiz with the name its controls start with, in the order of its pages.
 struct NamedQuiz
@@ -156,13 +159,13 @@ void ListeningQuizPages::makeQuiz(
     const std::string chosenName = prefix + "PlayChosen";
     quiz.playChosen = &make<QPushButton>(host, page,
         { .name = chosenName.c_str(),
-            .box = { VerdictLeft, top + 54, CompareWidth, 25 },
+            .box = { VerdictLeft, top + 28 + RightBoxSize, CompareWidth, 25 },
             .caption = "選んだ音",
             .hint = "選んだ音節の発音を聞きます" });
     const std::string playRightName = prefix + "PlayRight";
     quiz.playRight = &make<QPushButton>(host, page,
         { .name = playRightName.c_str(),
-            .box = { VerdictLeft + CompareWidth + 3, top + 54, CompareWidth, 25 },
+            .box = { VerdictLeft + CompareWidth + 3, top + 28 + RightBoxSize, CompareWidth, 25 },
             .caption = "正しい音",
             .hint = "正しい音節の発音を聞きます" });
     onClick(quiz.playChosen, [this, &quiz] { m_host.sound().playRecording(quiz.chosenRecording); });
@@ -237,7 +240,8 @@ void ListeningQuizPages::showComparison(Quiz& quiz, int chosen, int k)
     const Choice& right = quiz.rows->answerOf(k);
     quiz.verdict->setText(quiz.verdict->text() + QStringLiteral(" 正しくは ") + syllable(right));
     quiz.right->clear(hangul::clSilver);
-    hangul::DrawCodedAt(*quiz.right, { DrawnInset, DrawnInset }, right.item.coded, hangul::clBlue);
+    hangul::ScaledSurface large(*quiz.right, RightScale);
+    hangul::DrawCodedAt(large, { 1, 1 }, right.item.coded, hangul::clBlue);
     setShownText(*quiz.right, syllable(right));
     quiz.chosenRecording = mine.item.recording;
     quiz.rightRecording = right.item.recording;
