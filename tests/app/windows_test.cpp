@@ -83,8 +83,8 @@ TEST_F(Windows, MainWindowSettingsAndMenus)
     EXPECT_EQ(items(Main->Menu1),
         (QStringList { QStringLiteral("N1=第１課(&1)"), QStringLiteral("N3=名前をハングルで(&N)"),
             QStringLiteral("reviewItem=復習(&R)"), QStringLiteral("progressItem=学習の記録(&P)"),
-            QStringLiteral("=表示の大きさ(&S)"), QStringLiteral("-"),
-            QStringLiteral("Exit1=終了(&X)") }));
+            QStringLiteral("writingItem=書いてみよう(&W)"), QStringLiteral("=表示の大きさ(&S)"),
+            QStringLiteral("-"), QStringLiteral("Exit1=終了(&X)") }));
     EXPECT_EQ(items(Main->displayScaleMenu),
         (QStringList { QStringLiteral("displayScale100=100%(&1)"),
             QStringLiteral("displayScale200=200%(&2)"),
@@ -169,7 +169,7 @@ TEST_F(Windows, CtrlHOpensHelpWhicheverChildIsActive)
 TEST_F(Windows, HelpMemoHoldsItsLinesReadOnly)
 {
     const QStringList lines = Help->Memo1->toPlainText().split(u'\n');
-    ASSERT_EQ(lines.size(), 59);
+    ASSERT_EQ(lines.size(), 66);
     EXPECT_EQ(lines[0], QStringLiteral("   　　　　　　　　　==== Hanmireソフトマニュアル ===="));
     EXPECT_EQ(lines[18],
         QStringLiteral("　他の課に移動するには，Indexメニューをクリックするか，ポップアップ・メ"));
@@ -178,13 +178,14 @@ TEST_F(Windows, HelpMemoHoldsItsLinesReadOnly)
     EXPECT_EQ(lines[22],
         QStringLiteral("　メニューの「復習」では，問題で間違えた音節や，ページで見聞きした"));
     EXPECT_EQ(lines[33], QStringLiteral("４．学習の記録"));
-    EXPECT_EQ(lines[45], QStringLiteral("５．配布条件・免責事項などについて"));
-    for (int i = 46; i < 57; ++i)
+    EXPECT_EQ(lines[45], QStringLiteral("５．書いてみよう"));
+    EXPECT_EQ(lines[52], QStringLiteral("６．配布条件・免責事項などについて"));
+    for (int i = 53; i < 64; ++i)
         EXPECT_FALSE(lines[i].isEmpty()) << "line " << i + 1;
-    EXPECT_TRUE(lines[55].startsWith(QStringLiteral("　　　　")));
-    EXPECT_TRUE(lines[56].startsWith(QStringLiteral("　　　　")));
-    EXPECT_TRUE(lines[57].isEmpty());
-    EXPECT_TRUE(lines[58].isEmpty());
+    EXPECT_TRUE(lines[62].startsWith(QStringLiteral("　　　　")));
+    EXPECT_TRUE(lines[63].startsWith(QStringLiteral("　　　　")));
+    EXPECT_TRUE(lines[64].isEmpty());
+    EXPECT_TRUE(lines[65].isEmpty());
 
     EXPECT_EQ(Help->windowTitle(), QStringLiteral("Help"));
     EXPECT_EQ(Help->size(), QSize(416, 323));
