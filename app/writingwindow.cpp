@@ -99,6 +99,28 @@ void drawArrowHead(QPainter& painter, QPointF tip, QPointF heading, double size)
         QPolygonF() << tip + heading * size * 0.4 << back + across << back - across);
 }
 
+// The runs of the polyline that pass through `area`: a move repaints only its
+// new segment, and stroking the whole ink each time would cost more the
+// longer the stroke grows. The ink is opaque, so runs drawn apart look as one.
+void drawInkWithin(QPainter& painter, const QPolygonF& ink, const QRectF& area)
+{
+    qsizetype runStart = -1;
+    const auto flush = [&](qsizetype end) {
+        if (runStart >= 0)
+            painter.drawPolyline(ink.constData() + runStart, int(end - runStart + 1));
+        runStart = -1;
+    };
+    for (qsizetype i = 1; i < ink.size(); ++i) {
+        if (area.intersects(QRectF(ink[i - 1], ink[i]).normalized().adjusted(-1, -1, 1, 1))) {
+            if (runStart < 0)
+                runStart = i - 1;
+        } else {
+            flush(i - 1);
+        }
+    }
+    flush(ink.size() - 1);
+}
+
 QPen strokePen(QColor colour, double width)
 {
     return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -384,7 +406,8 @@ void WritingGrid::paintEvent(QPaintEvent* event)
         if (m_ink.size() == 1)
             painter.drawPoint(m_ink.front());
         else
-            painter.drawPolyline(m_ink);
+            drawInkWithin(
+                painter, m_ink, QRectF(event->rect()).adjusted(-width, -width, width, width));
     }
 }
 
