@@ -41,6 +41,9 @@ const QColor RefusedColour(0xFF, 0x00, 0x00);
 const QColor HintColour(0xF0, 0x8C, 0x00);
 const QColor RightText(0x00, 0x80, 0x00);
 
+// The writing cell lies this far inside the guide square, on each side, so
+// that a stroke reaching the cell's edge is drawn whole inside the square.
+constexpr double Inset = 0.05;
 constexpr int FadeMs = 1200;
 constexpr int HintMs = 1200;
 
@@ -239,14 +242,21 @@ void WritingGrid::setStrokes(std::vector<strokes::Stroke> unitStrokes)
     invalidate();
 }
 
+QRectF WritingGrid::frame() const
+{
+    const double outer = std::max(1, std::min(width(), height()) - 1);
+    return { (width() - outer) / 2, (height() - outer) / 2, outer, outer };
+}
+
 double WritingGrid::side() const
 {
-    return std::max(1, std::min(width(), height()) - 1);
+    return frame().width() * (1 - 2 * Inset);
 }
 
 QPointF WritingGrid::squareOrigin() const
 {
-    return { (width() - side()) / 2, (height() - side()) / 2 };
+    const QRectF outer = frame();
+    return outer.topLeft() + QPointF(outer.width() * Inset, outer.height() * Inset);
 }
 
 double WritingGrid::penWidth() const
@@ -342,9 +352,9 @@ const QPixmap& WritingGrid::background()
     m_background.fill(palette().color(QPalette::Window));
     QPainter painter(&m_background);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPointF o = squareOrigin();
-    const double s = side();
-    const QRectF square(o, QSizeF(s, s));
+    const QRectF square = frame();
+    const QPointF o = square.topLeft();
+    const double s = square.width();
     painter.fillRect(square, Qt::white);
     // The guides of a writing square: the border, the halves and the diagonals.
     painter.setPen(QPen(GuideColour, 1.5));

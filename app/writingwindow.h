@@ -51,9 +51,10 @@ public:
     void setStrokes(std::vector<strokes::Stroke> unitStrokes);
     // The strokes in widget pixels, as the pen's points come.
     std::vector<strokes::Stroke> pixelStrokes() const;
-    // The side of the writing square in pixels: the cell size for judging.
+    // The writing cell in pixels, a little inside the guide square: its side
+    // (the cell size for judging) and its top left corner.
     double side() const;
-    QPointF squareOrigin() const; // its top left corner
+    QPointF squareOrigin() const;
 
     void setModelShown(bool shown); // the whole model faintly behind
     void showAccepted(std::size_t count); // the first `count` strokes in colour
@@ -92,6 +93,7 @@ protected:
 
 private:
     double penWidth() const;
+    QRectF frame() const; // the guide square
     const QPixmap& background();
     void invalidate();
 
@@ -130,7 +132,7 @@ public:
     TWriting(RecordSource record, SoundSource sound, QWidget* parent = nullptr);
     ~TWriting() override;
 
-    static constexpr QSize DesignSize { 560, 410 };
+    static constexpr QSize DesignSize { 540, 390 };
 
     // What can be written, in lesson order: the letters of both lessons,
     // then the syllables of 第１課's chart and of 第２課's charts; each with
