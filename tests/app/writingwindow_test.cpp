@@ -4,17 +4,12 @@
 // 書いてみよう through the real windows: strokes drawn with mouse events on
 // the grid, judged, shown in colour or red, heard through a recording fake
 // and written into a practice record in a temporary XDG_DATA_HOME.
-#include "startupfixture.h"
+#include "recordedlesson.h"
 
 #include "app/mainwindow.h"
 #include "app/writingwindow.h"
 #include "focuschain.h"
-#include "lesson/content/manifest.h"
-#include "lesson/lesson1.h"
-#include "recordingdevice.h"
 #include "strokes/strokes.h"
-#include "toolkit/feedbacksound.h"
-#include "toolkit/mediaplayer.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -27,10 +22,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <sqlite3.h>
-
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,27 +30,6 @@ namespace {
 
 using namespace app;
 using strokes::Stroke;
-
-std::vector<std::string> column(const QString& file, const std::string& sql)
-{
-    std::vector<std::string> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr)
-        != SQLITE_OK) {
-        sqlite3_close(db);
-        return { "cannot open" };
-    }
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
-        rows.push_back(sqlite3_errmsg(db));
-    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
-        const unsigned char* text = sqlite3_column_text(statement, 0);
-        rows.emplace_back(text ? reinterpret_cast<const char*>(text) : "NULL");
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return rows;
-}
 
 // `count` points along the stroke, evenly by its length.
 std::vector<QPointF> along(const Stroke& stroke, int count)
@@ -144,24 +115,13 @@ QString accessibleName(QWidget* widget)
     return face ? face->text(QAccessible::Name) : QString();
 }
 
-class Writing : public StartupFixture
+class Writing : public RecordedLesson
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(data.isValid());
-        StartupFixture::SetUp();
-        for (const auto& asset : lesson::content::assetManifest())
-            if (!lesson::content::isPicture(asset.kind))
-                testsupport::writeWav(
-                    run.filePath(QString::fromStdString(asset.path).replace(u'\\', u'/')));
-        CreateWindows();
-        // Heard by a recording fake, not by the machine's sound server.
-        lesson::Lesson1->MediaPlayer1->setDevice(
-            std::make_unique<testsupport::RecordingDevice>(played));
-        Main->show();
-        QApplication::setActiveWindow(Main);
-        QTest::qWait(10);
+        RecordedLesson::SetUp();
+        start();
     }
 
     TWriting* open(const char* text)
@@ -176,18 +136,6 @@ protected:
     }
 
     QString status(TWriting* window) const { return window->statusLabel->text(); }
-
-    QString recordFile() const { return data.filePath(QStringLiteral("hanmire/record.sqlite")); }
-    std::vector<std::string> query(const std::string& sql) const
-    {
-        return column(recordFile(), sql);
-    }
-
-    OwnDataHome data;
-    std::shared_ptr<std::vector<std::string>> played = std::make_shared<std::vector<std::string>>();
-    testsupport::ScopedHook<toolkit::FeedbackSoundPlayer> feedback {
-        toolkit::setFeedbackSoundPlayer, [](const std::string&) {}
-    };
 };
 
 TEST_F(Writing, IsMadeOnFirstUseFromTheMenuAndOpensNoRecordUntilALetterIsDone)
