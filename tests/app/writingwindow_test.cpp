@@ -209,6 +209,20 @@ TEST_F(Writing, LettersAndSyllablesAreAcceptedStrokeByStroke)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+// A finger draws as the mouse does: the touch points make the stroke.
+TEST_F(Writing, ATouchScreenWritesToo)
+{
+    TWriting* window = open("ㄱ");
+    ASSERT_NE(window, nullptr);
+    QPointingDevice* screen = QTest::createTouchDevice();
+    const std::vector<QPointF> points = along(window->grid->pixelStrokes()[0], 30);
+    QTest::touchEvent(window->grid, screen).press(0, points.front().toPoint());
+    for (const QPointF& p : points)
+        QTest::touchEvent(window->grid, screen).move(0, p.toPoint());
+    QTest::touchEvent(window->grid, screen).release(0, points.back().toPoint());
+    EXPECT_EQ(status(window), QStringLiteral("完成！ 1画中1画が一度で正解"));
+}
+
 struct Refusal
 {
     const char* name;
