@@ -34,21 +34,9 @@ using strokes::Stroke;
 // `count` points along the stroke, evenly by its length.
 std::vector<QPointF> along(const Stroke& stroke, int count)
 {
-    std::vector<double> at { 0 };
-    for (std::size_t i = 1; i < stroke.size(); ++i)
-        at.push_back(
-            at.back() + std::hypot(stroke[i].x - stroke[i - 1].x, stroke[i].y - stroke[i - 1].y));
     std::vector<QPointF> points;
-    std::size_t i = 1;
-    for (int k = 0; k < count; ++k) {
-        const double d = at.back() * k / (count - 1);
-        while (i + 1 < stroke.size() && at[i] < d)
-            ++i;
-        const double span = at[i] - at[i - 1];
-        const double f = span > 0 ? std::clamp((d - at[i - 1]) / span, 0.0, 1.0) : 0;
-        points.emplace_back(stroke[i - 1].x + (stroke[i].x - stroke[i - 1].x) * f,
-            stroke[i - 1].y + (stroke[i].y - stroke[i - 1].y) * f);
-    }
+    for (const strokes::Point& p : strokes::evenly(stroke, count))
+        points.emplace_back(p.x, p.y);
     return points;
 }
 
