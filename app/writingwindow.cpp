@@ -45,6 +45,7 @@ const QColor RightText(0x00, 0x80, 0x00);
 // that a stroke reaching the cell's edge is drawn whole inside the square.
 constexpr double Inset = 0.05;
 constexpr int FadeMs = 1200;
+constexpr double MinimumStroke = 0.015; // of the cell: shorter is a click
 constexpr int HintMs = 1200;
 
 struct Speed
@@ -727,6 +728,16 @@ void TWriting::strokeDrawn(const std::vector<strokes::Point>& points)
     inCell.reserve(points.size());
     for (const strokes::Point& p : points)
         inCell.push_back({ (p.x - origin.x()) / side, (p.y - origin.y()) / side });
+    // A click is no stroke: it would count as a miss of the learner's
+    // rating for a slip of the finger.
+    double length = 0;
+    for (std::size_t i = 1; i < inCell.size(); ++i)
+        length += std::hypot(inCell[i].x - inCell[i - 1].x, inCell[i].y - inCell[i - 1].y);
+    if (length < MinimumStroke) {
+        grid->acceptInk();
+        setStatus(QStringLiteral("押したままなぞって、線を書いてください"));
+        return;
+    }
     const strokes::Writing::Outcome outcome = m_writing->submit(inCell, 1.0);
     const std::size_t stroke = outcome.judgement.stroke;
     if (outcome.judgement.verdict == strokes::Verdict::Accepted) {

@@ -197,6 +197,18 @@ TEST_F(Writing, LettersAndSyllablesAreAcceptedStrokeByStroke)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+TEST_F(Writing, AClickIsNoStrokeAndNoMiss)
+{
+    TWriting* window = open("ㄱ");
+    ASSERT_NE(window, nullptr);
+    const strokes::Point start = window->grid->pixelStrokes()[0].front();
+    QTest::mouseClick(window->grid, Qt::LeftButton, {}, QPoint(int(start.x), int(start.y)));
+    EXPECT_EQ(status(window), QStringLiteral("押したままなぞって、線を書いてください"));
+    EXPECT_EQ(window->writing()->missesOnNext(), 0);
+    draw(window->grid, 0);
+    EXPECT_EQ(status(window), QStringLiteral("完成！ 1画中1画が一度で正解"));
+}
+
 // A finger draws as the mouse does: the touch points make the stroke.
 TEST_F(Writing, ATouchScreenWritesToo)
 {
