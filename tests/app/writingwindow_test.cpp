@@ -23,6 +23,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,12 @@ struct Refusal
     const char* reason;
 };
 
+// Test listings name the case, not the bytes of its row.
+void PrintTo(const Refusal& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class Refused : public Writing, public ::testing::WithParamInterface<Refusal>
 {
 };
@@ -265,6 +272,11 @@ struct Misses
     int misses;
     int rating; // 3 正解, 2 難しい, 1 もう一度
 };
+
+void PrintTo(const Misses& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Rated : public Writing, public ::testing::WithParamInterface<Misses>
 {
