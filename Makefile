@@ -39,6 +39,7 @@ bench: build
 	@$(BUILD)/bench/kana_bench
 	@$(BUILD)/bench/strokes_bench
 	@$(BUILD)/bench/practice_bench
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/bench/writing_bench
 	@xvfb-run -a -s "-screen 0 1024x768x24" $(BUILD)/bench/startup_bench
 	@xvfb-run -a -s "-screen 0 1024x768x24" $(BUILD)/bench/chartrow_bench
 

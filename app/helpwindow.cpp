@@ -11,7 +11,7 @@ namespace app {
 
 QStringList THelp::memoLines()
 {
-    // The lines of section ５ (terms, reports, disclaimer, date, signature)
+    // The lines of section ６ (terms, reports, disclaimer, date, signature)
     // are free text.
     // "Index" and "index" in lines 19 and 21 stand as stored although the
     // menu reads "Menu".
@@ -67,7 +67,14 @@ QStringList THelp::memoLines()
         QStringLiteral("で保存できます．「記録を消す…」で最初からやり直せます．消した記録"),
         QStringLiteral("も，日付の付いたファイルとして同じフォルダーに残ります．"),
         QString(),
-        QStringLiteral("５．配布条件・免責事項などについて"),
+        QStringLiteral("５．書いてみよう"),
+        QStringLiteral("　メニューの「書いてみよう」では，文字や反切表の音節を一画ずつ書いて"),
+        QStringLiteral("練習できます．線はマウス，ペン，またはタッチで書きます．一画ごとに"),
+        QStringLiteral("書き始めの位置，向き，形，書き順を判定し，同じ画を三回間違えると，"),
+        QStringLiteral("書き始めに印を付けて書き方を見せます．書き終えると発音が流れます．"),
+        QStringLiteral("「書き順を見る」では，一画ずつの書き順を好きな速さで確かめられます．"),
+        QString(),
+        QStringLiteral("６．配布条件・免責事項などについて"),
         QStringLiteral("　このソフトはフリーソフトウェアです．GNU 一般公衆利用許諾書"),
         QStringLiteral("（GPL）第３版またはそれ以降の版の条件で，自由に複製・配布・改変"),
         QStringLiteral("することができます．詳しくは同梱の LICENSE をご覧下さい．"),

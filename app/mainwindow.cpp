@@ -13,6 +13,7 @@
 #include "app/reviewwindow.h"
 #include "app/startup.h"
 #include "app/vocabulary.h"
+#include "app/writingwindow.h"
 #include "fontview/fonts.h"
 #include "hangul/glyphfont.h"
 #include "lesson/lesson1.h"
@@ -43,9 +44,9 @@ namespace {
 // Japanese applications do: "終了(&X)" reads 終了(X) with the X underlined, and
 // the words stay as they are. The key is a digit for a numbered item (第１課:
 // 1, 200%: 2), otherwise a letter of the item's English name (Exit: X and
-// About: A, as is usual; Name: N, Review: R, Progress: P, Scale: S, Font: F), and is unique within
-// its menu. Alt with a menu's key opens that menu; the item's key alone then
-// chooses the item. Items added later are made through addItem too.
+// About: A, as is usual; Name: N, Review: R, Progress: P, Writing: W, Scale: S,
+// Font: F), and is unique within its menu. Alt with a menu's key opens that menu; the item's key
+// alone then chooses the item. Items added later are made through addItem too.
 QString withAccessKey(const QString& words, char key)
 {
     return words + QStringLiteral("(&") + QLatin1Char(key) + u')';
@@ -82,6 +83,8 @@ TMain::TMain(QWidget* parent)
     reviewItem = addItem(Menu1, QStringLiteral("reviewItem"), QStringLiteral("復習"), 'R');
     progressItem
         = addItem(Menu1, QStringLiteral("progressItem"), QStringLiteral("学習の記録"), 'P');
+    writingItem
+        = addItem(Menu1, QStringLiteral("writingItem"), QStringLiteral("書いてみよう"), 'W');
     displayScaleMenu = Menu1->addMenu(withAccessKey(QStringLiteral("表示の大きさ"), 'S'));
     displayScaleMenu->setObjectName(QStringLiteral("displayScaleMenu"));
     displayScaleChoices = new QActionGroup(this);
@@ -113,6 +116,7 @@ TMain::TMain(QWidget* parent)
     connect(N3, &QAction::triggered, this, toolkit::guarded([this] { N3Click(); }));
     connect(reviewItem, &QAction::triggered, this, toolkit::guarded([this] { reviewClick(); }));
     connect(progressItem, &QAction::triggered, this, toolkit::guarded([this] { progressClick(); }));
+    connect(writingItem, &QAction::triggered, this, toolkit::guarded([this] { writingClick(); }));
     connect(Exit1, &QAction::triggered, this, toolkit::guarded([this] { Exit1Click(); }));
     connect(Tutorial1, &QAction::triggered, this, toolkit::guarded([this] { Tutorial1Click(); }));
     connect(N8, &QAction::triggered, this, toolkit::guarded([this] { N8Click(); }));
@@ -239,6 +243,23 @@ void TMain::progressClick()
     } else if (m_progress->isVisible())
         m_progress->refresh(); // shown already: nothing else reads the record again
     toolkit::showMdiChild(m_progress);
+}
+
+void TMain::writingClick()
+{
+    // Made on first use, like 復習; it plays through the lesson's player, so
+    // that one recording plays at a time.
+    if (!m_writing) {
+        m_writing = new TWriting(
+            practiceRecord, [] { return lesson::Lesson1 ? &lesson::Lesson1->sound() : nullptr; });
+        addChildWindow(m_writing, TWriting::DesignSize);
+    }
+    toolkit::showMdiChild(m_writing);
+}
+
+TWriting* TMain::writing() const
+{
+    return m_writing;
 }
 
 void TMain::displayScaleChosen(int percent)

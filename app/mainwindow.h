@@ -27,6 +27,7 @@ class LessonRecorder;
 class TNameHangul;
 class TReview;
 class TProgress;
+class TWriting;
 
 // The main window: the multiple-document parent holding the lesson and font
 // display windows, with the main menu. Constructing it runs FormCreate, the
@@ -69,6 +70,7 @@ public:
     QAction* N3;
     QAction* reviewItem; // "復習"
     QAction* progressItem;
+    QAction* writingItem; // "書いてみよう"
     // "表示の大きさ": one checkable choice for each of DisplayScales.
     QMenu* displayScaleMenu;
     QActionGroup* displayScaleChoices;
@@ -103,6 +105,10 @@ public slots:
     TReview* review() const;
     // "学習の記録": makes the window the first time, then shows it.
     void progressClick();
+    // "書いてみよう": makes the window the first time, then shows it.
+    void writingClick();
+    // The 書いてみよう window once made (null before).
+    TWriting* writing() const;
     void lesson2Clicked();
     // A display scale chosen: kept for the next start, with an offer to
     // start again now.
@@ -120,6 +126,7 @@ private:
     QPointer<TReview> m_review;
     std::vector<std::unique_ptr<LessonRecorder>> m_recorders;
     QPointer<TProgress> m_progress;
+    QPointer<TWriting> m_writing;
     QPointer<lesson::TLesson2> m_lesson2;
     bool m_quitRequested = false;
     bool m_restartRequested = false;

@@ -1106,6 +1106,21 @@ DeckCard Record::rate(std::int64_t cardId, Rating rating, std::optional<ReviewAn
     return rated;
 }
 
+DeckCard Record::rateItem(const Item& item, Rating rating)
+{
+    const std::int64_t time = now();
+    Transaction transaction(*this);
+    const std::int64_t itemRow = itemId(item, time, time);
+    Statement select(*this, "SELECT id FROM cards WHERE item_id = ? AND side = ?");
+    if (!select.bind(itemRow).bind(nameOf(Sides, sideOf(item.kind))).step())
+        throw RecordError("このカードは学習の記録にもうありません");
+    const std::int64_t cardId = select.integer(0);
+    rateInTransaction(readCard(cardId), rating, time, std::nullopt);
+    DeckCard rated = readCard(cardId).card;
+    transaction.commit();
+    return rated;
+}
+
 std::optional<DeckCard> Record::undoLastRating()
 {
     if (m_undo.empty())

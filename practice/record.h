@@ -234,6 +234,12 @@ public:
     // that is no longer in the record.
     DeckCard rate(std::int64_t cardId, Rating rating, std::optional<ReviewAnswer> answer = {});
 
+    // Rates the item's card now, putting the item in the deck first if it is
+    // not there (a letter written in 書いてみよう: {Writing, "ㄱ"}), as one
+    // transaction; returns the card as rescheduled. Not taken back by
+    // undoLastRating(), which is the 復習 window's.
+    DeckCard rateItem(const Item& item, Rating rating);
+
     // Takes back the latest rate() of this record not yet taken back, with
     // its answer; returns the card as it was before, or none when there is
     // nothing to take back or the card was rated again since (by the lesson

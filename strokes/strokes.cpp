@@ -4,6 +4,7 @@
 
 #include "strokes/forms.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -233,6 +234,26 @@ const std::vector<Stroke>& strokesOf(std::string_view stem)
     if (const Letter* l = findLetter(stem))
         return l->strokes;
     throw std::out_of_range("no strokes for " + std::string(stem));
+}
+
+std::vector<Point> evenly(const Stroke& stroke, int count)
+{
+    std::vector<double> at { 0 };
+    for (std::size_t i = 1; i < stroke.size(); ++i)
+        at.push_back(
+            at.back() + std::hypot(stroke[i].x - stroke[i - 1].x, stroke[i].y - stroke[i - 1].y));
+    std::vector<Point> out;
+    std::size_t segment = 1;
+    for (int k = 0; k < count; ++k) {
+        const double d = at.back() * k / (count - 1);
+        while (segment + 1 < stroke.size() && at[segment] < d)
+            ++segment;
+        const Point a = stroke[segment - 1], b = stroke[segment];
+        const double length = at[segment] - at[segment - 1];
+        const double t = length > 0 ? std::clamp((d - at[segment - 1]) / length, 0.0, 1.0) : 0;
+        out.push_back({ a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t });
+    }
+    return out;
 }
 
 std::vector<Stroke> placed(const std::vector<Stroke>& strokes, const Box& box)

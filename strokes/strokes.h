@@ -56,6 +56,11 @@ const Letter* findLetter(char32_t jamo);
 // Strokes of the letter with this stem; throws std::out_of_range when none.
 const std::vector<Stroke>& strokesOf(std::string_view stem);
 
+// `count` (at least 2) points along the stroke, evenly spaced by its length,
+// the first at its start and the last at its end: the stroke as a pointer
+// moving at an even pace reports it.
+std::vector<Point> evenly(const Stroke& stroke, int count);
+
 // The strokes mapped from the unit square into the box: (0, 0) to its
 // top left corner, (1, 1) to its bottom right.
 std::vector<Stroke> placed(const std::vector<Stroke>& strokes, const Box& box);

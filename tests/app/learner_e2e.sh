@@ -6,9 +6,11 @@
 # a PulseAudio null sink as its sound output and the accessibility bus on,
 # walks it with learner_walk.py (every page, a demonstration, a quiz question
 # and answer, a word, a chart row, a name, a similar-words row, the card page,
-# 第２課 opened by its access key with a word, a chart row, a パッチム syllable
-# and a card, the font window, help, about, the own-name window, 復習 with the question
-# missed on the quiz page due at once and answered there, 学習の記録, quit), quits it with
+# 第２課 opened by its access key with a word, a chart row, a パッチム syllable,
+# a card, a demonstration and its three quizzes, the font window, help, about,
+# the own-name window, 復習 with the question missed on the quiz page due at once
+# and answered there, 学習の記録, 書いてみよう with ㄱ and 가 written and a
+# reversed ㅏ refused, quit), quits it with
 # twenty chart rows queued and checks that it ends at once, then runs it on
 # four damaged copies of the run folder (missing font file, missing picture,
 # missing recording, corrupt WAV) and checks that each gives its error box and

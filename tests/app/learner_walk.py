@@ -585,6 +585,95 @@ def lesson2_pages():
     quit_program()
 
 
+# Centre lines of the strokes in the writing cell (x right, y down, 0 to 1),
+# in writing order, as the stroke table places them for 書いてみよう.
+WRITING_STROKES = {
+    "ㄱ": [[(0.100, 0.179), (0.828, 0.179), (0.828, 0.873)]],
+    "가": [[(0.080, 0.106), (0.601, 0.106), (0.584, 0.291), (0.517, 0.443), (0.388, 0.582),
+           (0.226, 0.687), (0.080, 0.740)],
+          [(0.780, 0.010), (0.780, 0.980)],
+          [(0.780, 0.466), (0.980, 0.466)]],
+    "ㅏ": [[(0.434, 0.100), (0.434, 0.900)], [(0.434, 0.476), (0.596, 0.476)]],
+}
+
+
+def drag_stroke(grid, stroke, steps=24):
+    """Drags the mouse along a stroke of the writing cell, with the button
+    held, through XTest. The cell lies 5 % inside the guide square, the
+    largest square centred in the grid."""
+    box = grid.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    outer = min(box.width, box.height) - 1
+    side = outer * 0.9
+    left = box.x + (box.width - outer) / 2 + outer * 0.05
+    top = box.y + (box.height - outer) / 2 + outer * 0.05
+    lengths = [0.0]
+    for (x0, y0), (x1, y1) in zip(stroke, stroke[1:]):
+        lengths.append(lengths[-1] + ((x1 - x0) ** 2 + (y1 - y0) ** 2) ** 0.5)
+    points = []
+    for k in range(steps + 1):
+        d = lengths[-1] * k / steps
+        i = max(1, next((j for j, at in enumerate(lengths) if at >= d), len(lengths) - 1))
+        span = lengths[i] - lengths[i - 1] or 1
+        f = min(1.0, max(0.0, (d - lengths[i - 1]) / span))
+        (x0, y0), (x1, y1) = stroke[i - 1], stroke[i]
+        points.append((round(left + side * (x0 + (x1 - x0) * f)),
+                       round(top + side * (y0 + (y1 - y0) * f))))
+    command = ["xdotool", "mousemove", str(points[0][0]), str(points[0][1]), "mousedown", "1"]
+    for x, y in points[1:]:
+        command += ["sleep", "0.01", "mousemove", str(x), str(y)]
+    command += ["sleep", "0.05", "mouseup", "1"]
+    subprocess.run(command, check=True)
+
+
+def walk_writing():
+    """書いてみよう from the menu: ㄱ and 가 written stroke by stroke, each
+    stroke accepted; a reversed ㅏ refused with 向きが逆です. Each verdict read
+    from the status label as a screen reader reads it."""
+    # The help window, left open by an earlier step, would lie over the grid.
+    for node, _ in walk(application()):
+        if node.getRoleName() in ("dialog", "frame") and node.name.startswith("Help"):
+            click(node)
+            key("Escape")
+            time.sleep(0.5)
+    menu("Menu", "書いてみよう")
+    window = find("frame", "書いてみよう", timeout=5)
+    time.sleep(0.5)
+    box = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    log("  window at %d,%d %dx%d" % (box.x, box.y, box.width, box.height))
+
+    def status(words):
+        label = find("label", words, within=window, timeout=5)
+        log("  status: %s" % label.name)
+
+    def write(letter, choose, reverse_first=False):
+        key(*choose)
+        status("「%s」を1画目から書いてください（全%d画）。" % (letter, len(WRITING_STROKES[letter])))
+        grid = find(None, "「%s」を書く枠" % letter, within=window)
+        strokes = WRITING_STROKES[letter]
+        if reverse_first:
+            drag_stroke(grid, list(reversed(strokes[0])))
+            return
+        for n, stroke in enumerate(strokes, 1):
+            drag_stroke(grid, stroke)
+            if n < len(strokes):
+                status("%d画目 正解" % n)
+        status("完成！ %d画中%d画が一度で正解" % (len(strokes), len(strokes)))
+
+    log("  ㄱ: the letter list by its access key, the ninth letter")
+    write("ㄱ", ["alt+l", "Home"] + ["Down"] * 8)
+    log("  가: the first syllable of the syllable list")
+    write("가", ["alt+y", "Down"])
+    shot("writing-accepted")
+    log("  ㅏ drawn from its end")
+    write("ㅏ", ["alt+l", "Home", "Down"], reverse_first=True)
+    shot("writing-refused")
+    status("向きが逆です")
+    unnamed = [n.getRoleName() for n, _ in walk(window)
+               if n.getRoleName() in ("push button", "combo box") and not n.name]
+    if unnamed:
+        fail("controls of 書いてみよう without a name: %r" % unnamed)
+
+
 def learner_walk():
     main_window()
     time.sleep(1.0)
@@ -660,6 +749,9 @@ def learner_walk():
     if len(cells) != 112:
         fail("the heat map's cells are not each named by syllable and band")
     shot("progress")
+
+    log("writing: 書いてみよう")
+    walk_writing()
 
     shot("before-quit")
     quit_program()

@@ -436,6 +436,7 @@ TEST_F(ProgressCommand, NoAccessKeyRepeatsAnotherChildWindows)
 {
     app::Main->N3->trigger();
     app::Main->progressItem->trigger();
+    app::Main->writingItem->trigger();
     QMap<QString, QString> owners;
     const auto note = [&](const QString& text) {
         const QString key = QKeySequence::mnemonic(text).toString();

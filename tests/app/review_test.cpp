@@ -4,7 +4,7 @@
 // What the learner does on the lesson pages reaches the practice record on
 // disk, and comes back in the 復習 window: through the real windows and the
 // real SQLite file in a temporary XDG_DATA_HOME.
-#include "startupfixture.h"
+#include "recordedlesson.h"
 
 #include "app/lessonrecorder.h"
 #include "app/mainwindow.h"
@@ -39,73 +39,15 @@ namespace {
 
 using namespace app;
 
-// Rows of one column of a query on the record file, read as the file holds
-// them (a connection of its own, not the program's).
-std::vector<std::string> column(const QString& file, const std::string& sql)
-{
-    std::vector<std::string> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr)
-        != SQLITE_OK) {
-        sqlite3_close(db);
-        return { "cannot open" };
-    }
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
-        rows.push_back(sqlite3_errmsg(db));
-    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
-        const unsigned char* text = sqlite3_column_text(statement, 0);
-        rows.emplace_back(text ? reinterpret_cast<const char*>(text) : "NULL");
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return rows;
-}
-
 // A key pressed where the focus is, as the learner presses it.
 void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
-class Review : public StartupFixture
+class Review : public RecordedLesson
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(data.isValid());
-        StartupFixture::SetUp();
-        // Every recording the lesson can play, so that asking is heard.
-        for (const auto& asset : lesson::content::assetManifest())
-            if (!lesson::content::isPicture(asset.kind))
-                testsupport::writeWav(
-                    run.filePath(QString::fromStdString(asset.path).replace(u'\\', u'/')));
-    }
-
-    void start()
-    {
-        CreateWindows();
-        // What the cards play is heard by a recording fake, not by whatever
-        // sound server the machine runs: the real output has tests of its own.
-        lesson::Lesson1->MediaPlayer1->setDevice(
-            std::make_unique<testsupport::RecordingDevice>(played));
-        Main->show();
-        QApplication::setActiveWindow(Main);
-        QTest::qWait(10);
-    }
-
-    std::shared_ptr<std::vector<std::string>> played = std::make_shared<std::vector<std::string>>();
-    testsupport::ScopedHook<toolkit::FeedbackSoundPlayer> feedback {
-        toolkit::setFeedbackSoundPlayer, [](const std::string&) {}
-    };
-
-    QString recordFile() const { return data.filePath(QStringLiteral("hanmire/record.sqlite")); }
-
-    std::vector<std::string> query(const std::string& sql) const
-    {
-        return column(recordFile(), sql);
-    }
-
     QAbstractButton* lessonButton(const char* name) const
     {
         auto* button = lesson::Lesson1->findChild<QAbstractButton*>(QString::fromLatin1(name));
@@ -147,8 +89,6 @@ protected:
         QTest::qWait(10);
         return Main->review();
     }
-
-    OwnDataHome data;
 };
 
 TEST_F(Review, StartUpOpensNoRecordAndTheFirstQuestionMakesIt)
@@ -411,13 +351,13 @@ TEST(LessonRecorders, TwoLessonWindowsKeepTheirQuestionsApart)
     second.ask(set); // 어
     first.judge(set, 1); // 어 for 아: wrong
     second.judge(set, 1); // 어 for 어: right
-    EXPECT_EQ(column(file,
+    EXPECT_EQ(recordColumn(file,
                   "SELECT asked.text || ' ' || chosen.text || ' ' || correct FROM answers"
                   " JOIN questions ON questions.id = question_id"
                   " JOIN items asked ON asked.id = questions.item_id"
                   " JOIN items chosen ON chosen.id = answers.item_id ORDER BY answers.id"),
         (std::vector<std::string> { "아 어 0", "어 어 1" }));
-    EXPECT_EQ(column(file,
+    EXPECT_EQ(recordColumn(file,
                   "SELECT text || ' ' || rating FROM review_log JOIN cards ON cards.id = card_id"
                   " JOIN items ON items.id = item_id ORDER BY review_log.id"),
         (std::vector<std::string> { "아 1", "어 3" }));

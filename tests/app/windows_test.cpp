@@ -83,7 +83,8 @@ TEST_F(Windows, MainWindowSettingsAndMenus)
     EXPECT_EQ(items(Main->Menu1),
         (QStringList { QStringLiteral("N1=第１課(&1)"), QStringLiteral("lesson2Item=第２課(&2)"),
             QStringLiteral("N3=名前をハングルで(&N)"), QStringLiteral("reviewItem=復習(&R)"),
-            QStringLiteral("progressItem=学習の記録(&P)"), QStringLiteral("=表示の大きさ(&S)"),
+            QStringLiteral("progressItem=学習の記録(&P)"),
+            QStringLiteral("writingItem=書いてみよう(&W)"), QStringLiteral("=表示の大きさ(&S)"),
             QStringLiteral("-"), QStringLiteral("Exit1=終了(&X)") }));
     EXPECT_EQ(items(Main->displayScaleMenu),
         (QStringList { QStringLiteral("displayScale100=100%(&1)"),
@@ -169,7 +170,7 @@ TEST_F(Windows, CtrlHOpensHelpWhicheverChildIsActive)
 TEST_F(Windows, HelpMemoHoldsItsLinesReadOnly)
 {
     const QStringList lines = Help->Memo1->toPlainText().split(u'\n');
-    ASSERT_EQ(lines.size(), 65);
+    ASSERT_EQ(lines.size(), 72);
     EXPECT_EQ(lines[0], QStringLiteral("   　　　　　　　　　==== Hanmireソフトマニュアル ===="));
     EXPECT_EQ(lines[18],
         QStringLiteral("　他の課に移動するには，Indexメニューをクリックするか，ポップアップ・メ"));
@@ -181,13 +182,14 @@ TEST_F(Windows, HelpMemoHoldsItsLinesReadOnly)
         QStringLiteral("　メニューの「第２課」では，第１課に続いて，ヤ行の母音，二重母音，"));
     EXPECT_EQ(lines[33], QStringLiteral("る言葉をカードで読み，意味と発音を確かめられます．"));
     EXPECT_EQ(lines[39], QStringLiteral("４．学習の記録"));
-    EXPECT_EQ(lines[51], QStringLiteral("５．配布条件・免責事項などについて"));
-    for (int i = 52; i < 63; ++i)
+    EXPECT_EQ(lines[51], QStringLiteral("５．書いてみよう"));
+    EXPECT_EQ(lines[58], QStringLiteral("６．配布条件・免責事項などについて"));
+    for (int i = 59; i < 70; ++i)
         EXPECT_FALSE(lines[i].isEmpty()) << "line " << i + 1;
-    EXPECT_TRUE(lines[61].startsWith(QStringLiteral("　　　　")));
-    EXPECT_TRUE(lines[62].startsWith(QStringLiteral("　　　　")));
-    EXPECT_TRUE(lines[63].isEmpty());
-    EXPECT_TRUE(lines[64].isEmpty());
+    EXPECT_TRUE(lines[68].startsWith(QStringLiteral("　　　　")));
+    EXPECT_TRUE(lines[69].startsWith(QStringLiteral("　　　　")));
+    EXPECT_TRUE(lines[70].isEmpty());
+    EXPECT_TRUE(lines[71].isEmpty());
 
     EXPECT_EQ(Help->windowTitle(), QStringLiteral("Help"));
     EXPECT_EQ(Help->size(), QSize(416, 323));

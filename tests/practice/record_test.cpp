@@ -233,6 +233,26 @@ TEST_F(RecordFile, RatingsAreTakenBackLatestFirst)
     EXPECT_FALSE(record->undoLastRating());
 }
 
+// A letter written is its own item with a writing card, apart from the
+// letter heard; each time it is written rates that card, which undo (the
+// review window's) leaves alone.
+TEST_F(RecordFile, AWrittenLetterIsRatedOnItsOwnWritingCard)
+{
+    auto record = open();
+    record->record(Exposed { ExposureKind::DemonstrationWatched, { ItemKind::Letter, "ㄱ" }, {} });
+    const DeckCard first = record->rateItem({ ItemKind::Writing, "ㄱ" }, Rating::Hard);
+    EXPECT_EQ(first.side, CardSide::Writing);
+    EXPECT_EQ(first.item, (Item { ItemKind::Writing, "ㄱ" }));
+    m_now += 60 * 60 * 1000;
+    const DeckCard second = record->rateItem({ ItemKind::Writing, "ㄱ" }, Rating::Good);
+    EXPECT_EQ(second.id, first.id);
+    EXPECT_EQ(peek("SELECT count(*) FROM cards"), 2);
+    EXPECT_EQ(peek("SELECT group_concat(rating, '') FROM review_log WHERE card_id = "
+                  + std::to_string(first.id)),
+        23);
+    EXPECT_FALSE(record->undoLastRating());
+}
+
 TEST_F(RecordFile, ButtonsShowWhatTheRatingGivesFuzzIncluded)
 {
     Record::Options fuzzed = options();

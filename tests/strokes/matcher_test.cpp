@@ -58,33 +58,13 @@ std::vector<Stroke> inPixels(char32_t c)
     return placed(cellStrokes(c), { 0, 0, Cell, Cell });
 }
 
-// The polyline walked at an even pace, `n` points as a pointer reports them.
-Points walked(const Stroke& s, int n)
-{
-    std::vector<double> at { 0 };
-    for (std::size_t i = 1; i < s.size(); ++i)
-        at.push_back(at.back() + std::hypot(s[i].x - s[i - 1].x, s[i].y - s[i - 1].y));
-    Points out;
-    std::size_t seg = 1;
-    for (int k = 0; k < n; ++k) {
-        const double d = at.back() * k / (n - 1);
-        while (seg + 1 < s.size() && at[seg] < d)
-            ++seg;
-        const double len = at[seg] - at[seg - 1];
-        const double t = len > 0 ? std::clamp((d - at[seg - 1]) / len, 0.0, 1.0) : 0;
-        out.push_back({ s[seg - 1].x + (s[seg].x - s[seg - 1].x) * t,
-            s[seg - 1].y + (s[seg].y - s[seg - 1].y) * t });
-    }
-    return out;
-}
-
 // The stroke as a pointer reports it: a point every hundredth of the cell.
 Points reported(const Stroke& s)
 {
     double length = 0;
     for (std::size_t i = 1; i < s.size(); ++i)
         length += std::hypot(s[i].x - s[i - 1].x, s[i].y - s[i - 1].y);
-    return walked(s, std::max(6, static_cast<int>(length / (Cell / 100))));
+    return evenly(s, std::max(6, static_cast<int>(length / (Cell / 100))));
 }
 
 Points moved(Points points, double dx, double dy)
@@ -299,7 +279,7 @@ TEST(Judgement, CallsWhatHasNoLengthAWrongShape)
 TEST(Judgement, IgnoresPointsThatAreNotFinite)
 {
     const std::vector<Stroke> expected = inPixels(U'ㄱ');
-    Points drawn = walked(expected[0], 30);
+    Points drawn = evenly(expected[0], 30);
     drawn.insert(drawn.begin() + 10, { std::numeric_limits<double>::quiet_NaN(), 0 });
     drawn.push_back({ 0, std::numeric_limits<double>::infinity() });
     EXPECT_EQ(judge(drawn, expected, 0).verdict, Verdict::Accepted);

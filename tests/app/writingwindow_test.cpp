@@ -1,0 +1,395 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+//
+// 書いてみよう through the real windows: strokes drawn with mouse events on
+// the grid, judged, shown in colour or red, heard through a recording fake
+// and written into a practice record in a temporary XDG_DATA_HOME.
+#include "recordedlesson.h"
+
+#include "app/mainwindow.h"
+#include "app/writingwindow.h"
+#include "focuschain.h"
+#include "strokes/strokes.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace app;
+using strokes::Stroke;
+
+// `count` points along the stroke, evenly by its length.
+std::vector<QPointF> along(const Stroke& stroke, int count)
+{
+    std::vector<QPointF> points;
+    for (const strokes::Point& p : strokes::evenly(stroke, count))
+        points.emplace_back(p.x, p.y);
+    return points;
+}
+
+QPointF middleOf(const Stroke& stroke)
+{
+    return along(stroke, 3)[1];
+}
+
+// The pen pressed at the first point, moved through the others and lifted
+// at the last, as the mouse reports it.
+void drag(QWidget* grid, const std::vector<QPointF>& points)
+{
+    QTest::mousePress(grid, Qt::LeftButton, {}, points.front().toPoint());
+    for (const QPointF& p : points) {
+        QMouseEvent move(QEvent::MouseMove, p, grid->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
+            Qt::NoModifier);
+        QApplication::sendEvent(grid, &move);
+    }
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, points.back().toPoint());
+}
+
+void draw(WritingGrid* grid, std::size_t k, bool reversed = false)
+{
+    std::vector<QPointF> points = along(grid->pixelStrokes().at(k), 40);
+    if (reversed)
+        std::reverse(points.begin(), points.end());
+    drag(grid, points);
+}
+
+bool isRed(QRgb c)
+{
+    return qRed(c) > 200 && qGreen(c) < 90 && qBlue(c) < 90;
+}
+
+bool isBlue(QRgb c)
+{
+    return qBlue(c) > 150 && qRed(c) < 90;
+}
+
+bool isOrange(QRgb c)
+{
+    return qRed(c) > 200 && qGreen(c) > 90 && qGreen(c) < 190 && qBlue(c) < 70;
+}
+
+// The grid as the screen shows it, sampled at widget pixel p.
+QRgb pixelAt(const QImage& shot, QPointF p)
+{
+    const qreal ratio = shot.devicePixelRatio();
+    return shot.pixel(int(p.x() * ratio), int(p.y() * ratio));
+}
+
+int countNear(const QImage& shot, QPointF centre, double radius, bool (*wanted)(QRgb))
+{
+    int found = 0;
+    for (int dy = -int(radius); dy <= int(radius); ++dy)
+        for (int dx = -int(radius); dx <= int(radius); ++dx)
+            found += wanted(pixelAt(shot, centre + QPointF(dx, dy))) ? 1 : 0;
+    return found;
+}
+
+QString accessibleName(QWidget* widget)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+class Writing : public RecordedLesson
+{
+protected:
+    void SetUp() override
+    {
+        RecordedLesson::SetUp();
+        start();
+    }
+
+    TWriting* open(const char* text)
+    {
+        Main->writingItem->trigger();
+        TWriting* window = Main->writing();
+        if (window) {
+            window->choose(QString::fromUtf8(text));
+            QApplication::processEvents();
+        }
+        return window;
+    }
+
+    QString status(TWriting* window) const { return window->statusLabel->text(); }
+};
+
+TEST_F(Writing, IsMadeOnFirstUseFromTheMenuAndOpensNoRecordUntilALetterIsDone)
+{
+    EXPECT_TRUE(Main->findChildren<TWriting*>().isEmpty()) << "start-up makes no writing window";
+    EXPECT_EQ(Main->writingItem->text(), QStringLiteral("書いてみよう(&W)"));
+    Main->writingItem->trigger();
+    TWriting* window = Main->writing();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->objectName(), QStringLiteral("Writing"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("書いてみよう"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(Main->MdiArea->activeSubWindow()->widget(), window);
+    Main->writingItem->trigger();
+    EXPECT_EQ(Main->findChildren<TWriting*>().size(), 1);
+    EXPECT_FALSE(QFile::exists(recordFile()));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// Every letter of both lessons in lesson order (ㅇ included), then every
+// syllable of the three charts, each with a recording the lesson ships.
+TEST_F(Writing, OffersEveryLetterAndChartSyllableWithItsRecording)
+{
+    const auto& choices = TWriting::choices();
+    std::size_t letters = 0;
+    for (const TWriting::Choice& choice : choices) {
+        letters += choice.letter ? 1 : 0;
+        EXPECT_NE(lesson::content::findAsset(choice.recording), nullptr)
+            << choice.text.toStdString() << " " << choice.recording;
+    }
+    ASSERT_EQ(letters, strokes::letters().size());
+    for (std::size_t k = 0; k < letters; ++k)
+        EXPECT_EQ(choices[k].text.toStdU32String(), std::u32string(1, strokes::letters()[k].jamo));
+    EXPECT_EQ(choices.size() - letters, 14 * 8 + 5 * 8 + 14 * 4);
+    EXPECT_EQ(choices[letters].text, QStringLiteral("가"));
+    EXPECT_EQ(choices.back().text, QStringLiteral("휴"));
+}
+
+// Each stroke of ㄱ and 가 drawn as the table writes it: accepted one by one
+// in colour, then done: the recording plays and the record rates it 正解.
+TEST_F(Writing, LettersAndSyllablesAreAcceptedStrokeByStroke)
+{
+    for (const char* text : { "ㄱ", "가" }) {
+        SCOPED_TRACE(text);
+        TWriting* window = open(text);
+        ASSERT_NE(window, nullptr);
+        played->clear();
+        const std::size_t count = window->grid->pixelStrokes().size();
+        for (std::size_t k = 0; k < count; ++k) {
+            draw(window->grid, k);
+            if (k + 1 < count) {
+                EXPECT_EQ(status(window), QStringLiteral("%1画目 正解").arg(k + 1));
+            }
+            const QImage shot = window->grid->grab().toImage();
+            EXPECT_TRUE(isBlue(pixelAt(shot, middleOf(window->grid->pixelStrokes()[k]))))
+                << "stroke " << k + 1 << " in colour";
+        }
+        const QString done = QStringLiteral("完成！ %1画中%1画が一度で正解").arg(count);
+        EXPECT_EQ(status(window), done);
+        EXPECT_EQ(accessibleName(window->statusLabel), done);
+        const auto choice = std::find_if(TWriting::choices().begin(), TWriting::choices().end(),
+            [&](const auto& c) { return c.text == QString::fromUtf8(text); });
+        ASSERT_GE(played->size(), 2u);
+        EXPECT_EQ(std::vector<std::string>(played->end() - 2, played->end()),
+            (std::vector<std::string> { "open " + choice->recording, "play" }));
+    }
+    EXPECT_EQ(query("SELECT kind || ' ' || text || ' ' || rating FROM review_log"
+                    " JOIN cards ON cards.id = card_id JOIN items ON items.id = item_id"
+                    " ORDER BY review_log.id"),
+        (std::vector<std::string> { "writing ㄱ 3", "writing 가 3" }));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(Writing, AClickIsNoStrokeAndNoMiss)
+{
+    TWriting* window = open("ㄱ");
+    ASSERT_NE(window, nullptr);
+    const strokes::Point start = window->grid->pixelStrokes()[0].front();
+    QTest::mouseClick(window->grid, Qt::LeftButton, {}, QPoint(int(start.x), int(start.y)));
+    EXPECT_EQ(status(window), QStringLiteral("押したままなぞって、線を書いてください"));
+    EXPECT_EQ(window->writing()->missesOnNext(), 0);
+    draw(window->grid, 0);
+    EXPECT_EQ(status(window), QStringLiteral("完成！ 1画中1画が一度で正解"));
+}
+
+// A finger draws as the mouse does: the touch points make the stroke.
+TEST_F(Writing, ATouchScreenWritesToo)
+{
+    TWriting* window = open("ㄱ");
+    ASSERT_NE(window, nullptr);
+    QPointingDevice* screen = QTest::createTouchDevice();
+    const std::vector<QPointF> points = along(window->grid->pixelStrokes()[0], 30);
+    QTest::touchEvent(window->grid, screen).press(0, points.front().toPoint());
+    for (const QPointF& p : points)
+        QTest::touchEvent(window->grid, screen).move(0, p.toPoint());
+    QTest::touchEvent(window->grid, screen).release(0, points.back().toPoint());
+    EXPECT_EQ(status(window), QStringLiteral("完成！ 1画中1画が一度で正解"));
+}
+
+struct Refusal
+{
+    const char* name;
+    const char* text;
+    std::size_t stroke;
+    bool reversed;
+    const char* reason;
+};
+
+// Test listings name the case, not the bytes of its row.
+void PrintTo(const Refusal& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Refused : public Writing, public ::testing::WithParamInterface<Refusal>
+{
+};
+
+// A refused stroke stays the due one, shows in red and says why.
+TEST_P(Refused, ShowsRedWithItsReason)
+{
+    const Refusal& c = GetParam();
+    TWriting* window = open(c.text);
+    ASSERT_NE(window, nullptr);
+    draw(window->grid, c.stroke, c.reversed);
+    EXPECT_EQ(status(window), QString::fromUtf8(c.reason));
+    EXPECT_EQ(accessibleName(window->statusLabel), QString::fromUtf8(c.reason));
+    EXPECT_EQ(window->writing()->next(), 0u);
+    const QImage shot = window->grid->grab().toImage();
+    EXPECT_TRUE(isRed(pixelAt(shot, middleOf(window->grid->pixelStrokes()[c.stroke]))));
+    // Then it fades away.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->grid->fading(); }, 3000));
+    EXPECT_FALSE(isRed(
+        pixelAt(window->grid->grab().toImage(), middleOf(window->grid->pixelStrokes()[c.stroke]))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writing, Refused,
+    ::testing::Values(Refusal { "ReversedA", "ㅏ", 0, true, "向きが逆です" },
+        Refusal { "SecondStrokeOfAFirst", "ㅏ", 1, false, "2画目を先に書きました" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Misses
+{
+    const char* name;
+    int misses;
+    int rating; // 3 正解, 2 難しい, 1 もう一度
+};
+
+void PrintTo(const Misses& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Rated : public Writing, public ::testing::WithParamInterface<Misses>
+{
+};
+
+// Right at once 正解; one or two misses 難しい; more もう一度. The third miss
+// on a stroke marks its start and draws it once.
+TEST_P(Rated, ByTheMissesBeforeItIsDone)
+{
+    const Misses& c = GetParam();
+    TWriting* window = open("ㄱ");
+    ASSERT_NE(window, nullptr);
+    const QPointF start(
+        window->grid->pixelStrokes()[0].front().x, window->grid->pixelStrokes()[0].front().y);
+    for (int k = 0; k < c.misses; ++k) {
+        draw(window->grid, 0, true);
+        const bool hint = k + 1 == strokes::Writing::MissesBeforeHint;
+        EXPECT_EQ(window->grid->animating(), hint);
+        EXPECT_EQ(status(window).contains(QStringLiteral("書き始めに印")), hint);
+        // The ring at the start stays once the red ink has faded.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->grid->fading(); }, 3000));
+        const QImage shot = window->grid->grab().toImage();
+        EXPECT_EQ(countNear(shot, start, window->grid->side() / 12, isOrange) > 0, hint)
+            << "after miss " << k + 1;
+    }
+    draw(window->grid, 0);
+    EXPECT_EQ(
+        status(window), QStringLiteral("完成！ 1画中%1画が一度で正解").arg(c.misses == 0 ? 1 : 0));
+    EXPECT_EQ(query("SELECT rating FROM review_log"),
+        std::vector<std::string> { std::to_string(c.rating) });
+}
+
+INSTANTIATE_TEST_SUITE_P(Writing, Rated,
+    ::testing::Values(Misses { "RightAtOnceGood", 0, 3 }, Misses { "OneMissHard", 1, 2 },
+        Misses { "TwoMissesHard", 2, 2 }, Misses { "ThreeMissesAgainWithAHint", 3, 1 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Writing, TheModelShowsFaintlyOnlyAtTheFirstLevel)
+{
+    TWriting* window = open("ㅏ");
+    ASSERT_NE(window, nullptr);
+    const auto modelPixels = [&] {
+        const QImage shot = window->grid->grab().toImage();
+        int found = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                found += shot.pixel(x, y) == qRgb(0xDD, 0xDD, 0xDD) ? 1 : 0;
+        return found;
+    };
+    EXPECT_GT(modelPixels(), 100) << "faint grey behind";
+    window->levelCombo->setFocus();
+    QTest::keyClick(window->levelCombo, Qt::Key_Down);
+    EXPECT_EQ(modelPixels(), 0);
+}
+
+// Forward draws one stroke with its arrow, back draws the one before again,
+// replay goes through them all; the pen then writes afresh.
+TEST_F(Writing, TheDemonstrationStepsThroughTheStrokes)
+{
+    TWriting* window = open("ㅏ");
+    ASSERT_NE(window, nullptr);
+    window->speedCombo->setCurrentIndex(2); // 速い
+    const auto idle
+        = [&] { return QTest::qWaitFor([&] { return !window->grid->animating(); }, 5000); };
+    const auto blueAt = [&](std::size_t k) {
+        return isBlue(
+            pixelAt(window->grid->grab().toImage(), middleOf(window->grid->pixelStrokes()[k])));
+    };
+    window->forwardButton->click();
+    EXPECT_TRUE(window->demonstrating());
+    EXPECT_EQ(status(window), QStringLiteral("書き順：1画目（全2画）"));
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(blueAt(0));
+    EXPECT_FALSE(blueAt(1));
+    window->forwardButton->click();
+    EXPECT_EQ(status(window), QStringLiteral("書き順：2画目（全2画）"));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(status(window), QStringLiteral("書き順：全2画を見ました"));
+    EXPECT_TRUE(blueAt(1));
+    window->backButton->click();
+    EXPECT_EQ(status(window), QStringLiteral("書き順：2画目（全2画）"));
+    EXPECT_FALSE(blueAt(1));
+    window->replayButton->click();
+    EXPECT_FALSE(blueAt(0));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return status(window) == QStringLiteral("書き順：全2画を見ました"); }, 5000));
+    EXPECT_TRUE(blueAt(0) && blueAt(1));
+
+    draw(window->grid, 0);
+    EXPECT_FALSE(window->demonstrating());
+    EXPECT_EQ(status(window), QStringLiteral("1画目 正解"));
+}
+
+TEST_F(Writing, KeyboardReachesEveryChoiceAndControlByName)
+{
+    TWriting* window = open("ㄱ");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(testsupport::tabOrder(window->letterCombo, window),
+        (std::vector<QString> { QStringLiteral("letterCombo"), QStringLiteral("syllableCombo"),
+            QStringLiteral("levelCombo"), QStringLiteral("restartButton"),
+            QStringLiteral("demoButton"), QStringLiteral("speedCombo"),
+            QStringLiteral("backButton"), QStringLiteral("forwardButton"),
+            QStringLiteral("replayButton") }));
+    for (QWidget* w : testsupport::tabStops(window->letterCombo, window))
+        EXPECT_FALSE(accessibleName(w).isEmpty()) << w->objectName().toStdString();
+    EXPECT_TRUE(window->pointerNote->text().contains(QStringLiteral("マウス、ペン、またはタッチ")));
+
+    // A syllable chosen by keys alone: the letter list then shows nothing.
+    window->syllableCombo->setFocus();
+    QTest::keyClick(window->syllableCombo, Qt::Key_Down);
+    EXPECT_EQ(window->chosen(), QStringLiteral("가"));
+    EXPECT_EQ(window->letterCombo->currentIndex(), -1);
+    EXPECT_EQ(window->letterCombo->itemText(0), QStringLiteral("ㅣ"));
+}
+
+} // namespace
