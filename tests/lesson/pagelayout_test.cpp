@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "lesson2window.h"
 
+#include "lesson/content/lesson2/pages.h"
+
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
@@ -118,5 +120,47 @@ INSTANTIATE_TEST_SUITE_P(Sheets, Lesson2PageLayout,
         "Lesson2Sheet5", "Lesson2Sheet6", "Lesson2Sheet7", "Lesson2Sheet8", "Lesson2Sheet9",
         "Lesson2Sheet10", "Lesson2Sheet11", "Lesson2Sheet12", "Lesson2Sheet13", "Lesson2Sheet14"),
     [](const auto& info) { return std::string(info.param); });
+
+// Every sheet of 第２課 tells, without scrolling, what its page teaches in
+// regular navy and what to click in bold navy: a page built without its
+// texts, texts hidden under a scrolled part or off the sheet, or one family
+// giving them another look all show here.
+class Lesson2PageTexts : public Lesson2WindowTest, public ::testing::WithParamInterface<int>
+{
+protected:
+    // The label on the sheet showing text, or null.
+    static QLabel* labelShowing(QWidget& sheet, const char* text)
+    {
+        for (QLabel* label : sheet.findChildren<QLabel*>())
+            if (label->text() == QString::fromUtf8(text))
+                return label;
+        return nullptr;
+    }
+};
+
+TEST_P(Lesson2PageTexts, ShowWhatThePageTeachesAndWhatToClick)
+{
+    const std::string sheetName = "Lesson2Sheet" + std::to_string(GetParam() + 1);
+    showLesson2Page(sheetName.c_str());
+    QWidget& sheet = *lesson2Control<QWidget>(sheetName.c_str());
+    const auto& page = lesson::content::lesson2::Pages[std::size_t(GetParam())];
+    for (auto [text, bold] :
+        { std::pair { page.explanation, false }, std::pair { page.steps, true } }) {
+        QLabel* label = labelShowing(sheet, text);
+        ASSERT_TRUE(label) << text;
+        EXPECT_TRUE(label->isVisible()) << text;
+        const QRect shown(label->mapTo(&sheet, QPoint(0, 0)), label->size());
+        EXPECT_TRUE(sheet.rect().contains(shown))
+            << text << " stands at " << shown.x() << "," << shown.y() << " " << shown.width() << "x"
+            << shown.height() << " on a sheet of " << sheet.width() << "x" << sheet.height();
+        EXPECT_TRUE(label->wordWrap()) << text;
+        EXPECT_EQ(label->font().bold(), bold) << text;
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 0x80)) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, Lesson2PageTexts,
+    ::testing::Range(0, int(lesson::content::lesson2::Pages.size())),
+    [](const auto& info) { return "Lesson2Sheet" + std::to_string(info.param + 1); });
 
 } // namespace
