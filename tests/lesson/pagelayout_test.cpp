@@ -7,9 +7,11 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -51,10 +53,9 @@ QRect shownPart(const QWidget* w)
     return w->geometry();
 }
 
-// The layout rules of a page, checked on the window as it stands rather than
-// on the tables: a control lost off its page, two controls that cover each
-// other, a caption cut off all show to the learner whatever table they come
-// from.
+// The layout rules of a page and of the content it scrolls, checked on the window as it stands
+// rather than on the tables: a control lost off its page, two controls that cover each other, a
+// caption cut off all show to the learner whatever table they come from.
 void expectLaidOut(QWidget& sheet)
 {
     const std::vector<QWidget*> controls = controlsOf(sheet);
@@ -82,9 +83,16 @@ void expectLaidOut(QWidget& sheet)
             caption = button->text().trimmed();
         else if (auto* label = qobject_cast<QLabel*>(a); label && !label->wordWrap())
             caption = label->text();
-        const int needed = QFontMetrics(a->font()).horizontalAdvance(caption);
+        // A caption wrapped onto lines needs its widest line.
+        int needed = 0;
+        for (const QString& line : caption.split(QLatin1Char('\n')))
+            needed = std::max(needed, QFontMetrics(a->font()).horizontalAdvance(line));
         EXPECT_LE(needed, a->width())
             << name << " cuts its caption \"" << caption.toStdString() << "\"";
+
+        // A page taller than its sheet keeps the same rules on what scrolls.
+        if (auto* area = qobject_cast<QScrollArea*>(a); area && area->widget())
+            expectLaidOut(*area->widget());
     }
 }
 
