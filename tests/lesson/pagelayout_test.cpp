@@ -2,12 +2,16 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "lesson2window.h"
 
+#include "lesson/content/lesson2/pages.h"
+
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -49,10 +53,9 @@ QRect shownPart(const QWidget* w)
     return w->geometry();
 }
 
-// The layout rules of a page, checked on the window as it stands rather than
-// on the tables: a control lost off its page, two controls that cover each
-// other, a caption cut off all show to the learner whatever table they come
-// from.
+// The layout rules of a page and of the content it scrolls, checked on the window as it stands
+// rather than on the tables: a control lost off its page, two controls that cover each other, a
+// caption cut off all show to the learner whatever table they come from.
 void expectLaidOut(QWidget& sheet)
 {
     const std::vector<QWidget*> controls = controlsOf(sheet);
@@ -80,9 +83,16 @@ void expectLaidOut(QWidget& sheet)
             caption = button->text().trimmed();
         else if (auto* label = qobject_cast<QLabel*>(a); label && !label->wordWrap())
             caption = label->text();
-        const int needed = QFontMetrics(a->font()).horizontalAdvance(caption);
+        // A caption wrapped onto lines needs its widest line.
+        int needed = 0;
+        for (const QString& line : caption.split(QLatin1Char('\n')))
+            needed = std::max(needed, QFontMetrics(a->font()).horizontalAdvance(line));
         EXPECT_LE(needed, a->width())
             << name << " cuts its caption \"" << caption.toStdString() << "\"";
+
+        // A page taller than its sheet keeps the same rules on what scrolls.
+        if (auto* area = qobject_cast<QScrollArea*>(a); area && area->widget())
+            expectLaidOut(*area->widget());
     }
 }
 
@@ -118,5 +128,47 @@ INSTANTIATE_TEST_SUITE_P(Sheets, Lesson2PageLayout,
         "Lesson2Sheet5", "Lesson2Sheet6", "Lesson2Sheet7", "Lesson2Sheet8", "Lesson2Sheet9",
         "Lesson2Sheet10", "Lesson2Sheet11", "Lesson2Sheet12", "Lesson2Sheet13", "Lesson2Sheet14"),
     [](const auto& info) { return std::string(info.param); });
+
+// Every sheet of 第２課 tells, without scrolling, what its page teaches in
+// regular navy and what to click in bold navy: a page built without its
+// texts, texts hidden under a scrolled part or off the sheet, or one family
+// giving them another look all show here.
+class Lesson2PageTexts : public Lesson2WindowTest, public ::testing::WithParamInterface<int>
+{
+protected:
+    // The label on the sheet showing text, or null.
+    static QLabel* labelShowing(QWidget& sheet, const char* text)
+    {
+        for (QLabel* label : sheet.findChildren<QLabel*>())
+            if (label->text() == QString::fromUtf8(text))
+                return label;
+        return nullptr;
+    }
+};
+
+TEST_P(Lesson2PageTexts, ShowWhatThePageTeachesAndWhatToClick)
+{
+    const std::string sheetName = "Lesson2Sheet" + std::to_string(GetParam() + 1);
+    showLesson2Page(sheetName.c_str());
+    QWidget& sheet = *lesson2Control<QWidget>(sheetName.c_str());
+    const auto& page = lesson::content::lesson2::Pages[std::size_t(GetParam())];
+    for (auto [text, bold] :
+        { std::pair { page.explanation, false }, std::pair { page.steps, true } }) {
+        QLabel* label = labelShowing(sheet, text);
+        ASSERT_TRUE(label) << text;
+        EXPECT_TRUE(label->isVisible()) << text;
+        const QRect shown(label->mapTo(&sheet, QPoint(0, 0)), label->size());
+        EXPECT_TRUE(sheet.rect().contains(shown))
+            << text << " stands at " << shown.x() << "," << shown.y() << " " << shown.width() << "x"
+            << shown.height() << " on a sheet of " << sheet.width() << "x" << sheet.height();
+        EXPECT_TRUE(label->wordWrap()) << text;
+        EXPECT_EQ(label->font().bold(), bold) << text;
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 0x80)) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, Lesson2PageTexts,
+    ::testing::Range(0, int(lesson::content::lesson2::Pages.size())),
+    [](const auto& info) { return "Lesson2Sheet" + std::to_string(info.param + 1); });
 
 } // namespace

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "lesson/content/lesson2/pages.h"
 
+#include <stdexcept>
+
 namespace lesson::content::lesson2 {
 
 namespace {
@@ -72,5 +74,13 @@ const std::array<Page, 14> Pages = { {
       "発音が示されます。" },
 } };
 // clang-format on
+
+const Page& pageOf(Family family, int n)
+{
+    for (const Page& page : Pages)
+        if (page.family == family && n-- == 0)
+            return page;
+    throw std::logic_error("第２課 has fewer pages of a family than asked for");
+}
 
 } // namespace lesson::content::lesson2

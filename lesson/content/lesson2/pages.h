@@ -31,4 +31,7 @@ struct Page
 // 第２課's pages in tab order.
 extern const std::array<Page, 14> Pages;
 
+// The n-th page of family in tab order; a logic_error when it has fewer.
+const Page& pageOf(Family family, int n = 0);
+
 } // namespace lesson::content::lesson2

@@ -129,7 +129,7 @@ const Control StreetCardsLabels[] = {
         .look = { 16, true, false, hangul::clNavy },
         .kind = Kind::Label },
     { .name = "StreetCardsWordLabel",
-        .box = { 112, 114, 0, 13 },
+        .box = { 112, 140, 0, 13 },
         .caption = "単語：",
         .look = Navy,
         .kind = Kind::Label },
@@ -137,23 +137,24 @@ const Control StreetCardsLabels[] = {
 
 } // namespace
 
-// The card is centred under 出題; the box is wide enough for five syllables
-// drawn twice the font's size (안녕하세요).
+// The card is centred under 出題, and all stand below what the page teaches
+// and what to click; the box is wide enough for five syllables drawn twice
+// the font's size (안녕하세요).
 const CardsSheet StreetCardsPage = {
     nullptr,
-    { .name = "StreetCardsQuestion", .box = { 223, 66, 75, 25 }, .caption = "出題" },
-    { .name = "StreetCardsWord", .box = { 176, 100, 168, 40 }, .kind = Kind::PaintBox },
+    { .name = "StreetCardsQuestion", .box = { 223, 92, 75, 25 }, .caption = "出題" },
+    { .name = "StreetCardsWord", .box = { 176, 126, 168, 40 }, .kind = Kind::PaintBox },
     { .name = "StreetCardsMeaningButton",
-        .box = { 112, 150, 41, 25 },
+        .box = { 112, 176, 41, 25 },
         .caption = "意味：",
         .look = { 12, true } },
     // Wide enough for the longest meaning.
     { .name = "StreetCardsMeaning",
-        .box = { 176, 156, 300, 13 },
+        .box = { 176, 182, 300, 13 },
         .look = { 12, true, false, hangul::clGreen },
         .kind = Kind::Label },
     { .name = "StreetCardsSpeaker",
-        .box = { 176, 184, 25, 25 },
+        .box = { 176, 210, 25, 25 },
         .kind = Kind::PictureButton,
         .picture = SpeakerPicture },
     StreetCardsLabels,

@@ -3,6 +3,7 @@
 #include "lesson/pages/lesson2/charts.h"
 
 #include "lesson/content/lesson2/chart.h"
+#include "lesson/content/lesson2/pages.h"
 #include "lesson/helpers.h"
 #include "lesson/pages/lesson2/itemboard.h"
 #include "lesson/pages/pagehost.h"
@@ -25,8 +26,8 @@ using content::lesson2::ChartRow;
 constexpr std::uint32_t CellPauseMs = 700;
 constexpr int RowsPerBlock = 7;
 constexpr int Left = 8;
-constexpr int HeaderTop = 4;
-constexpr int RowsTop = 24;
+constexpr int HeaderGap = 6; // between the page's texts and the vowels over the columns
+constexpr int RowsBelowHeader = 20;
 constexpr int RowPitch = 37;
 constexpr int RowButtonWidth = 45;
 constexpr int RowButtonHeight = 35;
@@ -68,6 +69,15 @@ CellChartPages::~CellChartPages() = default;
 
 void CellChartPages::makeChart(QWidget& sheet, const Chart& chart, int number)
 {
+    const std::string prefix = "Chart" + std::to_string(number);
+    // The texts and seven rows are taller than the sheet.
+    ScrolledPage scrolled(sheet, (prefix + "Scroll").c_str());
+    QWidget& page = scrolled.content();
+    const int headerTop
+        = addPageTexts(page, prefix, { Left, 6 }, ScrolledPage::ContentWidth - 2 * Left,
+              content::lesson2::pageOf(content::lesson2::Family::Chart, number - 1))
+        + HeaderGap;
+    const int rowsTop = headerTop + RowsBelowHeader;
     const int columns = int(chart.columns.size());
     const int boxWidth = CellMargin + columns * CellPitch;
     const int blockWidth = RowButtonWidth + BoxGap + boxWidth + BlockGap;
@@ -78,21 +88,21 @@ void CellChartPages::makeChart(QWidget& sheet, const Chart& chart, int number)
         const int boxLeft = Left + block * blockWidth + RowButtonWidth + BoxGap;
         const std::string boxName = numbered("Box", number, std::size_t(block) + 1);
         toolkit::PaintBox* box = makePaintBox(
-            sheet, { boxName.c_str(), { boxLeft, RowsTop, boxWidth, rows * RowPitch } });
+            page, { boxName.c_str(), { boxLeft, rowsTop, boxWidth, rows * RowPitch } });
         Board& board
             = *m_boards.emplace_back(std::make_unique<Board>(Board { box, ShownText(*box) }));
 
         for (int c = 0; c < columns; ++c) {
             const std::string name = numbered("Vowel", number, std::size_t(block * columns + c));
-            addText(sheet, name.c_str(), { boxLeft + CellMargin + c * CellPitch + 10, HeaderTop },
+            addText(page, name.c_str(), { boxLeft + CellMargin + c * CellPitch + 10, headerTop },
                 16, QString::fromUtf8(chart.columns[std::size_t(c)]), 12, true, false);
         }
         for (int r = 0; r < rows; ++r) {
             const ChartRow& row = chart.rows[first + std::size_t(r)];
             const std::string rowName = numbered("Row", number, first + std::size_t(r));
-            toolkit::PictureButton* button = makePictureButton(sheet,
+            toolkit::PictureButton* button = makePictureButton(page,
                 { rowName.c_str(),
-                    { Left + block * blockWidth, RowsTop + r * RowPitch, RowButtonWidth,
+                    { Left + block * blockWidth, rowsTop + r * RowPitch, RowButtonWidth,
                         RowButtonHeight },
                     "", "この行の音節を順に発音します" });
             m_host.addPicture(*button, row.picture);
@@ -102,11 +112,11 @@ void CellChartPages::makeChart(QWidget& sheet, const Chart& chart, int number)
 
             for (int c = 0; c < columns; ++c) {
                 const content::lesson2::Item& cell = row.cells[std::size_t(c)];
-                auto* cellButton = new FlatButton(&sheet);
+                auto* cellButton = new FlatButton(&page);
                 cellButton->setObjectName(
                     QString::fromStdString(rowName) + QStringLiteral("Cell") + QString::number(c));
                 cellButton->setGeometry(boxLeft + CellMargin + c * CellPitch,
-                    RowsTop + r * RowPitch + 2, CellButtonWidth, RowPitch - 4);
+                    rowsTop + r * RowPitch + 2, CellButtonWidth, RowPitch - 4);
                 cellButton->setAccessibleName(QString::fromUtf8(cell.hangul));
                 cellButton->setToolTip(QStringLiteral("この音節だけを発音します"));
                 onClick(cellButton,
@@ -116,6 +126,7 @@ void CellChartPages::makeChart(QWidget& sheet, const Chart& chart, int number)
         }
     }
     setTabChain(order);
+    scrolled.fitContent();
 }
 
 void CellChartPages::buildRow(Board& board, const ChartRow& row, int r)

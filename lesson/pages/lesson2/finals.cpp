@@ -3,6 +3,7 @@
 #include "lesson/pages/lesson2/finals.h"
 
 #include "lesson/content/lesson2/finals.h"
+#include "lesson/content/lesson2/pages.h"
 #include "lesson/pages/pagehost.h"
 
 #include <QLabel>
@@ -59,7 +60,9 @@ FinalsPage::FinalsPage(PageHost& host, const char* sheet)
     setObjectName(QStringLiteral("FinalsPage"));
     ScrolledPage scrolled(host.sheet(sheet), "FinalsScroll");
     QWidget& page = scrolled.content();
-    int y = 6;
+    int y = addPageTexts(page, "Finals", { Left, 6 }, Width,
+                content::lesson2::pageOf(content::lesson2::Family::Finals))
+        + 8;
     auto heading = [&](const char* name, const QString& text) {
         y += addText(page, name, { Left, y }, Width, text, 12, true)->height() + 4;
     };

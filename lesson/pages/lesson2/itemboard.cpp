@@ -4,6 +4,7 @@
 
 #include "hangul/codedtext.h"
 #include "lesson/content/lesson2/items.h"
+#include "lesson/content/lesson2/pages.h"
 #include "lesson/pages/pagehost.h"
 #include "lesson/pages/pagekit.h"
 #include "lesson/questionstate.h"
@@ -132,15 +133,26 @@ void ScrolledPage::fitContent()
 }
 
 QLabel* addText(QWidget& parent, const char* name, QPoint at, int width, const QString& text,
-    int pixels, bool bold, bool wrap)
+    int pixels, bool bold, bool wrap, hangul::Colour colour)
 {
     QLabel* label = toolkit::makeLabel(
-        &parent, { name, QRect(at, QSize(width, pixels + 4)), text, pixels, bold });
+        &parent, { name, QRect(at, QSize(width, pixels + 4)), text, pixels, bold, colour });
     if (wrap) {
         label->setWordWrap(true);
         label->resize(width, label->heightForWidth(width));
     }
     return label;
+}
+
+int addPageTexts(QWidget& page, const std::string& prefix, QPoint at, int width,
+    const content::lesson2::Page& about)
+{
+    const QLabel* explanation = addText(page, (prefix + "Explanation").c_str(), at, width,
+        QString::fromUtf8(about.explanation), 12, false, true, hangul::clNavy);
+    const QLabel* steps = addText(page, (prefix + "Steps").c_str(),
+        { at.x(), explanation->geometry().bottom() + 5 }, width, QString::fromUtf8(about.steps), 12,
+        true, true, hangul::clNavy);
+    return steps->geometry().bottom() + 1;
 }
 
 } // namespace lesson::pages::lesson2

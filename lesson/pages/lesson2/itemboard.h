@@ -16,7 +16,8 @@ class QScrollArea;
 
 namespace lesson::content::lesson2 {
 struct Item;
-}
+struct Page;
+} // namespace lesson::content::lesson2
 
 namespace lesson::pages {
 class PageHost;
@@ -102,8 +103,16 @@ private:
 };
 
 // A heading or explanation label on a page of the lesson: ＭＳ Ｐゴシック at
-// pixels, wrapped to width when wrap is set, its height fitted to its text.
+// pixels in colour, wrapped to width when wrap is set, its height fitted to
+// its text.
 QLabel* addText(QWidget& parent, const char* name, QPoint at, int width, const QString& text,
-    int pixels = 12, bool bold = false, bool wrap = true);
+    int pixels = 12, bool bold = false, bool wrap = true, hangul::Colour colour = hangul::clBlack);
+
+// What a page teaches and what to click on it, in the lessons' navy
+// instruction look: "<prefix>Explanation" in regular type above
+// "<prefix>Steps" in bold, both wrapped to width from at. Returns the first
+// y below them.
+int addPageTexts(QWidget& page, const std::string& prefix, QPoint at, int width,
+    const content::lesson2::Page& about);
 
 } // namespace lesson::pages::lesson2

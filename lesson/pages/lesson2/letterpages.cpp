@@ -98,17 +98,6 @@ std::vector<const content::lesson2::Page*> demonstrationRows()
     return rows;
 }
 
-// A navy paragraph across the page, as the lessons give what a page teaches
-// and what to click.
-QLabel* note(QWidget& page, const std::string& name, int y, const char* text, bool bold)
-{
-    QLabel* label = toolkit::makeLabel(&page,
-        { name.c_str(), QRect(Left, y, Width, 16), QString::fromUtf8(text), 12, bold,
-            hangul::clNavy, true });
-    label->resize(Width, label->heightForWidth(Width));
-    return label;
-}
-
 // The syllables of a group in Unicode, one blank apart ("가 카 까").
 QString groupText(const ChoiceGroup& group)
 {
@@ -137,9 +126,7 @@ void LetterPages::makePage(const char* prefix, QWidget& sheet,
     QWidget& page = scrolled.content();
     std::vector<QWidget*> order;
 
-    int y = 6;
-    y += note(page, named(prefix, "Explanation"), y, pageRow.explanation, false)->height() + 4;
-    y += note(page, named(prefix, "Steps"), y, pageRow.steps, true)->height() + 8;
+    int y = addPageTexts(page, prefix, { Left, 6 }, Width, pageRow) + 8;
 
     const int lettersTop = y;
     const std::string stageName = named(prefix, "Stage");
@@ -182,7 +169,10 @@ void LetterPages::makePage(const char* prefix, QWidget& sheet,
 
     const std::size_t rowCount = table.examples.size() + table.comparisons.size();
     if (rowCount > 0) {
-        y += note(page, named(prefix, "RowsCaption"), y, table.examplesCaption, true)->height() + 4;
+        y += addText(page, named(prefix, "RowsCaption").c_str(), { Left, y }, Width,
+                 QString::fromUtf8(table.examplesCaption), 12, true, true, hangul::clNavy)
+                 ->height()
+            + 4;
         // What the rows draw, and the widest of them.
         struct Drawing
         {

@@ -7,6 +7,7 @@
 #include "lesson/content/lesson2/pages.h"
 #include "lesson/content/lesson2/quizzes.h"
 #include "lesson/helpers.h"
+#include "lesson/pages/lesson2/itemboard.h"
 #include "lesson/pages/pagehost.h"
 #include "lesson/pages/pagekit.h"
 #include "toolkit/controls.h"
@@ -50,26 +51,6 @@ const std::array<NamedQuiz, 3> Quizzes = { { { "YVowelQuiz", &content::lesson2::
     { "ConsonantQuiz", &content::lesson2::ConsonantQuiz },
     { "FinalQuiz", &content::lesson2::FinalQuiz } } };
 
-// An explanation on the page in 第１課's instruction look: navy, bold, wrapped
-// to the page's width, as tall as its text.
-QLabel* instruction(QWidget& page, const std::string& name, int top, const char* text)
-{
-    QLabel* label = toolkit::makeLabel(&page,
-        { name.c_str(), QRect(Left, top, TextWidth, 16), QString::fromUtf8(text), 12, true,
-            hangul::clNavy, true });
-    label->resize(TextWidth, label->heightForWidth(TextWidth));
-    return label;
-}
-
-// The n-th page of the quiz family, in tab order.
-const content::lesson2::Page& quizPage(int n)
-{
-    for (const content::lesson2::Page& page : content::lesson2::Pages)
-        if (page.family == content::lesson2::Family::Quiz && n-- == 0)
-            return page;
-    throw std::logic_error("第２課 has fewer listening quiz pages than quizzes");
-}
-
 QString syllable(const Choice& choice)
 {
     return QString::fromUtf8(choice.item.hangul);
@@ -99,11 +80,9 @@ void ListeningQuizPages::makeQuiz(
         quiz.questions.questions.push_back({ answer.item.hangul, answer.item.recording });
     }
 
-    const content::lesson2::Page& about = quizPage(pageNumber);
-    QLabel* explanation = instruction(page, prefix + "Explanation", 6, about.explanation);
-    QLabel* steps
-        = instruction(page, prefix + "Steps", explanation->geometry().bottom() + 5, about.steps);
-    const int top = steps->geometry().bottom() + 10;
+    const content::lesson2::Page& about
+        = content::lesson2::pageOf(content::lesson2::Family::Quiz, pageNumber);
+    const int top = addPageTexts(page, prefix, { Left, 6 }, TextWidth, about) + 9;
 
     const std::string questionName = prefix + "Question";
     quiz.question = &make<QPushButton>(host, page,

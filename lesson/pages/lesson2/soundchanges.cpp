@@ -3,6 +3,7 @@
 #include "lesson/pages/lesson2/soundchanges.h"
 
 #include "lesson/content/lesson2/finals.h"
+#include "lesson/content/lesson2/pages.h"
 #include "lesson/pages/pagehost.h"
 #include "toolkit/paintbox.h"
 
@@ -32,7 +33,9 @@ SoundChangesPage::SoundChangesPage(PageHost& host, const char* sheet)
     setObjectName(QStringLiteral("SoundChangesPage"));
     ScrolledPage scrolled(host.sheet(sheet), "SoundChangesScroll");
     QWidget& page = scrolled.content();
-    int y = 6;
+    int y = addPageTexts(page, "SoundChanges", { Left, 6 }, ScrolledPage::ContentWidth - 2 * Left,
+                content::lesson2::pageOf(content::lesson2::Family::SoundChanges))
+        + 8;
     for (std::size_t i = 0; i < SoundChanges.size(); ++i) {
         const SoundChange& change = SoundChanges[i];
         const std::string n = std::to_string(i);

@@ -22,14 +22,12 @@ namespace lesson::pages::lesson2 {
 namespace {
 
 using content::lesson2::Family;
-using content::lesson2::Pages;
 using content::lesson2::StreetCards;
 
 constexpr int Scale = 2;
 constexpr int Left = 8;
 constexpr int TextWidth = 505;
-constexpr int ExplanationTop = 30;
-constexpr int StepsTop = 222;
+constexpr int TextsTop = 30; // under the heading
 
 const Item& currentCard(const QuestionState& questions)
 {
@@ -37,16 +35,6 @@ const Item& currentCard(const QuestionState& questions)
     // at() keeps a stray one an error in the box rather than a read past the
     // table.
     return StreetCards.at(static_cast<std::size_t>(questions.currentQuestion()));
-}
-
-// What the page teaches or what to click, in the navy of 第１課's
-// instructions, wrapped to the page's width.
-void addInstruction(QWidget& page, const char* name, int top, const char* text)
-{
-    QLabel* label = toolkit::makeLabel(&page,
-        { name, QRect(Left, top, TextWidth, 16), QString::fromUtf8(text), 12, true, hangul::clNavy,
-            true });
-    label->resize(TextWidth, label->heightForWidth(TextWidth));
 }
 
 } // namespace
@@ -62,10 +50,8 @@ StreetCardsPage::StreetCardsPage(PageHost& host, const char* sheet)
         m_cards.questions.push_back({ card.hangul, {} });
 
     QWidget& page = host.sheet(sheet);
-    const auto& texts = *std::find_if(
-        Pages.begin(), Pages.end(), [](const auto& p) { return p.family == Family::Cards; });
-    addInstruction(page, "StreetCardsExplanation", ExplanationTop, texts.explanation);
-    addInstruction(page, "StreetCardsSteps", StepsTop, texts.steps);
+    addPageTexts(page, "StreetCards", { Left, TextsTop }, TextWidth,
+        content::lesson2::pageOf(Family::Cards));
     const CardControls made = makeCardControls(
         host, page, content::lesson2::StreetCardsPage, [this] { drawNewCard(); },
         [this] { showMeaning(); }, [this] { playCard(); });

@@ -2,13 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "lesson/pages/lesson2/wordlists.h"
 
+#include "lesson/content/lesson2/pages.h"
 #include "lesson/content/lesson2/words.h"
 #include "lesson/pages/pagehost.h"
 #include "lesson/pages/pagekit.h"
-#include "toolkit/formstyle.h"
-
-#include <QLabel>
-#include <QPalette>
 
 #include <string>
 
@@ -20,8 +17,7 @@ using content::lesson2::WordLists;
 
 constexpr int Columns = 2;
 constexpr int ColumnLeft = 8;
-constexpr int ColumnWidth = 252;
-constexpr int Top = 8;
+constexpr int ColumnWidth = (ScrolledPage::ContentWidth - 2 * ColumnLeft) / Columns;
 constexpr int LineStep = 24;
 
 } // namespace
@@ -31,16 +27,22 @@ WordListPages::WordListPages(PageHost& host, const std::array<const char*, 3>& s
 {
     setObjectName(QStringLiteral("WordListPages"));
     for (std::size_t p = 0; p < WordLists.size(); ++p) {
-        QWidget& sheet = host.sheet(sheets[p]);
+        const std::string prefix = "WordList" + std::to_string(p + 1);
+        // The texts and two columns of ten words are taller than the sheet.
+        ScrolledPage scrolled(host.sheet(sheets[p]), (prefix + "Scroll").c_str());
+        QWidget& page = scrolled.content();
+        // The steps also say what the maroon words are.
+        const int top = addPageTexts(page, prefix, { ColumnLeft, 6 }, Columns * ColumnWidth,
+                            content::lesson2::pageOf(content::lesson2::Family::Words, int(p)))
+            + 6;
         const auto& words = WordLists[p].words;
         const int perColumn = int((words.size() + Columns - 1) / Columns);
         std::vector<QWidget*> order;
         for (int c = 0; c < Columns; ++c) {
-            const std::string name
-                = "WordList" + std::to_string(p + 1) + "Column" + std::to_string(c + 1);
-            auto& board = *m_boards.emplace_back(std::make_unique<ItemBoard>(host, sheet,
+            const std::string name = prefix + "Column" + std::to_string(c + 1);
+            auto& board = *m_boards.emplace_back(std::make_unique<ItemBoard>(host, page,
                 name.c_str(),
-                QRect(ColumnLeft + c * ColumnWidth, Top, ColumnWidth - 4, perColumn * LineStep)));
+                QRect(ColumnLeft + c * ColumnWidth, top, ColumnWidth - 4, perColumn * LineStep)));
             for (int line = 0; line < perColumn; ++line) {
                 const std::size_t w = std::size_t(c * perColumn + line);
                 if (w >= words.size())
@@ -52,13 +54,7 @@ WordListPages::WordListPages(PageHost& host, const std::array<const char*, 3>& s
             order.insert(order.end(), board.buttons().begin(), board.buttons().end());
         }
         setTabChain(order);
-        const std::string legend = "WordList" + std::to_string(p + 1) + "Legend";
-        QLabel* label = addText(sheet, legend.c_str(),
-            { ColumnLeft, Top + perColumn * LineStep + 6 }, 2 * ColumnWidth - 8,
-            QStringLiteral("茶色の単語は漢字語（漢字で書ける語）です。"), 12, false, false);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, toolkit::toQColor(hangul::clMaroon));
-        label->setPalette(palette);
+        scrolled.fitContent();
     }
 }
 
