@@ -568,6 +568,9 @@ TWriting::TWriting(RecordSource record, SoundSource sound, QWidget* parent)
     setObjectName(QStringLiteral("Writing"));
     setWindowTitle(QStringLiteral("書いてみよう"));
     setFont(toolkit::formFont());
+    // Silver as the lesson windows and 復習; the grid keeps its white paper.
+    setAutoFillBackground(true);
+    toolkit::setBackground(this, hangul::clSilver);
 
     pointerNote = new QLabel(
         QStringLiteral("線はマウス、ペン、またはタッチで書きます（キーボードでは書けません）。"),
