@@ -59,6 +59,13 @@ QAction* addItem(QMenu* menu, const QString& name, const QString& words, char ke
     return item;
 }
 
+// The player 復習 and 書いてみよう play through: 第１課's, so that one
+// recording plays at a time; none before the lesson window exists.
+lesson::LessonSound* lessonSound()
+{
+    return lesson::Lesson1 ? &lesson::Lesson1->sound() : nullptr;
+}
+
 } // namespace
 
 TMain::TMain(QWidget* parent)
@@ -216,8 +223,7 @@ void TMain::reviewClick()
     // Made on first use, like the name window; the record opens here at the
     // latest.
     if (!m_review) {
-        m_review = new TReview(
-            practiceRecord, [] { return lesson::Lesson1 ? &lesson::Lesson1->sound() : nullptr; });
+        m_review = new TReview(practiceRecord, lessonSound);
         addChildWindow(m_review, TReview::DesignSize);
     }
     toolkit::showMdiChild(m_review);
@@ -250,8 +256,7 @@ void TMain::writingClick()
     // Made on first use, like 復習; it plays through the lesson's player, so
     // that one recording plays at a time.
     if (!m_writing) {
-        m_writing = new TWriting(
-            practiceRecord, [] { return lesson::Lesson1 ? &lesson::Lesson1->sound() : nullptr; });
+        m_writing = new TWriting(practiceRecord, lessonSound);
         addChildWindow(m_writing, TWriting::DesignSize);
     }
     toolkit::showMdiChild(m_writing);
