@@ -145,8 +145,11 @@ TEST_F(Review, ADrawnCardAndPlayedWordsAreExposuresNotQuestions)
     EXPECT_EQ(exposures,
         (std::vector<std::string> { "card-drawn word", "word-played word",
             "similar-row-played word", "similar-row-played word", "similar-row-played word" }));
-    EXPECT_EQ(query("SELECT text FROM items WHERE kind = 'word' ORDER BY id DESC LIMIT 3"),
-        (std::vector<std::string> { "조리", "처리", "저리" }));
+    // By the row's exposures, not the newest items: the drawn card is random and may be one of
+    // the row's words, made first.
+    EXPECT_EQ(query("SELECT text FROM exposures JOIN items ON items.id = item_id"
+                    " WHERE exposures.kind = 'similar-row-played' ORDER BY exposures.id"),
+        (std::vector<std::string> { "저리", "처리", "조리" }));
 }
 
 TEST_F(Review, AWrongAnswerIsDueAtOnceAndTheKeyboardRatesAndTakesItBack)
