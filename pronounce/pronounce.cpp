@@ -330,8 +330,8 @@ private:
             const char32_t c = hangul::nextUtf8(form, pos).value_or(U'?');
             if (hangul::isSyllable(c)) {
                 const auto parts = hangul::partsOf(c);
-                syllables.push_back({ parts.initial, parts.vowel, parts.final,
-                    parts.initial == I::Null, syllables.empty() && s[start].wordStart, false });
+                syllables.push_back({ parts.initial, parts.vowel, parts.final, parts.initial,
+                    syllables.empty() && s[start].wordStart, false });
                 joins.push_back(SameWord);
             } else if (!joins.empty()) {
                 joins.back() |= c == '|' ? Break : c == '+' ? InsertN : c == '*' ? Tense : KeepN;
@@ -351,24 +351,32 @@ private:
     }
 
     // Endings that make the next consonant tense after the adnominal -(으)ㄹ
-    // within one word: 할게요 [할께요], 갈수록 [갈쑤록].
+    // within one word: 할게요 [할께요], 갈수록 [갈쑤록], 할밖에 [할빠께].
     void markEndings()
     {
-        for (std::size_t k = 0; linked(k); ++k) {
+        static constexpr std::u32string_view Endings[] = { U"게", U"게요", U"걸", U"걸요", U"수록",
+            U"지라도", U"지언정", U"진대", U"밖에", U"세라" };
+        for (std::size_t k = 0; k + 1 < s.size(); ++k) {
+            if (!linked(k))
+                continue;
             if (s[k].final != F::L)
                 continue;
-            const bool last = !linked(k + 1);
-            const bool yoLast = linked(k + 1) && isSyllable(s[k + 2], U'요') && !linked(k + 2);
-            const char32_t next = syllableChar(s[k + 1]);
-            if (((next == U'게' || next == U'걸') && (last || yoLast))
-                || (next == U'수' && linked(k + 1) && isSyllable(s[k + 2], U'록')))
+            std::u32string rest;
+            for (std::size_t j = k + 1; j < s.size(); ++j) {
+                rest += syllableChar(s[j]);
+                if (!linked(j))
+                    break;
+            }
+            if (std::find(std::begin(Endings), std::end(Endings), rest) != std::end(Endings))
                 t.joins[k] |= Tense;
         }
     }
 
     void insertN()
     {
-        for (std::size_t k = 0; linked(k); ++k) {
+        for (std::size_t k = 0; k + 1 < s.size(); ++k) {
+            if (!linked(k))
+                continue;
             if ((t.joins[k] & InsertN) && s[k].final != 0 && s[k + 1].initial == I::Null) {
                 s[k + 1].initial = I::N;
                 note("ㄴの添加", U"ㅇ→ㄴ");
@@ -378,7 +386,9 @@ private:
 
     void neutraliseAtBreaks()
     {
-        for (std::size_t k = 0; linked(k); ++k) {
+        for (std::size_t k = 0; k + 1 < s.size(); ++k) {
+            if (!linked(k))
+                continue;
             const int f = s[k].final;
             if ((t.joins[k] & Break) && s[k + 1].initial == I::Null && representative(f) != f) {
                 s[k].final = representative(f);
@@ -394,7 +404,9 @@ private:
     {
         static constexpr std::u32string_view Names[]
             = { U"디귿", U"지읒", U"치읓", U"키읔", U"티읕", U"피읖", U"히읗" };
-        for (std::size_t k = 1; linked(k); ++k) {
+        for (std::size_t k = 1; k + 1 < s.size(); ++k) {
+            if (!linked(k))
+                continue;
             if (!s[k - 1].wordStart || !linked(k - 1) || s[k + 1].initial != I::Null)
                 continue;
             const std::u32string name { syllableChar(s[k - 1]), syllableChar(s[k]) };
@@ -411,7 +423,9 @@ private:
     // 굳이 [구지], 같이 [가치], 닫히다 [다치다].
     void palatalise()
     {
-        for (std::size_t k = 0; linked(k); ++k) {
+        for (std::size_t k = 0; k + 1 < s.size(); ++k) {
+            if (!linked(k))
+                continue;
             if (t.joins[k] != SameWord)
                 continue; // only before a suffix or particle: 맛|있어요 [마디써요]
             Syllable& a = s[k];
@@ -423,7 +437,8 @@ private:
                 b.initial = a.final == F::D ? I::J : I::CH;
                 a.final = a.final == F::LT ? F::L : 0;
             } else if (a.final == F::D && b.initial == I::H
-                && (b.vowel == V::I || b.vowel == V::YEO)) {
+                && (b.vowel == V::I || (b.vowel == V::YEO && (b.final == 0 || b.final == F::SS)))) {
+                // -히- and its 혀, 혔: 닫혀 [다처]; but 맏형 [마텽] is a word of its own.
                 b.initial = I::CH;
                 a.final = 0;
             } else {
@@ -435,7 +450,9 @@ private:
 
     void rulesOfH()
     {
-        for (std::size_t k = 0; linked(k); ++k) {
+        for (std::size_t k = 0; k + 1 < s.size(); ++k) {
+            if (!linked(k))
+                continue;
             Syllable& a = s[k];
             Syllable& b = s[k + 1];
             const int f0 = a.final;
@@ -506,7 +523,9 @@ private:
 
     void liaison()
     {
-        for (std::size_t k = 0; linked(k); ++k) {
+        for (std::size_t k = 0; k + 1 < s.size(); ++k) {
+            if (!linked(k))
+                continue;
             Syllable& a = s[k];
             Syllable& b = s[k + 1];
             if (b.initial != I::Null || a.final == 0 || a.final == F::NG)
@@ -514,8 +533,9 @@ private:
             const std::string before = syllableText(a) + "+" + syllableText(b);
             if (isDouble(a.final)) {
                 const Split split = splitOf(a.final);
+                // ㄽ's ㅅ moves on tense, as after the stops of ㄳ and ㅄ: 곬이 [골씨].
+                b.initial = a.final == F::LS ? I::SS : split.right;
                 a.final = split.left;
-                b.initial = split.right;
             } else {
                 b.initial = FinalAsInitial[static_cast<std::size_t>(a.final)];
                 a.final = 0;
@@ -529,7 +549,9 @@ private:
 
     void tensify()
     {
-        for (std::size_t k = 0; linked(k); ++k) {
+        for (std::size_t k = 0; k + 1 < s.size(); ++k) {
+            if (!linked(k))
+                continue;
             Syllable& a = s[k];
             Syllable& b = s[k + 1];
             const int tense = tenseOf(b.initial);
@@ -538,10 +560,6 @@ private:
             bool by = (t.joins[k] & Tense) || tensesNext(a.final);
             // The causative and passive -기- stays plain: 옮기다 [옴기다].
             if (a.final == F::LM && !(t.joins[k] & Tense) && b.initial == I::G && b.vowel == V::I)
-                by = false;
-            // 삶, 앎 are nouns: 삶과 [삼과].
-            if (a.final == F::LM && (isSyllable(a, U'삶') || isSyllable(a, U'앎'))
-                && !(t.joins[k] & Tense))
                 by = false;
             if (!by)
                 continue;
@@ -580,7 +598,9 @@ private:
     // 정류장 [정뉴장], 독립 [동닙], 의견란 [의견난].
     void nasaliseR()
     {
-        for (std::size_t k = 0; linked(k); ++k) {
+        for (std::size_t k = 0; k + 1 < s.size(); ++k) {
+            if (!linked(k))
+                continue;
             Syllable& a = s[k];
             Syllable& b = s[k + 1];
             if (b.initial != I::R)
@@ -596,7 +616,9 @@ private:
 
     void nasalise()
     {
-        for (std::size_t k = 0; linked(k); ++k) {
+        for (std::size_t k = 0; k + 1 < s.size(); ++k) {
+            if (!linked(k))
+                continue;
             Syllable& a = s[k];
             const Syllable& b = s[k + 1];
             if (b.initial != I::N && b.initial != I::M)
@@ -616,7 +638,9 @@ private:
 
     void lateralise()
     {
-        for (std::size_t k = 0; linked(k); ++k) {
+        for (std::size_t k = 0; k + 1 < s.size(); ++k) {
+            if (!linked(k))
+                continue;
             Syllable& a = s[k];
             Syllable& b = s[k + 1];
             const int f0 = a.final;
@@ -631,19 +655,40 @@ private:
         }
     }
 
+    // ㅈ ㅉ ㅊ are palatal already: a y-glide after them is not heard.
+    static int plainAfterPalatal(int v)
+    {
+        switch (v) {
+        case V::YA:
+            return V::A;
+        case V::YAE:
+            return V::AE;
+        case V::YEO:
+            return V::EO;
+        case V::YE:
+            return V::E;
+        case V::YO:
+            return V::O;
+        case V::YU:
+            return V::U;
+        default:
+            return -1;
+        }
+    }
+
     void vowels()
     {
         const bool seoul = variant != Variant::Allowed;
         for (Syllable& a : s) {
             const std::string was = steps ? syllableText(a) : std::string();
-            if ((a.vowel == V::YEO)
+            if (plainAfterPalatal(a.vowel) >= 0
                 && (a.initial == I::J || a.initial == I::JJ || a.initial == I::CH)) {
-                a.vowel = V::EO; // 가져 [가저]: no ㅕ after ㅈ ㅉ ㅊ
-            } else if (a.vowel == V::YE && a.initial != I::Null && a.initial != I::R && seoul) {
+                a.vowel = plainAfterPalatal(a.vowel); // 가져 [가저], 쥬스 [주스]
+            } else if (a.vowel == V::YE && a.spelled != I::Null && a.spelled != I::R && seoul) {
                 a.vowel = V::E; // 시계 [시게]
             } else if (a.vowel == V::UI && a.particle && seoul) {
                 a.vowel = V::E; // 나의 [나에]
-            } else if (a.vowel == V::UI && !a.spelledNull) {
+            } else if (a.vowel == V::UI && a.spelled != I::Null) {
                 a.vowel = V::I; // 희망 [히망]
             } else if (a.vowel == V::UI && !a.wordStart && !a.particle && seoul) {
                 a.vowel = V::I; // 회의 [회이]
@@ -667,13 +712,13 @@ Text parse(std::string_view utf8)
     while (pos < utf8.size()) {
         const auto c = hangul::nextUtf8(utf8, pos);
         if (!c)
-            throw NotHangul("not valid UTF-8 at byte " + std::to_string(pos));
+            throw NotHangul(std::to_string(pos + 1) + "バイト目が UTF-8 として正しくありません");
         if (hangul::isSyllable(*c)) {
             if (!text.syllables.empty())
                 text.joins.back() = newWord ? NewWord : SameWord;
             const auto parts = hangul::partsOf(*c);
-            text.syllables.push_back({ parts.initial, parts.vowel, parts.final,
-                parts.initial == I::Null, newWord, false });
+            text.syllables.push_back(
+                { parts.initial, parts.vowel, parts.final, parts.initial, newWord, false });
             text.joins.push_back(NewWord);
             text.before.emplace_back();
             newWord = false;
@@ -731,6 +776,16 @@ Pronunciation pronounce(std::string_view text)
     applyRules(allowed, Variant::Allowed, nullptr);
     if (std::string other = render(allowed); other != result.said)
         result.alsoAllowed.push_back(std::move(other));
+    // ㅚ may be said as the diphthong [ㅞ], as most Seoul speakers do: 회사 [회사/훼사].
+    bool oe = false;
+    for (Syllable& s : seoul.syllables) {
+        if (s.vowel == vowel::OE) {
+            s.vowel = vowel::WE;
+            oe = true;
+        }
+    }
+    if (oe)
+        result.alsoAllowed.push_back(render(seoul));
     Text homograph = written;
     applyRules(homograph, Variant::Homograph, nullptr);
     if (homograph.usedLexiconAlso)

@@ -57,7 +57,7 @@ struct Syllable
     int initial = 0;
     int vowel = 0;
     int final = 0;
-    bool spelledNull = false; // spelled with the initial ㅇ
+    int spelled = 0; // the initial as spelled, before any rule
     bool wordStart = false;
     bool particle = false; // the particle 의
 };
