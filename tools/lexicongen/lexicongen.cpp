@@ -25,6 +25,14 @@ struct Row
     std::string key, form, also, reason;
 };
 
+int syllableCount(std::string_view text)
+{
+    int count = 0;
+    for (std::size_t pos = 0; pos < text.size();)
+        count += hangul::isSyllable(hangul::nextUtf8(text, pos).value_or(0)) ? 1 : 0;
+    return count;
+}
+
 bool hangulOnly(std::string_view text, std::string_view marks)
 {
     std::size_t pos = 0;
@@ -102,6 +110,11 @@ int main(int argc, char** argv)
             = !row.also.empty() && row.also[0] == '~' ? row.also.substr(1) : row.also;
         if (!row.also.empty() && !hangulOnly(also, "|+*!"))
             return fail("also must be empty or a form, after ~ for another word");
+        // A form respells syllable for syllable, so that every syllable said
+        // stands for one written.
+        if (syllableCount(row.form) != syllableCount(row.key)
+            || (!also.empty() && syllableCount(also) != syllableCount(row.key)))
+            return fail("a form has as many syllables as the word");
         if (row.reason.empty())
             return fail("every row gives its reason");
         if (!rows.emplace(row.key, row).second)
