@@ -296,10 +296,9 @@ private:
                     form = found->also.substr(1);
                 if (form != found->form)
                     t.usedLexiconAlso = true;
-                const std::size_t added = replace(start, length, form);
-                end = end - length + added;
+                respell(start, form);
                 // A final 의 outside the entry is the particle; inside, a word's own.
-                if (end - start > added)
+                if (end - start > length)
                     markParticle(end - 1);
                 if (steps && form != found->key) {
                     steps->push_back({ "辞書",
@@ -320,34 +319,23 @@ private:
             s[k].particle = true;
     }
 
-    // Replaces count syllables at start by the form; returns the form's syllable count.
-    std::size_t replace(std::size_t start, std::size_t count, std::string_view form)
+    // Respells the syllables from start with the form, which has one syllable
+    // for each (lexicongen checks), so that offsets into the text still hold.
+    void respell(std::size_t start, std::string_view form)
     {
-        std::vector<Syllable> syllables;
-        std::vector<std::uint8_t> joins;
-        std::size_t pos = 0;
-        while (pos < form.size()) {
+        std::size_t k = start;
+        for (std::size_t pos = 0; pos < form.size();) {
             const char32_t c = hangul::nextUtf8(form, pos).value_or(U'?');
             if (hangul::isSyllable(c)) {
                 const auto parts = hangul::partsOf(c);
-                syllables.push_back({ parts.initial, parts.vowel, parts.final, parts.initial,
-                    syllables.empty() && s[start].wordStart, false });
-                joins.push_back(SameWord);
-            } else if (!joins.empty()) {
-                joins.back() |= c == '|' ? Break : c == '+' ? InsertN : c == '*' ? Tense : KeepN;
+                s[k].initial = s[k].spelled = parts.initial;
+                s[k].vowel = parts.vowel;
+                s[k].final = parts.final;
+                ++k;
+            } else if (k > start) {
+                t.joins[k - 1] |= c == '|' ? Break : c == '+' ? InsertN : c == '*' ? Tense : KeepN;
             }
         }
-        joins.back() = t.joins[start + count - 1];
-        const auto at = static_cast<std::ptrdiff_t>(start);
-        const auto n = static_cast<std::ptrdiff_t>(count);
-        s.erase(s.begin() + at, s.begin() + at + n);
-        s.insert(s.begin() + at, syllables.begin(), syllables.end());
-        t.joins.erase(t.joins.begin() + at, t.joins.begin() + at + n);
-        t.joins.insert(t.joins.begin() + at, joins.begin(), joins.end());
-        // Text before syllables inside a word is empty, so only counts change.
-        t.before.erase(t.before.begin() + at + 1, t.before.begin() + at + n);
-        t.before.insert(t.before.begin() + at + 1, syllables.size() - 1, std::string());
-        return syllables.size();
     }
 
     // Endings that make the next consonant tense after the adnominal -(으)ㄹ
@@ -710,6 +698,7 @@ Text parse(std::string_view utf8)
     bool newWord = true;
     std::size_t pos = 0;
     while (pos < utf8.size()) {
+        const std::size_t at = pos;
         const auto c = hangul::nextUtf8(utf8, pos);
         if (!c)
             throw NotHangul(std::to_string(pos + 1) + "バイト目が UTF-8 として正しくありません");
@@ -721,6 +710,7 @@ Text parse(std::string_view utf8)
                 { parts.initial, parts.vowel, parts.final, parts.initial, newWord, false });
             text.joins.push_back(NewWord);
             text.before.emplace_back();
+            text.offsets.push_back(at);
             newWord = false;
         } else {
             hangul::appendUtf8(text.before.back(), *c);
@@ -791,6 +781,27 @@ Pronunciation pronounce(std::string_view text)
     if (homograph.usedLexiconAlso)
         result.homographs.push_back(render(homograph));
     return result;
+}
+
+std::vector<SaidWord> saidWords(std::string_view text)
+{
+    detail::Text t = detail::parse(text);
+    detail::applyRules(t, detail::Variant::Seoul, nullptr);
+    std::vector<SaidWord> words;
+    bool open = false;
+    for (std::size_t k = 0; k < t.syllables.size(); ++k) {
+        if (!open) {
+            words.push_back({ t.offsets[k], 0, {} });
+            open = true;
+        }
+        const detail::Syllable& s = t.syllables[k];
+        hangul::appendUtf8(words.back().said, hangul::syllableOf({ s.initial, s.vowel, s.final }));
+        if (t.joins[k] & detail::NewWord) {
+            words.back().end = t.offsets[k] + 3; // a syllable is three bytes of UTF-8
+            open = false;
+        }
+    }
+    return words;
 }
 
 std::string saidForm(std::string_view text)

@@ -47,6 +47,20 @@ Pronunciation pronounce(std::string_view text);
 // pronounce(text).said.
 std::string saidForm(std::string_view text);
 
+// One word of a text and its said form, for showing them side by side: the
+// bytes [begin, end) of the text it was read from. The adnominal -(으)ㄹ and its
+// bound noun are one word spanning the space between them.
+struct SaidWord
+{
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::string said;
+};
+
+// The said form word by word, in order; text outside words (spaces,
+// punctuation, Latin) belongs to none. Throws NotHangul only for invalid UTF-8.
+std::vector<SaidWord> saidWords(std::string_view text);
+
 // The tone a phrase starts on in Seoul speech: high after an aspirated or
 // tense consonant, ㅅ, ㅆ or ㅎ; low after the other plain consonants,
 // sonorants and vowels.

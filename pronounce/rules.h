@@ -83,6 +83,7 @@ struct Text
     std::vector<Syllable> syllables;
     std::vector<std::uint8_t> joins; // joins[k] lies between syllables k and k+1
     std::vector<std::string> before; // text before syllable k; before[size] trails
+    std::vector<std::size_t> offsets; // byte where syllable k was read, as written
     bool usedLexiconAlso = false; // the variant found a form of its own
 };
 

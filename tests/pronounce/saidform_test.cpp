@@ -151,6 +151,9 @@ const SaidCase Articles[] = {
     {"A29_Mullyak", "물약", "물략"}, {"A29_Bullyeou", "불여우", "불려우"},
     {"A29_Seoullyeok", "서울역", "서울력"}, {"A29_Mullyeot", "물엿", "물렫"},
     {"A29_Hwiballyu", "휘발유", "휘발류"},
+    // 제30항: the ㅅ between the words of a compound.
+    {"A30_Naetga", "냇가", "내까"}, {"A30_Haetsal", "햇살", "해쌀"}, {"A30_Kotmul", "콧물", "콘물"},
+    {"A30_Dwitil", "뒷일", "뒨닐"}, {"A30_Begaetit", "베갯잇", "베갠닏"},
     // 제5항: the vowels the Seoul form simplifies.
     {"A05_Jyeo", "가져", "가저"}, {"A05_Jjyeo", "쪄", "쩌"}, {"A05_Chyeo", "다쳐", "다처"},
     {"A05_Gye", "시계", "시게"}, {"A05_Ye", "예", "예"}, {"A05_Rye", "차례", "차례"},
@@ -196,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(Standard, AllowsTwo, ::testing::Values(
     TwoForms {"ParticleEOrUi", "나의", "나에", "나의"},
     TwoForms {"LiaisonIntoUi", "편의점", "펴니점", "펴늬점"},
     TwoForms {"OeAsWe", "회사", "회사", "훼사"},
-    TwoForms {"GimbapTense", "김밥", "김밥", "김빱"}));
+    TwoForms {"GimbapTense", "김밥", "김밥", "김빱"},
+    TwoForms {"SaisiotAsT", "바닷가", "바다까", "바닫까"}));
 // clang-format on
 
 TEST(Homographs, TheLexiconPicksOneWordAndKnowsTheOther)
@@ -236,6 +240,18 @@ TEST(Text, KeepsWhatIsNotHangulAndRulesStopAtSpaces)
     EXPECT_EQ(pronounce::saidForm("ㄱ과 국"), "ㄱ과 국");
     EXPECT_EQ(pronounce::saidForm("값3이"), "갑3이"); // a digit ends the word
     EXPECT_EQ(pronounce::saidForm(""), "");
+}
+
+TEST(Text, SaysWordByWordWithTheBytesEachWasReadFrom)
+{
+    const std::string text = "국물, 할 것을 abc 맛있어요";
+    const std::vector<pronounce::SaidWord> words = pronounce::saidWords(text);
+    std::vector<std::string> seen;
+    for (const auto& w : words)
+        seen.push_back(text.substr(w.begin, w.end - w.begin) + "=" + w.said);
+    EXPECT_EQ(
+        seen, (std::vector<std::string> { "국물=궁물", "할 것을=할꺼슬", "맛있어요=마시써요" }));
+    EXPECT_TRUE(pronounce::saidWords("abc").empty());
 }
 
 TEST(Text, RefusesInvalidUtf8)
