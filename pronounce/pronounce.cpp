@@ -301,10 +301,16 @@ private:
                 if (end - start > length)
                     markParticle(end - 1);
                 if (steps && form != found->key) {
-                    steps->push_back({ "辞書",
-                        std::string(found->key) + "→" + std::string(form) + "（"
-                            + std::string(found->reason) + "）",
-                        render(t) });
+                    // The marks are the engine's; the learner reads the reason, and
+                    // the respelling where there is one (맛있→마싰).
+                    std::string respelled;
+                    for (char c : form)
+                        if (c != '|' && c != '+' && c != '*' && c != '!')
+                            respelled += c;
+                    std::string detail(found->reason);
+                    if (respelled != found->key)
+                        detail = std::string(found->key) + "→" + respelled + "（" + detail + "）";
+                    steps->push_back({ "辞書", detail, render(t) });
                 }
             } else if (end - start >= 2) {
                 markParticle(end - 1);
@@ -669,13 +675,17 @@ private:
         const bool seoul = variant != Variant::Allowed;
         for (Syllable& a : s) {
             const std::string was = steps ? syllableText(a) : std::string();
+            const char* rule = "ㅢの発音";
             if (plainAfterPalatal(a.vowel) >= 0
                 && (a.initial == I::J || a.initial == I::JJ || a.initial == I::CH)) {
                 a.vowel = plainAfterPalatal(a.vowel); // 가져 [가저], 쥬스 [주스]
+                rule = "ㅈ・ㅉ・ㅊの後の二重母音";
             } else if (a.vowel == V::YE && a.spelled != I::Null && a.spelled != I::R && seoul) {
                 a.vowel = V::E; // 시계 [시게]
+                rule = "ㅖの発音";
             } else if (a.vowel == V::UI && a.particle && seoul) {
                 a.vowel = V::E; // 나의 [나에]
+                rule = "助詞の의";
             } else if (a.vowel == V::UI && a.spelled != I::Null) {
                 a.vowel = V::I; // 희망 [히망]
             } else if (a.vowel == V::UI && !a.wordStart && !a.particle && seoul) {
@@ -684,7 +694,7 @@ private:
                 continue;
             }
             if (steps)
-                steps->push_back({ "二重母音の単母音化", was + "→" + syllableText(a), render(t) });
+                steps->push_back({ rule, was + "→" + syllableText(a), render(t) });
         }
     }
 };

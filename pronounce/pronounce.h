@@ -22,7 +22,9 @@ public:
 // One rule applied, as `korean-voice explain` prints it: "鼻音化: ㄱ+ㅁ→ㅇ+ㅁ".
 struct RuleStep
 {
-    std::string rule; // its Japanese name: "鼻音化", "連音化", "濃音化" ...
+    // Its Japanese name: "鼻音化", "連音化", "濃音化" ...; "辞書" where the word's
+    // make-up comes from the lexicon, with the reason as the detail.
+    std::string rule;
     std::string detail; // what changed, in jamo: "ㄱ+ㅁ→ㅇ+ㅁ"
     std::string result; // the whole text after this step, in Hangul
 };

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, KoreanVoiceTool, ::testing::Values(
     ToolCase {"ExplainInOrder", "explain 읽다",
         "읽다 → 익따\n  濃音化: ㄺ+ㄷ→ㄺ+ㄸ → 읽따\n  二重パッチム: ㄺ→ㄱ → 익따\n", 0},
     ToolCase {"ExplainNamesTheOtherForm", "explain 시계",
-        "시계 → 시게\n  二重母音の単母音化: 계→게 → 시게\n  ［시계］とも発音できます\n", 0},
+        "시계 → 시게\n  ㅖの発音: 계→게 → 시게\n  ［시계］とも発音できます\n", 0},
     ToolCase {"ExplainNothingToChange", "explain 나무", "나무 → 나무\n  （書いた通りに発音します）\n", 0},
     ToolCase {"NotHangulStopsWithTheMessage", "said 국 abc 물",
         "국\nkorean-voice: ハングルではありません: abc\n", 1},
