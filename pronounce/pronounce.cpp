@@ -222,6 +222,7 @@ public:
     {
         applyLexicon();
         markEndings();
+        markNumerals();
         insertN();
         neutraliseAtBreaks();
         jamoNames();
@@ -366,6 +367,28 @@ private:
         }
     }
 
+    // Sino-Korean numerals: ㄴ is inserted before 육 after a final (오십육
+    // [오심뉵], 백육십 [뱅뉵씹]) and 십 is tense after ㄹ (칠십 [칠씹]).
+    void markNumerals()
+    {
+        static constexpr std::u32string_view Digits = U"일이삼사오육칠팔구십백천만억";
+        for (std::size_t start = 0; start < s.size();) {
+            std::size_t end = start + 1;
+            bool numeral = Digits.find(syllableChar(s[start])) != std::u32string_view::npos;
+            while (end < s.size() && linked(end - 1)) {
+                numeral = numeral && Digits.find(syllableChar(s[end])) != std::u32string_view::npos;
+                ++end;
+            }
+            for (std::size_t k = start; numeral && k + 1 < end; ++k) {
+                if (s[k].final != 0 && isSyllable(s[k + 1], U'육'))
+                    t.joins[k] |= InsertN;
+                if (s[k].final == F::L && isSyllable(s[k + 1], U'십'))
+                    t.joins[k] |= Tense;
+            }
+            start = end;
+        }
+    }
+
     void insertN()
     {
         for (std::size_t k = 0; k + 1 < s.size(); ++k) {
@@ -474,7 +497,7 @@ private:
                 int aspirated = -1;
                 switch (a.final) {
                 case F::LG:
-                    left = F::L;
+                    left = isNounLG(a) ? 0 : F::L; // 밝히다 [발키다], but 닭한 [다칸]
                     [[fallthrough]];
                 case F::G:
                 case F::GG:
