@@ -32,12 +32,14 @@ function explain(word) {
   const out = execFileSync(tool, ['explain', word], { encoding: 'utf8' }).split('\n');
   const said = out[0].split(' → ').pop();
   const allowed = [...out.join('\n').matchAll(/［(.+?)］とも発音できます/g)].map((m) => m[1]);
-  const rules = out.slice(1).map((l) => l.trim().split(':')[0]).filter((r) => r && !r.startsWith('［') && !r.startsWith('（') && !r.startsWith('同じ'));
   const lexicon = out.find((l) => l.includes('辞書:'));
-  // "辞書: 발전→발*전（漢字語のㄹ+ㅈ（第26項））": classed by its article where it names one.
-  const reason = lexicon?.match(/→[^（]*（(.*)）/)?.[1] ?? null;
+  // "  辞書: 漢字語のㄹ+ㅈ（第26項） → 발전" or "  辞書: 맛있→마싰（reason） → 마싰어요":
+  // classed by the article the reason names, else by the reason.
+  const detail = lexicon?.replace(/^\s*辞書: /, '').replace(/ → [^→]*$/, '');
+  const reason = /^[가-힣]+→[가-힣]+（/.test(detail ?? '') ? detail.replace(/^[^（]*（(.*)）$/, '$1') : detail;
   const article = reason?.match(/第\d+項(ただし書き)?/)?.[0];
-  return { said, allowed, rules, reason: article ? `${article}: ${reason.replace(/（.*/, '')}` : reason };
+  const rules = out.slice(1).map((l) => l.trim().split(':')[0]).filter((r) => r && r !== '辞書' && !r.startsWith('［') && !r.startsWith('（') && !r.startsWith('同じ'));
+  return { said, allowed, rules, reason: article ? `${article}: ${reason.replace(/（.*/, '')}` : reason ?? null };
 }
 
 const ourForms = new Map([...words.keys()].map((w) => [w, explain(w)]));
