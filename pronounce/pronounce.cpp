@@ -283,7 +283,8 @@ private:
                 const std::string_view prefix(key.data(), ends[n - 1]);
                 const auto it = std::lower_bound(entries.begin(), entries.end(), prefix,
                     [](const LexiconEntry& e, std::string_view k) { return e.key < k; });
-                if (it != entries.end() && it->key == prefix) {
+                if (it != entries.end() && it->key == prefix
+                    && (!it->wholeWord || start + n == end)) {
                     found = &*it;
                     length = n;
                 }

@@ -23,6 +23,7 @@ namespace {
 struct Row
 {
     std::string key, form, also, reason;
+    bool wholeWord = false;
 };
 
 int syllableCount(std::string_view text)
@@ -102,6 +103,10 @@ int main(int argc, char** argv)
         if (cells.size() != 4)
             return fail("a row has four cells: word, form, also, reason");
         Row row { cells[0], cells[1], cells[2], cells[3] };
+        if (!row.key.empty() && row.key.back() == '=') {
+            row.key.pop_back();
+            row.wholeWord = true;
+        }
         if (!hangulOnly(row.key, ""))
             return fail("the word must be Hangul syllables only");
         if (!hangulOnly(row.form, "|+*!"))
@@ -127,7 +132,7 @@ int main(int argc, char** argv)
         << "constexpr LexiconEntry Entries[] = {\n";
     for (const auto& [key, row] : rows) // std::map: bytewise order, as the lookup expects
         out << "    {" << quoted(row.key) << ", " << quoted(row.form) << ", " << quoted(row.also)
-            << ", " << quoted(row.reason) << "},\n";
+            << ", " << quoted(row.reason) << ", " << (row.wholeWord ? "true" : "false") << "},\n";
     out << "};\n} // namespace\n\nstd::span<const LexiconEntry> lexicon()\n{\n"
         << "    return Entries;\n}\n\n} // namespace pronounce\n";
     return out ? 0 : 1;
