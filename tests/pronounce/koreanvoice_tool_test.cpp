@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 #include <sys/wait.h>
+#include <utility>
 
 namespace {
 
@@ -27,19 +28,36 @@ class KoreanVoiceTool : public ::testing::TestWithParam<ToolCase>
 {
 };
 
-TEST_P(KoreanVoiceTool, Answers)
+// Standard output and error together, and the exit status.
+std::pair<std::string, int> run(const std::string& arguments)
 {
-    const ToolCase& c = GetParam();
     std::string out;
     std::FILE* pipe
-        = ::popen((std::string(KOREAN_VOICE_TOOL) + " " + c.arguments + " 2>&1").c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
+        = ::popen((std::string(KOREAN_VOICE_TOOL) + " " + arguments + " 2>&1").c_str(), "r");
+    if (!pipe)
+        return { "popen failed", -1 };
     char buffer[4096];
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
         out.append(buffer, n);
     const int status = ::pclose(pipe);
-    EXPECT_EQ(out, c.out);
-    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.status);
+    return { out, WIFEXITED(status) ? WEXITSTATUS(status) : -1 };
+}
+
+TEST_P(KoreanVoiceTool, Answers)
+{
+    const auto [out, status] = run(GetParam().arguments);
+    EXPECT_EQ(out, GetParam().out);
+    EXPECT_EQ(status, GetParam().status);
+}
+
+// The usage lists every command, so only its start is fixed here.
+TEST(KoreanVoiceUsage, AWrongCommandLineShowsTheUsage)
+{
+    for (const char* arguments : { "said", "explain", "explain 국 물", "speak 국" }) {
+        const auto [out, status] = run(arguments);
+        EXPECT_EQ(out.rfind("usage: korean-voice said WORD...\n", 0), 0u) << arguments;
+        EXPECT_EQ(status, 2) << arguments;
+    }
 }
 
 // clang-format off
@@ -52,9 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, KoreanVoiceTool, ::testing::Values(
     ToolCase {"ExplainNothingToChange", "explain 나무", "나무 → 나무\n  （書いた通りに発音します）\n", 0},
     ToolCase {"NotHangulStopsWithTheMessage", "said 국 abc 물",
         "국\nkorean-voice: ハングルではありません: abc\n", 1},
-    ToolCase {"InvalidUtf8IsRefused", "said \"$(printf '\\377')\"", "korean-voice: 1バイト目が UTF-8 として正しくありません\n", 1},
-    ToolCase {"NoWordIsAUsageError", "said",
-        "usage: korean-voice said WORD...\n       korean-voice explain WORD\n", 2}));
+    ToolCase {"InvalidUtf8IsRefused", "said \"$(printf '\\377')\"", "korean-voice: 1バイト目が UTF-8 として正しくありません\n", 1}));
 // clang-format on
 
 } // namespace
