@@ -50,8 +50,10 @@ Pronunciation pronounce(std::string_view text);
 std::string saidForm(std::string_view text);
 
 // One word of a text and its said form, for showing them side by side: the
-// bytes [begin, end) of the text it was read from. The adnominal -(으)ㄹ and its
-// bound noun are one word spanning the space between them.
+// bytes [begin, end) of the text it was read from. The said form has one
+// syllable for each written syllable, in order (국물 → 궁물: 국 is said 궁), so
+// syllables can be paired. The adnominal -(으)ㄹ and its bound noun are one
+// word spanning the space between them.
 struct SaidWord
 {
     std::size_t begin = 0;
