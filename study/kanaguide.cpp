@@ -80,7 +80,17 @@ constexpr std::array<const char*, hangul::FinalCount> Finals { "", "ク", "ク",
 constexpr bool voicedAfter(int final)
 {
     switch (final) {
-    case 0: case 4: case 5: case 6: case 8: case 10: case 11: case 12: case 13: case 15: case 16:
+    case 0:
+    case 4:
+    case 5:
+    case 6:
+    case 8:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 15:
+    case 16:
     case 21:
         return true;
     default:

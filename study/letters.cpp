@@ -25,7 +25,8 @@ namespace lesson2 = lesson::content::lesson2;
 constexpr std::array<const char*, hangul::InitialCount> InitialJamo { "ㄱ", "ㄲ", "ㄴ", "ㄷ", "ㄸ",
     "ㄹ", "ㅁ", "ㅂ", "ㅃ", "ㅅ", "ㅆ", "ㅇ", "ㅈ", "ㅉ", "ㅊ", "ㅋ", "ㅌ", "ㅍ", "ㅎ" };
 constexpr std::array<const char*, hangul::VowelCount> VowelJamo { "ㅏ", "ㅐ", "ㅑ", "ㅒ", "ㅓ",
-    "ㅔ", "ㅕ", "ㅖ", "ㅗ", "ㅘ", "ㅙ", "ㅚ", "ㅛ", "ㅜ", "ㅝ", "ㅞ", "ㅟ", "ㅠ", "ㅡ", "ㅢ", "ㅣ" };
+    "ㅔ", "ㅕ", "ㅖ", "ㅗ", "ㅘ", "ㅙ", "ㅚ", "ㅛ", "ㅜ", "ㅝ", "ㅞ", "ㅟ", "ㅠ", "ㅡ", "ㅢ",
+    "ㅣ" };
 constexpr std::array<const char*, hangul::FinalCount> FinalJamo { "", "ㄱ", "ㄲ", "ㄳ", "ㄴ", "ㄵ",
     "ㄶ", "ㄷ", "ㄹ", "ㄺ", "ㄻ", "ㄼ", "ㄽ", "ㄾ", "ㄿ", "ㅀ", "ㅁ", "ㅂ", "ㅄ", "ㅅ", "ㅆ", "ㅇ",
     "ㅈ", "ㅊ", "ㅋ", "ㅌ", "ㅍ", "ㅎ" };
@@ -108,16 +109,21 @@ const std::map<std::string, LessonPage>& demonstratedLetters()
         for (const content::DemonstrationPage& page : content::DemonstrationPages)
             for (const content::Demonstration& button : page.buttons)
                 if (const content::Letter* letter = content::findLetter(button.stem))
-                    found.emplace(hangul::decodeJamo(std::string(1, letter->code)),
-                        lesson1Page(page.page));
+                    found.emplace(
+                        hangul::decodeJamo(std::string(1, letter->code)), lesson1Page(page.page));
         const std::array<const lesson2::LetterPage*, 3> pages { &lesson2::YVowelPage,
             &lesson2::DiphthongPage, &lesson2::TensePage };
         for (std::size_t n = 0; n < pages.size(); ++n)
             for (const lesson2::LetterDemonstration& shown : pages[n]->letters)
                 if (const lesson2::NewLetter* letter = lesson2::findNewLetter(shown.stem))
                     found.emplace(letter->jamo,
-                        lesson2Page(lesson2::pageOf(lesson2::Family::Demonstration,
-                            static_cast<int>(n))));
+                        lesson2Page(
+                            lesson2::pageOf(lesson2::Family::Demonstration, static_cast<int>(n))));
+        // The silent initial has no demonstration of its own: the vowel page
+        // shows each vowel written with it.
+        if (const content::Letter* silent = content::findLetter("q"))
+            found.emplace(hangul::decodeJamo(std::string(1, silent->code)),
+                found.at(hangul::decodeJamo(std::string(1, content::VowelLetters[0].code))));
         return found;
     }();
     return letters;

@@ -124,7 +124,9 @@ std::optional<std::size_t> TextLayout::nearestOn(std::size_t line, int x) const
         if (!m_words[w].hasHangul())
             continue;
         const WordBox& box = m_boxes[w];
-        const int distance = x < box.x ? box.x - x : x >= box.x + box.width ? x - box.x - box.width + 1 : 0;
+        const int distance = x < box.x ? box.x - x
+            : x >= box.x + box.width   ? x - box.x - box.width + 1
+                                       : 0;
         if (!best || distance < bestDistance) {
             best = w;
             bestDistance = distance;
