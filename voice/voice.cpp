@@ -67,8 +67,8 @@ void startSynthesiser()
     const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr,
         espeakINITIALIZE_PHONEME_EVENTS | espeakINITIALIZE_DONT_EXIT);
     if (rate != SampleRate)
-        throw Unavailable("音声合成（espeak-ng）を始められません。espeak-ng-data "
-                          "がインストールされているか確かめてください。");
+        throw Unavailable("発音には espeak-ng のデータが必要です。パッケージ libespeak-ng1 "
+                          "をインストールしてください。");
     if (espeak_SetVoiceByName("ko") != EE_OK)
         throw Unavailable("音声合成（espeak-ng）に韓国語の声がありません。");
     espeak_SetSynthCallback(collect);
@@ -304,6 +304,11 @@ std::vector<double> sayPhonemes(const SynthesisInput& input, Speed speed)
     return shape(input, c);
 }
 
+Recording say(std::string_view text, Speed speed)
+{
+    return say(pronounce::phoneticForms(text), speed);
+}
+
 Recording say(const std::vector<pronounce::PhoneticForm>& phrases, Speed speed)
 {
     std::vector<double> all;
@@ -324,6 +329,17 @@ Recording say(const std::vector<pronounce::PhoneticForm>& phrases, Speed speed)
     for (double x : all)
         r.samples.push_back(std::int16_t(std::lround(std::clamp(x, -1.0, 1.0) * 32767)));
     return r;
+}
+
+std::string unavailableReason()
+{
+    const std::lock_guard lock(synthLock());
+    try {
+        startSynthesiser();
+        return {};
+    } catch (const Unavailable& e) {
+        return e.what();
+    }
 }
 
 void writeWav(const std::string& path, const Recording& recording)
