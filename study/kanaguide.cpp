@@ -6,12 +6,14 @@
 #include "hangul/utf8.h"
 
 #include <array>
+#include <optional>
 
 namespace study {
 
 const char* const KanaConvention
     = "カナは目安です。パッチムは ㄱ→ク、ㄷ→ッ、ㅂ→プ、ㄴ→ン、ㅁ→ム、ㅇ→ン、ㄹ→ル と書きます。"
-      "カナでは 어 と 오、으 と 우 を書き分けられません（どちらもオ、ウ）。違いはハングルで"
+      "濃音の前の母音にはッを添えます（오빠 オッパ）。カナでは 어 と 오、으 と 우 "
+      "を書き分けられません（どちらもオ、ウ）。違いはハングルで"
       "確かめてください。";
 
 namespace {
@@ -125,27 +127,60 @@ bool voicesNext(char32_t c)
     return voicedAfter(hangul::partsOf(c).final);
 }
 
-std::string kanaGuide(std::string_view said)
+namespace {
+
+constexpr bool tense(int initial)
 {
-    std::string guide;
+    return initial == 1 || initial == 4 || initial == 8 || initial == 10 || initial == 13;
+}
+
+// Walks a said form: syllable(kana) for each Hangul syllable, other(text)
+// for each character that is not one.
+template <typename Syllable, typename Other>
+void walkSaid(std::string_view said, Syllable syllable, Other other)
+{
     bool voiced = false; // the next syllable follows a voiced sound of its word
+    bool open = false; // the next syllable follows one of its word without a final
     std::size_t pos = 0;
     while (pos < said.size()) {
         const std::size_t start = pos;
         const std::optional<char32_t> c = hangul::nextUtf8(said, pos);
         if (!c) {
             ++pos;
-            voiced = false;
+            voiced = open = false;
             continue;
         }
-        if (hangul::isSyllable(*c)) {
-            guide += syllableKana(*c, voiced);
-            voiced = voicesNext(*c);
-        } else {
-            guide.append(said.substr(start, pos - start));
-            voiced = false;
+        if (!hangul::isSyllable(*c)) {
+            other(said.substr(start, pos - start));
+            voiced = open = false;
+            continue;
         }
+        const hangul::SyllableParts parts = hangul::partsOf(*c);
+        // A tense consonant holds the sound before it, as っ does: 오빠 オッパ.
+        std::string kana = open && tense(parts.initial) ? "ッ" : "";
+        kana += syllableKana(*c, voiced);
+        syllable(kana);
+        voiced = voicesNext(*c);
+        open = parts.final == 0;
     }
+}
+
+} // namespace
+
+std::vector<std::string> syllableGuides(std::string_view said)
+{
+    std::vector<std::string> guides;
+    walkSaid(
+        said, [&](const std::string& kana) { guides.push_back(kana); }, [](std::string_view) {});
+    return guides;
+}
+
+std::string kanaGuide(std::string_view said)
+{
+    std::string guide;
+    walkSaid(
+        said, [&](const std::string& kana) { guide += kana; },
+        [&](std::string_view other) { guide.append(other); });
     return guide;
 }
 

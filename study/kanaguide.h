@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A kana guide to a said form: how a Japanese reader would sound the Hangul
 // out, in one stated convention. Plain C++, no Qt.
@@ -24,9 +25,13 @@ std::string syllableKana(char32_t c, bool voiced);
 // after a vowel or the finals ㄴ ㄹ ㅁ ㅇ (and double finals said as them).
 bool voicesNext(char32_t c);
 
+// The guide to each Hangul syllable of a said form, as kanaGuide writes it.
+std::vector<std::string> syllableGuides(std::string_view said);
+
 // The guide to a said form (UTF-8), word by word: 감사함니다 -> カムサハムニダ,
-// 궁물 -> クンムル. What is not a Hangul syllable is kept as it is and
-// ends a word, as a space does. Invalid UTF-8 bytes are passed over.
+// 궁물 -> クンムル; a tense consonant after a vowel is held with ッ, as
+// learners' books write it: 마시써요 -> マシッソヨ. What is not a Hangul syllable is kept as it is
+// and ends a word, as a space does. Invalid UTF-8 bytes are passed over.
 std::string kanaGuide(std::string_view said);
 
 } // namespace study

@@ -44,29 +44,6 @@ std::vector<std::string> hangulSyllables(std::string_view text)
     return syllables;
 }
 
-// Each said syllable's kana, voiced as kanaGuide voices it within a word.
-std::vector<std::string> syllableGuides(std::string_view said)
-{
-    std::vector<std::string> guides;
-    bool voiced = false;
-    std::size_t pos = 0;
-    while (pos < said.size()) {
-        const std::optional<char32_t> c = hangul::nextUtf8(said, pos);
-        if (!c) {
-            ++pos;
-            voiced = false;
-            continue;
-        }
-        if (!hangul::isSyllable(*c)) {
-            voiced = false;
-            continue;
-        }
-        guides.push_back(syllableKana(*c, voiced));
-        voiced = voicesNext(*c);
-    }
-    return guides;
-}
-
 } // namespace
 
 std::string validUtf8(std::string_view bytes, bool* replaced)

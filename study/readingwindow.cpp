@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -87,10 +88,15 @@ TReading::TReading(Recorder recorder, std::unique_ptr<Speaker> speaker, QWidget*
     speedCombo->addItem(QStringLiteral("ゆっくり"), static_cast<int>(voice::Speed::Slow));
     auto* speedLabel = new QLabel(QStringLiteral("速さ(&D)"), this);
     speedLabel->setBuddy(speedCombo);
-    for (QWidget* w : std::initializer_list<QWidget*> { keyboardButton, pasteButton, openButton,
-             saidCheck, guideCheck, sizeLabel, sizeCombo, speedLabel, speedCombo })
+    // Two rows, so that the window fits the main window's client area at 100 %.
+    for (QWidget* w : std::initializer_list<QWidget*> { keyboardButton, pasteButton, openButton })
         tools->addWidget(w);
     tools->addStretch();
+    auto* options = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             saidCheck, guideCheck, sizeLabel, sizeCombo, speedLabel, speedCombo })
+        options->addWidget(w);
+    options->addStretch();
 
     input = new QPlainTextEdit(this);
     input->setObjectName(QStringLiteral("readingInput"));
@@ -98,7 +104,7 @@ TReading::TReading(Recorder recorder, std::unique_ptr<Speaker> speaker, QWidget*
     input->setPlaceholderText(QStringLiteral(
         "韓国語の文章を入力するか、貼り付けてください。メニューでも歌詞でも読めます。"));
     input->setTabChangesFocus(true);
-    input->setMaximumHeight(64);
+    input->setMaximumHeight(48);
     keyboard = new JamoKeyboard(input, this);
     keyboard->hide();
     message = new QLabel(this);
@@ -151,18 +157,28 @@ TReading::TReading(Recorder recorder, std::unique_ptr<Speaker> speaker, QWidget*
 
     auto* middle = new QHBoxLayout;
     middle->addWidget(m_view, 1);
-    auto* panelBox = new QWidget(this);
+    // The letters and rules may be taller than the window: the panel scrolls.
+    auto* panelBox = new QWidget;
     panelBox->setObjectName(QStringLiteral("letterPanel"));
     panelBox->setLayout(panel);
-    panelBox->setFixedWidth(250);
-    middle->addWidget(panelBox);
+    auto* panelScroll = new QScrollArea(this);
+    panelScroll->setObjectName(QStringLiteral("letterPanelScroll"));
+    panelScroll->setWidget(panelBox);
+    panelScroll->setWidgetResizable(true);
+    panelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panelScroll->setFrameShape(QFrame::NoFrame);
+    panelScroll->setFixedWidth(200);
+    middle->addWidget(panelScroll);
 
     convention = new QLabel(QString::fromUtf8(KanaConvention), this);
     convention->setObjectName(QStringLiteral("kanaConvention"));
     convention->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(4);
     layout->addLayout(tools);
+    layout->addLayout(options);
     layout->addWidget(input);
     layout->addWidget(keyboard);
     layout->addWidget(message);

@@ -43,7 +43,7 @@ public:
     TReading(Recorder recorder, std::unique_ptr<Speaker> speaker, QWidget* parent = nullptr);
     ~TReading() override;
 
-    static constexpr QSize DesignSize { 760, 560 };
+    static constexpr QSize DesignSize { 540, 390 };
 
     const ReadingSession& session() const { return m_session; }
     ReadingView* view() const { return m_view; }

@@ -20,7 +20,7 @@ packages=(
     espeak-ng sox
     libpng-dev libsndfile1-dev libsqlite3-dev libespeak-ng-dev
     libpng16-16 libsndfile1 libsqlite3-0 libespeak-ng1
-    xvfb xauth libxtst6 xdotool x11-utils pulseaudio pulseaudio-utils
+    xvfb xauth libxtst6 xdotool xclip x11-utils pulseaudio pulseaudio-utils
     dbus-daemon at-spi2-core python3-pyatspi
 )
 case "${1:-}" in

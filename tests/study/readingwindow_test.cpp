@@ -129,13 +129,16 @@ TEST_P(PastedText, IsDrawnInTheProgramsFontAndDescribedToScreenReaders)
     // The word's first syllable in black glyph pixels, at 200 %.
     const auto& first = window->session().words()[static_cast<std::size_t>(GetParam().word)];
     if (first.hasHangul()) {
+        const std::size_t w = static_cast<std::size_t>(GetParam().word);
+        view().verticalScrollBar()->setValue(
+            view().verticalScrollBar()->value() + view().wordRect(w).top());
         EXPECT_GT(inkIn(view().syllableRect({ static_cast<std::size_t>(GetParam().word), 0 })), 40);
     }
 }
 
 const PastedCase PastedCases[] = {
     { "Menu", "메뉴\n비빔밥 9,000원\n냉면 8,000원\n떡볶이 5,000원", 5, "떡볶이",
-        "発音 [떡뽀끼]、カナ トクポキ" },
+        "発音 [떡뽀끼]、カナ トクポッキ" },
     // A song-like text written for this test.
     { "SongLike", "작은 별이 빛나요\n작은 별이 빛나요\n밤하늘에 노래해요", 2, "빛나요",
         "発音 [빈나요]、カナ ピンナヨ" },
