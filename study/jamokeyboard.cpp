@@ -34,7 +34,7 @@ JamoKeyboard::JamoKeyboard(QPlainTextEdit* edit, QWidget* parent)
     setObjectName(QStringLiteral("jamoKeyboard"));
     setAccessibleName(QStringLiteral("字母のキーボード"));
     auto* grid = new QGridLayout(this);
-    grid->setSpacing(2);
+    grid->setSpacing(1);
     grid->setContentsMargins(0, 0, 0, 0);
     for (std::size_t i = 0; i < Keys.size(); ++i) {
         if (!*Keys[i])
@@ -44,7 +44,7 @@ JamoKeyboard::JamoKeyboard(QPlainTextEdit* edit, QWidget* parent)
         key->setObjectName(QStringLiteral("jamoKey_") + jamo);
         key->setAccessibleName(jamo);
         key->setFocusPolicy(Qt::TabFocus);
-        key->setFixedSize(34, 28);
+        key->setFixedSize(30, 22);
         connect(key, &QPushButton::clicked, this, toolkit::guarded([this, jamo] { press(jamo); }));
         grid->addWidget(key, static_cast<int>(i) / Columns, static_cast<int>(i) % Columns);
     }
@@ -59,6 +59,7 @@ JamoKeyboard::JamoKeyboard(QPlainTextEdit* edit, QWidget* parent)
     backKey->setFocusPolicy(Qt::TabFocus);
     connect(backKey, &QPushButton::clicked, this, toolkit::guarded([this] { backspace(); }));
     grid->addWidget(backKey, 4, 5, 1, 5);
+    grid->setColumnStretch(Columns, 1); // the keys keep together at the left
 }
 
 bool JamoKeyboard::stillComposing() const

@@ -716,6 +716,10 @@ def walk_reading():
     if peak < 1000:
         fail("the clicked word was not heard")
     shot("reading-letters")
+    click(find("check box", "字母キーボード(K)", within=window))
+    find("push button", "ㄱ", within=window, timeout=5)
+    time.sleep(0.3)
+    shot("reading-keyboard")
     unnamed = [n.getRoleName() for n, _ in walk(window)
                if n.getRoleName() in ("push button", "combo box", "check box", "text") and not n.name]
     if unnamed:
