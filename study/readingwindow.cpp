@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -38,6 +39,13 @@ constexpr int TypingPauseMs = 400;
 // come from far fewer bytes.
 constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
 constexpr int SyllableScale = 4;
+constexpr const char* SpeedKey = "reading/speed"; // "slow" or "normal"
+
+// The program's settings file, as the display scale's.
+QSettings settings()
+{
+    return QSettings(QStringLiteral("hanmire"), QStringLiteral("hanmire"));
+}
 
 QString html(const std::string& text)
 {
@@ -86,6 +94,9 @@ TReading::TReading(Recorder recorder, std::unique_ptr<Speaker> speaker, QWidget*
     speedCombo->setObjectName(QStringLiteral("speedCombo"));
     speedCombo->addItem(QStringLiteral("ふつう"), static_cast<int>(voice::Speed::Normal));
     speedCombo->addItem(QStringLiteral("ゆっくり"), static_cast<int>(voice::Speed::Slow));
+    // The speed is a setting: kept for the next start.
+    if (settings().value(QLatin1String(SpeedKey)).toString() == QLatin1String("slow"))
+        speedCombo->setCurrentIndex(1);
     auto* speedLabel = new QLabel(QStringLiteral("速さ(&D)"), this);
     speedLabel->setBuddy(speedCombo);
     // Two rows, so that the window fits the main window's client area at 100 %.
@@ -211,6 +222,11 @@ TReading::TReading(Recorder recorder, std::unique_ptr<Speaker> speaker, QWidget*
     connect(guideCheck, &QCheckBox::toggled, m_view, &ReadingView::setGuideShown);
     connect(sizeCombo, &QComboBox::currentIndexChanged, this,
         toolkit::guarded([this] { m_view->setScale(sizeCombo->currentData().toInt()); }));
+    connect(speedCombo, &QComboBox::currentIndexChanged, this, [this](int index) {
+        QSettings file = settings();
+        file.setValue(QLatin1String(SpeedKey), index == 1 ? "slow" : "normal");
+        file.sync();
+    });
     connect(m_view, &ReadingView::playRequested, this,
         toolkit::guarded([this](std::size_t word) { play(word); }));
     connect(m_view, &ReadingView::lettersRequested, this,

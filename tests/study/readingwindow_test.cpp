@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -222,6 +223,7 @@ TEST_F(ReadingWindow, KeysMoveByLettersAndLinesPlayAndOpenLetters)
 {
     pasteIntoView(QStringLiteral("안녕하세요\n감사합니다"));
     window->speedCombo->setCurrentIndex(1);
+    const auto normalAgain = qScopeGuard([this] { window->speedCombo->setCurrentIndex(0); });
     view().setFocus();
     QTest::keyClick(&view(), Qt::Key_Right);
     QTest::keyClick(&view(), Qt::Key_Space);
@@ -235,6 +237,16 @@ TEST_F(ReadingWindow, KeysMoveByLettersAndLinesPlayAndOpenLetters)
     ASSERT_FALSE(exposures.empty());
     EXPECT_EQ(exposures.back().kind, practice::ExposureKind::CardDrawn);
     EXPECT_EQ(exposures.back().item.text, "감사합니다");
+}
+
+TEST_F(ReadingWindow, TheSpeedIsASettingKeptForTheNextWindow)
+{
+    window->speedCombo->setCurrentIndex(1);
+    study::TReading next({}, std::make_unique<FakeSpeaker>(said));
+    EXPECT_EQ(next.speedCombo->currentIndex(), 1);
+    window->speedCombo->setCurrentIndex(0);
+    study::TReading third({}, std::make_unique<FakeSpeaker>(said));
+    EXPECT_EQ(third.speedCombo->currentIndex(), 0);
 }
 
 TEST_F(ReadingWindow, TogglesHideTheSaidFormAndGuideAndSizesScaleTheText)
