@@ -69,11 +69,14 @@ std::string validUtf8(std::string_view bytes, bool* replaced)
     return out;
 }
 
-std::string Word::description() const
+std::string Word::description(bool saidShown, bool guideShown) const
 {
     if (!hasHangul())
         return {};
-    return "発音 [" + said + "]、カナ " + kana;
+    std::string text = saidShown ? "発音 [" + said + "]" : "";
+    if (guideShown)
+        text += (text.empty() ? "カナ " : "、カナ ") + kana;
+    return text;
 }
 
 practice::Item Word::item() const

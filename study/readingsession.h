@@ -46,9 +46,10 @@ struct Word
     bool hasHangul() const { return !syllables.empty(); }
     // Whether the said form is worth showing: it differs from the text.
     bool saidDiffers() const { return hasHangul() && said != text; }
-    // What a screen reader says after the word itself: "発音 [궁물]、カナ クンムル";
-    // empty for a word with no Hangul.
-    std::string description() const;
+    // What a screen reader says after the word itself: "発音 [궁물]、カナ クンムル",
+    // or only what is shown while the learner hides the other to test
+    // themselves; empty for a word with no Hangul.
+    std::string description(bool saidShown = true, bool guideShown = true) const;
     // The word's Hangul, which is what the record keeps it by: one syllable
     // is a syllable item, as the lessons record it, anything longer a word.
     practice::Item item() const;

@@ -135,7 +135,8 @@ public:
         case QAccessible::Name:
             return QString::fromStdString(word.text);
         case QAccessible::Description:
-            return QString::fromStdString(word.description());
+            return QString::fromStdString(
+                word.description(m_view->m_saidShown, m_view->m_guideShown));
         default:
             return {};
         }

@@ -265,8 +265,10 @@ TEST_F(ReadingWindow, TogglesHideTheSaidFormAndGuideAndSizesScaleTheText)
     const int full = view().layout().height();
     window->saidCheck->setChecked(false);
     EXPECT_EQ(navy(), 0);
+    EXPECT_EQ(word(0)->text(QAccessible::Description), QStringLiteral("カナ クンムル"));
     window->guideCheck->setChecked(false);
     EXPECT_LT(view().layout().height(), full - 32);
+    EXPECT_EQ(word(0)->text(QAccessible::Description), QString());
     window->sizeCombo->setCurrentIndex(0);
     EXPECT_EQ(view().syllableRect({ 0, 1 }).width(), 16);
     window->sizeCombo->setCurrentIndex(2);
