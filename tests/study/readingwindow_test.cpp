@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -183,6 +185,28 @@ TEST_F(ReadingWindow, AFileWithInvalidUtf8IsReadWithTheBytesReplacedAndSaidOnce)
     window->input->appendPlainText(QStringLiteral("주세요"));
     window->readInput();
     EXPECT_FALSE(window->message->isVisible());
+}
+
+TEST_F(ReadingWindow, CtrlOAsksForAFileInQtsOwnDialog)
+{
+    const QString path = dir.filePath(QStringLiteral("song.txt"));
+    testsupport::writeFile(path, "작은 별이 빛나요\n");
+    bool asked = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        auto* dialog = window->findChild<QFileDialog*>(QStringLiteral("readingFileDialog"));
+        ASSERT_TRUE(dialog);
+        asked = true;
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, protected there
+    });
+    view().setFocus();
+    QTest::keyClick(&view(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(asked);
+    ASSERT_EQ(window->session().words().size(), 3u);
+    EXPECT_EQ(window->session().words()[2].said, "빈나요");
+    // The view takes the keys once the window is active again.
+    EXPECT_EQ(window->focusWidget(), &view());
 }
 
 TEST_F(ReadingWindow, AClickedWordIsHeardAndEntersTheRecordWithItsLettersAndPages)
