@@ -43,6 +43,7 @@ bench: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/bench/writing_bench
 	@xvfb-run -a -s "-screen 0 1024x768x24" $(BUILD)/bench/startup_bench
 	@xvfb-run -a -s "-screen 0 1024x768x24" $(BUILD)/bench/chartrow_bench
+	@bash tools/start-sound-server.sh && xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb $(BUILD)/bench/reading_bench
 
 # Rewrites data/HnglFont.txt from the glyph designs in data/glyphs/.
 font: build

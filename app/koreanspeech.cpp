@@ -2,93 +2,75 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "app/koreanspeech.h"
 
-#include "toolkit/handler.h"
+#include "voice/voice.h"
 
-#include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
-
-#include <memory>
+#include <QMetaObject>
 
 namespace app {
 
-EspeakSpeech::EspeakSpeech(QString program, QObject* parent)
+VoiceSpeech::VoiceSpeech(QObject* parent)
     : QObject(parent)
-    , m_program(program.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("espeak-ng"))
-                                  : std::move(program))
 { }
 
-EspeakSpeech::~EspeakSpeech()
+VoiceSpeech::~VoiceSpeech()
 {
-    cancel();
+    {
+        const std::lock_guard lock(m_lock);
+        m_stopping = true;
+        m_pending.reset();
+    }
+    m_wake.notify_one();
+    if (m_worker.joinable())
+        m_worker.join();
 }
 
-QStringList EspeakSpeech::arguments(const QString& wavPath)
+QString VoiceSpeech::unavailableHint() const
 {
-    // -b 1: the input is UTF-8.
-    return { QStringLiteral("-v"), QStringLiteral("ko"), QStringLiteral("-b"), QStringLiteral("1"),
-        QStringLiteral("-w"), wavPath, QStringLiteral("--stdin") };
+    return QString::fromStdString(voice::unavailableReason());
 }
 
-QString EspeakSpeech::unavailableHint() const
+void VoiceSpeech::start(const QString& text, const QString& wavPath, Done done)
 {
-    if (!m_program.isEmpty() && QFileInfo(m_program).isExecutable())
-        return {};
-    return QStringLiteral(
-        "発音には espeak-ng が必要です。パッケージ espeak-ng をインストールしてください。");
+    m_done = std::move(done);
+    {
+        const std::lock_guard lock(m_lock);
+        // Replaces a request the worker has not taken yet: it is cancelled.
+        m_pending = Request { ++m_latest, text.toStdString(), wavPath.toStdString() };
+    }
+    if (!m_worker.joinable())
+        m_worker = std::thread([this] { work(); });
+    m_wake.notify_one();
 }
 
-void EspeakSpeech::cancel()
+void VoiceSpeech::work()
 {
-    if (!m_process)
-        return;
-    QProcess* process = m_process;
-    m_process = nullptr;
-    disconnect(process, nullptr, this, nullptr);
-    process->kill();
-    // Deleted once it has ended; deleting a running QProcess waits for it.
-    connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    if (process->state() == QProcess::NotRunning)
-        process->deleteLater();
-}
-
-void EspeakSpeech::start(const QString& text, const QString& wavPath, Done done)
-{
-    cancel();
-    auto* process = new QProcess(this);
-    m_process = process;
-    process->setProgram(m_program);
-    process->setArguments(arguments(wavPath));
-    process->setStandardOutputFile(QProcess::nullDevice());
-
-    // Reported once: a process that fails to start may still signal finished.
-    auto finish = [this, process, done = std::move(done)](const QString& error) {
-        if (m_process != process)
-            return;
-        m_process = nullptr;
-        disconnect(process, nullptr, this, nullptr);
-        process->deleteLater();
-        done(error);
-    };
-    connect(process, &QProcess::errorOccurred, this,
-        toolkit::guarded([process, finish](QProcess::ProcessError error) {
-            if (error == QProcess::FailedToStart)
-                finish(QStringLiteral("espeak-ng を起動できません: ") + process->errorString());
-        }));
-    connect(process, &QProcess::finished, this,
-        toolkit::guarded([process, finish](int code, QProcess::ExitStatus status) {
-            if (status == QProcess::NormalExit && code == 0) {
-                finish({});
+    for (;;) {
+        Request request;
+        {
+            std::unique_lock lock(m_lock);
+            m_wake.wait(lock, [this] { return m_stopping || m_pending; });
+            if (m_stopping)
                 return;
-            }
-            const QString detail
-                = QString::fromLocal8Bit(process->readAllStandardError()).trimmed();
-            finish(QStringLiteral("espeak-ng が音声を作れませんでした")
-                + (detail.isEmpty() ? QString() : QStringLiteral(": ") + detail));
-        }));
-    process->start();
-    process->write(text.toUtf8());
-    process->closeWriteChannel();
+            request = std::move(*m_pending);
+            m_pending.reset();
+        }
+        QString error;
+        try {
+            voice::writeWav(request.wavPath, voice::say(request.text));
+        } catch (const std::exception& e) {
+            error = QString::fromStdString(e.what());
+        }
+        // Queued to this object's thread; dropped if the object is gone by then.
+        QMetaObject::invokeMethod(
+            this, [this, id = request.id, error] { finished(id, error); }, Qt::QueuedConnection);
+    }
+}
+
+void VoiceSpeech::finished(std::uint64_t id, const QString& error)
+{
+    if (id != m_latest || !m_done)
+        return; // a later start() cancelled it
+    std::exchange(m_done, nullptr)(error);
 }
 
 } // namespace app

@@ -3,13 +3,15 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <QStringList>
 
+#include <condition_variable>
+#include <cstdint>
 #include <functional>
-
-class QProcess;
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
 
 namespace app {
 
@@ -31,28 +33,42 @@ public:
     virtual void start(const QString& text, const QString& wavPath, Done done) = 0;
 };
 
-// espeak-ng's Korean voice, run as a process of its own. It is started with
-// an argument list (no shell), and the text goes to its standard input, so
-// that no text, whatever it begins with, is read as an option.
-class EspeakSpeech : public QObject, public SpeechMaker
+// The program's own voice (voice::say), made on a worker thread of its own
+// so that the window never waits; the outcome comes back to the thread that
+// called start() through its event loop. No process is started.
+class VoiceSpeech : public QObject, public SpeechMaker
 {
     Q_OBJECT
 public:
-    // program: the command to run; empty looks "espeak-ng" up on PATH.
-    explicit EspeakSpeech(QString program = {}, QObject* parent = nullptr);
-    ~EspeakSpeech() override;
-
-    // The arguments for writing standard input to wavPath.
-    static QStringList arguments(const QString& wavPath);
+    explicit VoiceSpeech(QObject* parent = nullptr);
+    // Waits for a recording being made (a fraction of a second); the outcome
+    // of any request is then never reported.
+    ~VoiceSpeech() override;
 
     QString unavailableHint() const override;
     void start(const QString& text, const QString& wavPath, Done done) override;
 
 private:
-    void cancel();
+    struct Request
+    {
+        std::uint64_t id;
+        std::string text;
+        std::string wavPath;
+    };
 
-    QString m_program;
-    QPointer<QProcess> m_process;
+    void work();
+    void finished(std::uint64_t id, const QString& error);
+
+    // The worker's side: the latest request not yet taken.
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+    std::optional<Request> m_pending;
+    bool m_stopping = false;
+    std::thread m_worker;
+
+    // The caller's side.
+    std::uint64_t m_latest = 0;
+    Done m_done;
 };
 
 } // namespace app

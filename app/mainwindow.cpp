@@ -19,6 +19,8 @@
 #include "lesson/lesson1.h"
 #include "lesson/lesson2.h"
 #include "lesson/questionstate.h"
+#include "study/readingwindow.h"
+#include "study/speaker.h"
 #include "toolkit/childwindow.h"
 #include "toolkit/errorbox.h"
 #include "toolkit/eventpump.h"
@@ -35,6 +37,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace app {
@@ -44,7 +47,7 @@ namespace {
 // Japanese applications do: "終了(&X)" reads 終了(X) with the X underlined, and
 // the words stay as they are. The key is a digit for a numbered item (第１課:
 // 1, 200%: 2), otherwise a letter of the item's English name (Exit: X and
-// About: A, as is usual; Name: N, Review: R, Progress: P, Writing: W, Scale: S,
+// About: A, as is usual; Name: N, Review: R, Progress: P, Writing: W, rEading: E, Scale: S,
 // Font: F), and is unique within its menu. Alt with a menu's key opens that menu; the item's key
 // alone then chooses the item. Items added later are made through addItem too.
 QString withAccessKey(const QString& words, char key)
@@ -92,6 +95,8 @@ TMain::TMain(QWidget* parent)
         = addItem(Menu1, QStringLiteral("progressItem"), QStringLiteral("学習の記録"), 'P');
     writingItem
         = addItem(Menu1, QStringLiteral("writingItem"), QStringLiteral("書いてみよう"), 'W');
+    readingItem
+        = addItem(Menu1, QStringLiteral("readingItem"), QStringLiteral("読んでみよう"), 'E');
     displayScaleMenu = Menu1->addMenu(withAccessKey(QStringLiteral("表示の大きさ"), 'S'));
     displayScaleMenu->setObjectName(QStringLiteral("displayScaleMenu"));
     displayScaleChoices = new QActionGroup(this);
@@ -124,6 +129,7 @@ TMain::TMain(QWidget* parent)
     connect(reviewItem, &QAction::triggered, this, toolkit::guarded([this] { reviewClick(); }));
     connect(progressItem, &QAction::triggered, this, toolkit::guarded([this] { progressClick(); }));
     connect(writingItem, &QAction::triggered, this, toolkit::guarded([this] { writingClick(); }));
+    connect(readingItem, &QAction::triggered, this, toolkit::guarded([this] { readingClick(); }));
     connect(Exit1, &QAction::triggered, this, toolkit::guarded([this] { Exit1Click(); }));
     connect(Tutorial1, &QAction::triggered, this, toolkit::guarded([this] { Tutorial1Click(); }));
     connect(N8, &QAction::triggered, this, toolkit::guarded([this] { N8Click(); }));
@@ -265,6 +271,48 @@ void TMain::writingClick()
 TWriting* TMain::writing() const
 {
     return m_writing;
+}
+
+void TMain::readingClick()
+{
+    // Made on first use, like 書いてみよう; the record opens at the first word read.
+    if (!m_reading) {
+        const auto recordExposure = [](const practice::Exposed& exposure) {
+            practice::Record* record = practiceRecord();
+            if (!record)
+                return;
+            try {
+                record->record(exposure);
+            } catch (const practice::RecordError& error) {
+                reportPracticeRecordError(error);
+            }
+        };
+        m_reading = new study::TReading(recordExposure, std::make_unique<study::VoiceSpeaker>());
+        connect(m_reading, &study::TReading::lessonPageRequested, this,
+            toolkit::guarded(
+                [this](int lesson, const QString& sheet) { openLessonPage(lesson, sheet); }));
+        addChildWindow(m_reading, study::TReading::DesignSize);
+    }
+    toolkit::showMdiChild(m_reading);
+    m_reading->input->setFocus();
+}
+
+study::TReading* TMain::reading() const
+{
+    return m_reading;
+}
+
+void TMain::openLessonPage(int lesson, const QString& sheet)
+{
+    if (lesson == 2)
+        lesson2Clicked();
+    lesson::LessonFrame* frame
+        = lesson == 2 ? static_cast<lesson::LessonFrame*>(m_lesson2.data()) : lesson::Lesson1;
+    if (!frame)
+        return;
+    if (auto* page = frame->PageControl1->findChild<QWidget*>(sheet))
+        frame->PageControl1->setCurrentWidget(page);
+    toolkit::showMdiChild(frame);
 }
 
 void TMain::displayScaleChosen(int percent)

@@ -21,6 +21,10 @@ class QuestionState;
 class TLesson2;
 } // namespace lesson
 
+namespace study {
+class TReading;
+}
+
 namespace app {
 
 class LessonRecorder;
@@ -71,6 +75,7 @@ public:
     QAction* reviewItem; // "復習"
     QAction* progressItem;
     QAction* writingItem; // "書いてみよう"
+    QAction* readingItem; // "読んでみよう"
     // "表示の大きさ": one checkable choice for each of DisplayScales.
     QMenu* displayScaleMenu;
     QActionGroup* displayScaleChoices;
@@ -109,6 +114,13 @@ public slots:
     void writingClick();
     // The 書いてみよう window once made (null before).
     TWriting* writing() const;
+    // "読んでみよう": makes the window the first time, then shows it.
+    void readingClick();
+    // The 読んでみよう window once made (null before).
+    study::TReading* reading() const;
+    // Shows a page of 第１課 (lesson 1) or 第２課 (2) by its object name,
+    // making 第２課 first if need be.
+    void openLessonPage(int lesson, const QString& sheet);
     void lesson2Clicked();
     // A display scale chosen: kept for the next start, with an offer to
     // start again now.
@@ -127,6 +139,7 @@ private:
     std::vector<std::unique_ptr<LessonRecorder>> m_recorders;
     QPointer<TProgress> m_progress;
     QPointer<TWriting> m_writing;
+    QPointer<study::TReading> m_reading;
     QPointer<lesson::TLesson2> m_lesson2;
     bool m_quitRequested = false;
     bool m_restartRequested = false;

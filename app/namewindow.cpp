@@ -196,7 +196,7 @@ TNameHangul::TNameHangul(QWidget* parent)
     connect(nameEdit, &QLineEdit::textChanged, this, toolkit::guarded([this] { nameChanged(); }));
     connect(speakButton, &QPushButton::clicked, this, toolkit::guarded([this] { speakClicked(); }));
 
-    setSpeech(std::make_unique<EspeakSpeech>());
+    setSpeech(std::make_unique<VoiceSpeech>());
     setSoundDevice(std::make_unique<toolkit::AudioVoice>());
     nameChanged();
 }

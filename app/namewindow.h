@@ -43,7 +43,7 @@ public:
     // The margin around the drawing in the paint box, in canvas pixels.
     static constexpr int DrawingMargin = 4;
 
-    // Replaces the speech maker (espeak-ng) or the sound device (the
+    // Replaces the speech maker (the program's voice) or the sound device (the
     // program's audio output); tests put fakes here.
     void setSpeech(std::unique_ptr<SpeechMaker> speech);
     void setSoundDevice(std::unique_ptr<toolkit::SoundDevice> device);

@@ -5,6 +5,7 @@
 #include "pronounce/pronounce.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,10 @@ public:
 // for text with no Hangul, Unavailable when no speech can be made.
 Recording say(std::string_view text, Speed speed = Speed::Normal);
 Recording say(const std::vector<pronounce::PhoneticForm>& phrases, Speed speed = Speed::Normal);
+
+// Empty when speech can be made; otherwise why not, for the learner, in
+// Japanese. Starts the synthesiser on first use (tens of milliseconds).
+std::string unavailableReason();
 
 // Writes a recording as a mono 16-bit PCM WAV file; throws
 // std::runtime_error when it cannot be written.

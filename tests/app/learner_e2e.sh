@@ -10,7 +10,8 @@
 # a card, a demonstration and its three quizzes, the font window, help, about,
 # the own-name window, 復習 with the question missed on the quiz page due at once
 # and answered there, 学習の記録, 書いてみよう with ㄱ and 가 written and a
-# reversed ㅏ refused, quit), quits it with
+# reversed ㅏ refused, 読んでみよう with a sentence pasted, its said forms read
+# and a word heard, quit), quits it with
 # twenty chart rows queued and checks that it ends at once, then runs it on
 # four damaged copies of the run folder (missing font file, missing picture,
 # missing recording, corrupt WAV) and checks that each gives its error box and
@@ -18,11 +19,12 @@
 # reached the null sink is recorded from its monitor and measured.
 #
 #   xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- \
-#       bash learner_e2e.sh RUN_DIR E2ESHOT OUT_DIR [lesson2-pages]
+#       bash learner_e2e.sh RUN_DIR E2ESHOT OUT_DIR [lesson2-pages|reading]
 #
 # With lesson2-pages it only saves each page of 第２課 as it first opens, in
 # OUT_DIR/lesson2-pages/lesson2-NN-NAME.png (`make page-shots` copies them
-# into docs/pages/).
+# into docs/pages/). With reading it walks 読んでみよう alone, for its
+# screenshots (docs/reading*.png).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 run_dir=$(cd "$1" && pwd)
@@ -99,6 +101,15 @@ if [ "$only" = lesson2-pages ]; then
     wait "$recorder" 2>/dev/null
     rm -f "$out_dir/nullsink.raw"
     run_case lesson2-pages "$run_dir" lesson2-pages
+    [ "$failures" -eq 0 ]
+    exit
+fi
+
+if [ "$only" = reading ]; then
+    kill "$recorder" 2>/dev/null
+    wait "$recorder" 2>/dev/null
+    rm -f "$out_dir/nullsink.raw"
+    run_case reading "$run_dir" reading
     [ "$failures" -eq 0 ]
     exit
 fi

@@ -12,7 +12,8 @@
 # SCENARIO is "walk" (every page and window, then quit), "dump" (prints the
 # tree), "lesson2-pages" (第２課 opened from the menu, each of its pages saved
 # as OUT_DIR/lesson2-NN-NAME.png for docs/pages/, then quit), "quit-with-rows" (twenty chart rows pressed quickly, then quit: the
-# process must be gone within two seconds), or one of the faults:
+# process must be gone within two seconds), "reading" (読んでみよう alone, then
+# quit), or one of the faults:
 # "missing-font", "missing-picture", "missing-recording", "corrupt-wav" (the
 # fault's error box, then the program going on).
 import array
@@ -674,6 +675,57 @@ def walk_writing():
         fail("controls of 書いてみよう without a name: %r" % unnamed)
 
 
+READING_SENTENCE = "국물이 정말 맛있어요."
+
+
+def walk_reading():
+    """読んでみよう from the menu: a sentence pasted with Ctrl+V, each word's
+    said form read as a screen reader reads it (the word's description), and
+    a word clicked and heard at the null sink, quiet before the click."""
+    menu("Menu", "読んでみよう")
+    # Its own frame, or the main window's when the children are maximised.
+    window = find("frame", lambda name: name in ("読んでみよう", "Hanmire - [読んでみよう]"), timeout=5)
+    # xclip keeps serving the clipboard from the background once this returns.
+    subprocess.run(["xclip", "-selection", "clipboard"], input=READING_SENTENCE.encode(),
+                   check=True)
+    view = find(None, "読んだ文章", within=window, timeout=5)
+    log("  the view: %s" % view.getRoleName())
+    click(view)
+    key("ctrl+v")
+    end = time.time() + 10
+    while view.childCount != 3:
+        if time.time() > end:
+            fail("the pasted sentence was not read: %d words" % view.childCount)
+        time.sleep(0.2)
+    words = [view.getChildAtIndex(i) for i in range(view.childCount)]
+    for word in words:
+        log("  %s %r: %s" % (word.getRoleName(), word.name, word.description))
+    expected = ["発音 [궁무리]、カナ クンムリ", "発音 [정말]、カナ チョンマル",
+                "発音 [마시써요.]、カナ マシッソヨ."]
+    if [w.description for w in words] != expected:
+        fail("the said forms a screen reader reads are not the engine's")
+    time.sleep(0.5)
+    shot("reading")
+    end = time.time() + 10
+    while sound_peak(0.3) >= 300:
+        if time.time() > end:
+            fail("the null sink is not quiet before a word is clicked")
+    click(words[2])
+    peak = sound_peak(1.5)
+    log("  맛있어요 clicked: peak at the null sink %d of 32767" % peak)
+    if peak < 1000:
+        fail("the clicked word was not heard")
+    shot("reading-letters")
+    click(find("check box", "字母キーボード(K)", within=window))
+    find("push button", "ㄱ", within=window, timeout=5)
+    time.sleep(0.3)
+    shot("reading-keyboard")
+    unnamed = [n.getRoleName() for n, _ in walk(window)
+               if n.getRoleName() in ("push button", "combo box", "check box", "text") and not n.name]
+    if unnamed:
+        fail("controls of 読んでみよう without a name: %r" % unnamed)
+
+
 def learner_walk():
     main_window()
     time.sleep(1.0)
@@ -753,6 +805,9 @@ def learner_walk():
     log("writing: 書いてみよう")
     walk_writing()
 
+    log("reading: 読んでみよう")
+    walk_reading()
+
     shot("before-quit")
     quit_program()
 
@@ -828,6 +883,10 @@ elif SCENARIO == "quit-with-rows":
     quit_with_rows_queued()
 elif SCENARIO in ("missing-font", "missing-picture", "missing-recording", "corrupt-wav"):
     fault_walk()
+elif SCENARIO == "reading":
+    main_window()
+    walk_reading()
+    quit_program()
 elif SCENARIO == "dump":
     time.sleep(2)
     dump()

@@ -8,6 +8,7 @@
 #include "hangul/codedtext.h"
 #include "hangul/glyphfont.h"
 #include "hangul/pixelgrid.h"
+#include "platform/wavfile.h"
 #include "recordingdevice.h"
 #include "scopedhook.h"
 #include "toolkit/mediaplayer.h"
@@ -29,7 +30,7 @@ namespace {
 
 using app::TNameHangul;
 
-// Stands in for espeak-ng: notes each request and finishes it when the test
+// Stands in for the voice: notes each request and finishes it when the test
 // says so, writing a short WAV as the command would.
 class FakeSpeech : public app::SpeechMaker
 {
@@ -401,16 +402,15 @@ TEST_F(NameWindow, FailedSpeechIsReportedAndNothingPlays)
 {
     window.nameEdit->setText(QStringLiteral("かのう"));
     window.speakButton->click();
-    speech->finish(QStringLiteral("espeak-ng が音声を作れませんでした: no voice"));
-    EXPECT_EQ(
-        errors, QStringList { QStringLiteral("espeak-ng が音声を作れませんでした: no voice.") });
+    speech->finish(QStringLiteral("音声合成がこの発音を作れませんでした"));
+    EXPECT_EQ(errors, QStringList { QStringLiteral("音声合成がこの発音を作れませんでした.") });
     EXPECT_TRUE(sounds->empty());
 }
 
-TEST_F(NameWindow, WithoutEspeakTheSpeakerIsDisabledAndSaysWhatToInstall)
+TEST_F(NameWindow, WithoutTheVoiceTheSpeakerIsDisabledAndSaysWhatToInstall)
 {
-    const QString hint = QStringLiteral(
-        "発音には espeak-ng が必要です。パッケージ espeak-ng をインストールしてください。");
+    const QString hint = QStringLiteral("発音には espeak-ng のデータが必要です。パッケージ "
+                                        "libespeak-ng1 をインストールしてください。");
     useSpeech(std::make_unique<FakeSpeech>(hint));
     window.nameEdit->setText(QStringLiteral("かのう"));
     EXPECT_FALSE(window.speakButton->isEnabled());
@@ -418,66 +418,68 @@ TEST_F(NameWindow, WithoutEspeakTheSpeakerIsDisabledAndSaysWhatToInstall)
     EXPECT_EQ(window.messageLabel->text(), hint);
 }
 
-// The real speech maker, run against stand-in commands written by the test.
-class EspeakCommand : public ::testing::Test
+// The real speech maker: the program's voice on a worker thread, its outcome
+// delivered through the event loop.
+class VoiceSpeechMaker : public ::testing::Test
 {
 protected:
-    // A command that notes its arguments and input beside itself, then does
-    // what body says.
-    QString writeCommand(const char* body)
+    // Starts a request and notes its outcome when it arrives.
+    void start(const QString& text, const QString& wav)
     {
-        const QString path = dir.filePath(QStringLiteral("espeak-ng"));
-        testsupport::writeFile(path,
-            std::string("#!/bin/sh\nd=$(dirname \"$0\")\nprintf '%s\\n' \"$@\" > \"$d/args\"\n"
-                        "cat > \"$d/stdin\"\n")
-                + body);
-        QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
-        return path;
+        speech.start(
+            text, wav, [this, wav](const QString& error) { outcomes << wav + ":" + error; });
     }
 
-    QString say(app::EspeakSpeech& speech, const QString& text, const QString& wav)
-    {
-        bool done = false;
-        QString error;
-        speech.start(text, wav, [&](const QString& e) {
-            done = true;
-            error = e;
-        });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
-        return error;
-    }
-
-    QByteArray read(const char* name) const
-    {
-        QFile file(dir.filePath(QString::fromLatin1(name)));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 
     QTemporaryDir dir;
+    app::VoiceSpeech speech;
+    QStringList outcomes;
 };
 
-TEST_F(EspeakCommand, TextGoesOnStandardInputNeverAsAnOption)
+TEST_F(VoiceSpeechMaker, WritesTheNameSpokenWithoutBlocking)
 {
-    app::EspeakSpeech speech(writeCommand("cp /dev/null \"$6\"\n"));
     EXPECT_TRUE(speech.unavailableHint().isEmpty());
-    const QString wav = dir.filePath(QStringLiteral("out.wav"));
-    EXPECT_TRUE(say(speech, QStringLiteral("--version 가노"), wav).isEmpty());
-    EXPECT_EQ(read("args"), "-v\nko\n-b\n1\n-w\n" + wav.toUtf8() + "\n--stdin\n");
-    EXPECT_EQ(read("stdin"), QStringLiteral("--version 가노").toUtf8());
-    EXPECT_TRUE(QFile::exists(wav));
+    start(QStringLiteral("가노"), path("name.wav"));
+    EXPECT_TRUE(outcomes.isEmpty()) << "the outcome comes later, through the event loop";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !outcomes.isEmpty(); }, 10000));
+    EXPECT_EQ(outcomes, QStringList { path("name.wav") + ":" });
+    const platform::WavSound sound = platform::readWavFile(path("name.wav").toStdString());
+    EXPECT_EQ(sound.channels, 1);
+    // Two syllables said: more than a quarter of a second of sound.
+    EXPECT_GT(sound.frameCount(), std::size_t(sound.sampleRate / 4));
 }
 
-TEST_F(EspeakCommand, FailureCarriesTheCommandsMessage)
+TEST_F(VoiceSpeechMaker, ALaterStartCancelsAnEarlierOne)
 {
-    app::EspeakSpeech speech(writeCommand("echo 'no such voice' >&2\nexit 1\n"));
-    EXPECT_EQ(say(speech, QStringLiteral("가노"), dir.filePath(QStringLiteral("out.wav"))),
-        QStringLiteral("espeak-ng が音声を作れませんでした: no such voice"));
+    start(QStringLiteral("가노"), path("first.wav"));
+    start(QStringLiteral("나카무라"), path("second.wav"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !outcomes.isEmpty(); }, 10000));
+    QTest::qWait(300);
+    EXPECT_EQ(outcomes, QStringList { path("second.wav") + ":" });
 }
 
-TEST_F(EspeakCommand, MissingCommandNamesThePackage)
+TEST_F(VoiceSpeechMaker, AFileThatCannotBeWrittenIsReported)
 {
-    app::EspeakSpeech speech(dir.filePath(QStringLiteral("no-such-espeak")));
-    EXPECT_TRUE(speech.unavailableHint().contains(QStringLiteral("パッケージ espeak-ng")));
+    start(QStringLiteral("가노"), path("no-such-folder/name.wav"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !outcomes.isEmpty(); }, 10000));
+    EXPECT_TRUE(outcomes[0].startsWith(path("no-such-folder/name.wav") + ":cannot write"))
+        << outcomes[0].toStdString();
+}
+
+// Ending the window while a name is being said neither waits long nor calls
+// back into what is gone.
+TEST(VoiceSpeechEnd, ARequestInFlightIsDroppedWithTheMaker)
+{
+    QTemporaryDir dir;
+    bool called = false;
+    {
+        app::VoiceSpeech speech;
+        speech.start(QStringLiteral("가노"), dir.filePath(QStringLiteral("name.wav")),
+            [&](const QString&) { called = true; });
+    }
+    QTest::qWait(200);
+    EXPECT_FALSE(called);
 }
 
 // The menu command, in the running program.

@@ -84,7 +84,8 @@ TEST_F(Windows, MainWindowSettingsAndMenus)
         (QStringList { QStringLiteral("N1=第１課(&1)"), QStringLiteral("lesson2Item=第２課(&2)"),
             QStringLiteral("N3=名前をハングルで(&N)"), QStringLiteral("reviewItem=復習(&R)"),
             QStringLiteral("progressItem=学習の記録(&P)"),
-            QStringLiteral("writingItem=書いてみよう(&W)"), QStringLiteral("=表示の大きさ(&S)"),
+            QStringLiteral("writingItem=書いてみよう(&W)"),
+            QStringLiteral("readingItem=読んでみよう(&E)"), QStringLiteral("=表示の大きさ(&S)"),
             QStringLiteral("-"), QStringLiteral("Exit1=終了(&X)") }));
     EXPECT_EQ(items(Main->displayScaleMenu),
         (QStringList { QStringLiteral("displayScale100=100%(&1)"),

@@ -182,9 +182,13 @@ int main(int argc, char** argv)
         }
         if (command == "onset" && argc >= 3) {
             for (int i = 2; i < argc; ++i) {
-                const assetgen::Onset onset
-                    = assetgen::measureOnset(assetgen::readWav(argv[i]), assetgen::SampleRate);
-                std::printf("%s\t%.0f ms\t%.0f Hz\n", argv[i], onset.noiseMs, onset.startPitchHz);
+                const std::vector<double> samples = assetgen::readWav(argv[i]);
+                const assetgen::Onset onset = assetgen::measureOnset(samples, assetgen::SampleRate);
+                const assetgen::Voicing voicing
+                    = assetgen::measureVoicing(samples, assetgen::SampleRate);
+                std::printf("%s\t%.0f ms\t%.0f Hz\tgaps %d (%.0f ms)\ttail %.0f dB\n", argv[i],
+                    onset.noiseMs, onset.startPitchHz, voicing.unvoicedGaps, voicing.longestGapMs,
+                    voicing.tailDb);
             }
             return 0;
         }

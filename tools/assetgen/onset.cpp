@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
+#include <string_view>
 
 namespace assetgen {
 
@@ -156,6 +158,172 @@ Onset measureOnset(const std::vector<double>& samples, int rate)
             pitches.push_back(rate / f.periodSamples);
     std::nth_element(pitches.begin(), pitches.begin() + pitches.size() / 2, pitches.end());
     return { std::max(0.0, voiceMs - soundMs), pitches[pitches.size() / 2] };
+}
+
+Voicing measureVoicing(const std::vector<double>& samples, int rate)
+{
+    const std::size_t window = std::size_t(WindowSeconds * rate);
+    const std::size_t hop = std::size_t(0.005 * rate);
+    const int minLag = int(rate / HighestPitch);
+    const int maxLag = int(rate / LowestPitch);
+    if (samples.size() < window + std::size_t(maxLag) + 2)
+        throw std::runtime_error("too short to measure");
+    const Signal signal(samples);
+    const std::size_t frameCount = (samples.size() - window - std::size_t(maxLag) - 2) / hop + 1;
+    std::vector<Frame> frames;
+    double loudest = 0;
+    for (std::size_t k = 0; k < frameCount; ++k) {
+        frames.push_back(analyse(signal, k * hop, window, minLag, maxLag));
+        loudest = std::max(loudest, frames.back().rms);
+    }
+    const auto voiced = [&](const Frame& f) {
+        return f.rms > 0.01 * loudest && f.peakCorrelation > VoicedCorrelation;
+    };
+    std::size_t first = frameCount, last = 0;
+    for (std::size_t k = 0; k < frameCount; ++k)
+        if (voiced(frames[k])) {
+            first = std::min(first, k);
+            last = k;
+        }
+    if (first == frameCount)
+        throw std::runtime_error("no voiced frame");
+
+    const double frameMs = 1000.0 * double(hop) / rate;
+    Voicing v { 0, 0, -120 };
+    std::size_t run = 0;
+    for (std::size_t k = first; k <= last; ++k) {
+        if (!voiced(frames[k])) {
+            ++run;
+            continue;
+        }
+        // A frame is 25 ms long: a run of n unvoiced frames spans a gap of
+        // about n hops plus the part of a window the voice does not reach.
+        const double gapMs = double(run) * frameMs;
+        if (gapMs >= 15)
+            ++v.unvoicedGaps;
+        v.longestGapMs = std::max(v.longestGapMs, gapMs);
+        run = 0;
+    }
+
+    const std::size_t span = std::size_t(0.01 * rate);
+    double loudestSpan = 0;
+    for (std::size_t i = 0; i + span <= samples.size(); i += span / 2)
+        loudestSpan = std::max(loudestSpan, signal.energy(i, span));
+    double tail = 0;
+    for (std::size_t i = last * hop + window + span; i + span <= samples.size(); i += span / 2)
+        tail = std::max(tail, signal.energy(i, span));
+    if (tail > 0 && loudestSpan > 0)
+        v.tailDb = std::max(-120.0, 10 * std::log10(tail / loudestSpan));
+    return v;
+}
+
+namespace {
+
+bool isOneOf(std::string_view ipa, std::initializer_list<std::string_view> set)
+{
+    return std::find(set.begin(), set.end(), ipa) != set.end();
+}
+
+bool isVoiceless(std::string_view ipa)
+{
+    return isOneOf(ipa,
+        { "k", "t", "p", "tɕ", "kʰ", "tʰ", "pʰ", "tɕʰ", "k͈", "t͈", "p͈", "t͈ɕ", "sʰ", "ɕʰ", "s͈", "ɕ͈",
+            "k̚", "t̚", "p̚", "h" });
+}
+
+bool isVowel(std::string_view ipa)
+{
+    return isOneOf(ipa, { "a", "ʌ", "o", "u", "ɯ", "i", "e", "ø" });
+}
+
+std::string format(const char* pattern, double value)
+{
+    char text[160];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+} // namespace
+
+Prediction predict(const std::vector<pronounce::PhoneticForm>& phrases)
+{
+    Prediction p;
+    if (phrases.empty() || phrases.front().phones.empty())
+        return p;
+    p.tone = phrases.front().tone;
+    const std::string& first = phrases.front().phones.front().ipa;
+    if (isOneOf(first, { "k", "t", "p", "tɕ" }))
+        p.start = StartKind::Plain;
+    else if (isOneOf(first, { "kʰ", "tʰ", "pʰ", "tɕʰ" }))
+        p.start = StartKind::Aspirated;
+    else if (isOneOf(first, { "k͈", "t͈", "p͈", "t͈ɕ" }))
+        p.start = StartKind::Tense;
+    else if (isOneOf(first, { "sʰ", "ɕʰ" }))
+        p.start = StartKind::Sibilant;
+    else if (isOneOf(first, { "s͈", "ɕ͈" }))
+        p.start = StartKind::TenseSibilant;
+    const std::string& last = phrases.back().phones.back().ipa;
+    p.finalStop = isOneOf(last, { "k̚", "t̚", "p̚" });
+
+    // Inside: from the first vowel to the last, a phrase boundary is a pause.
+    if (phrases.size() == 1) {
+        const auto& phones = phrases.front().phones;
+        bool seenVowel = false, voicedStop = false, voiceless = false;
+        std::size_t lastVowel = 0;
+        for (std::size_t i = 0; i < phones.size(); ++i)
+            if (isVowel(phones[i].ipa))
+                lastVowel = i;
+        for (std::size_t i = 0; i < lastVowel; ++i) {
+            if (isVowel(phones[i].ipa))
+                seenVowel = true;
+            else if (seenVowel && isVoiceless(phones[i].ipa))
+                voiceless = true;
+            else if (seenVowel && isOneOf(phones[i].ipa, { "ɡ", "d", "b", "dʑ" }))
+                voicedStop = true;
+        }
+        p.voicedThroughout = voicedStop && !voiceless;
+    }
+    return p;
+}
+
+Measurement measure(const std::vector<double>& samples, int rate)
+{
+    return { measureOnset(samples, rate), measureVoicing(samples, rate) };
+}
+
+std::vector<std::string> faults(
+    const Prediction& prediction, const Measurement& m, double lowStartHz)
+{
+    std::vector<std::string> found;
+    const double noise = m.onset.noiseMs;
+    switch (prediction.start) {
+    case StartKind::Plain:
+        if (noise <= 15)
+            found.push_back(format("plain start voiced at once (%.0f ms of noise)", noise));
+        break;
+    case StartKind::Aspirated:
+        if (noise <= 60)
+            found.push_back(format("aspirated start short (%.0f ms of noise)", noise));
+        break;
+    case StartKind::Tense:
+        if (noise >= 25)
+            found.push_back(format("tense start breathy (%.0f ms of noise)", noise));
+        break;
+    default:
+        break;
+    }
+    const double ratio = m.onset.startPitchHz / lowStartHz;
+    if (prediction.tone == pronounce::Tone::High && ratio < 1.25)
+        found.push_back(format("starts low for a high start (%.2f times 가's pitch)", ratio));
+    if (prediction.tone == pronounce::Tone::Low && ratio >= 1.25)
+        found.push_back(format("starts high for a low start (%.2f times 가's pitch)", ratio));
+    if (prediction.voicedThroughout && m.voicing.unvoicedGaps > 0)
+        found.push_back(
+            format("voice breaks inside (%.0f ms without voice)", m.voicing.longestGapMs));
+    if (prediction.finalStop && m.voicing.tailDb > -30)
+        found.push_back(
+            format("final stop released (%.0f dB after the closure)", m.voicing.tailDb));
+    return found;
 }
 
 } // namespace assetgen

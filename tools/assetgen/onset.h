@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "pronounce/pronounce.h"
+
+#include <string>
 #include <vector>
 
 namespace assetgen {
@@ -20,5 +23,64 @@ struct Onset
 // Example: 60 ms of noise, then a 150 Hz vowel -> about { 60, 150 }.
 // Throws std::runtime_error when nothing in the samples is voiced.
 Onset measureOnset(const std::vector<double>& samples, int rate);
+
+// What the rest of a recording shows, frame by frame (25 ms frames every 5 ms,
+// voiced as above but down to 1% of the loudest frame, so that the quiet
+// voice bar of a closure counts).
+struct Voicing
+{
+    // Runs of 15 ms or more without voice between the first and the last
+    // voiced frame: a voiceless consonant inside a word (the closure of 야꾸's
+    // ㄲ), where a voiced one (야구's ㄱ) leaves none.
+    int unvoicedGaps;
+    double longestGapMs;
+    // The loudest 10 ms after the voice has ended (from 10 ms past the last
+    // voiced frame), in dB below the loudest 10 ms of the recording: the
+    // burst or hiss of a released final stop, or -120 for silence.
+    double tailDb;
+};
+
+Voicing measureVoicing(const std::vector<double>& samples, int rate);
+
+// What a recording's phonetic form predicts at the waveform.
+enum class StartKind {
+    Other, // a vowel, a glide, a sonorant or ㅎ
+    Plain, // k t p tɕ: voiceless, a short breath before the voice
+    Aspirated, // kʰ tʰ pʰ tɕʰ
+    Tense, // k͈ t͈ p͈ t͈ɕ
+    Sibilant, // sʰ ɕʰ
+    TenseSibilant, // s͈ ɕ͈
+};
+
+struct Prediction
+{
+    StartKind start = StartKind::Other;
+    pronounce::Tone tone = pronounce::Tone::Low;
+    // A plain stop or affricate between voiced sounds (야구's ㄱ), and no
+    // voiceless sound anywhere inside: the voice should run unbroken.
+    bool voicedThroughout = false;
+    bool finalStop = false; // ends in k̚ t̚ p̚
+};
+
+// The phrases of one recording, as the engine gives them.
+Prediction predict(const std::vector<pronounce::PhoneticForm>& phrases);
+
+struct Measurement
+{
+    Onset onset;
+    Voicing voicing;
+};
+
+Measurement measure(const std::vector<double>& samples, int rate);
+
+// What is wrong with one recording, in words; empty when it is as predicted.
+// lowStartHz is the start pitch of 가, the low start every high one is set
+// against: a high start is at least 1.25 times it, a low one less.
+//   plain start: more than 15 ms of noise before the voice
+//   aspirated: more than 60 ms; tense stop or affricate: less than 25 ms
+//   voiced throughout: no unvoiced gap inside (see Voicing)
+//   final stop: what follows the voice at least 30 dB below the loudest
+std::vector<std::string> faults(
+    const Prediction& prediction, const Measurement& measurement, double lowStartHz);
 
 } // namespace assetgen

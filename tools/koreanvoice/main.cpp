@@ -5,11 +5,14 @@
 //   korean-voice said 국물 맛있어요   -> 궁물 / 마시써요, one line each
 //   korean-voice explain 국물        -> 국물, then one line per rule applied:
 //                                       "  鼻音化: ㄱ+ㅁ→ㅇ+ㅁ → 궁물"
+//   korean-voice record --out 야구.wav 야구
+//                                    -> the recording the program itself makes
 // Text that is not Hangul (or not valid UTF-8) prints a message on standard
 // error and exits 1; a wrong command line exits 2.
 #include "hangul/syllable.h"
 #include "hangul/utf8.h"
 #include "pronounce/pronounce.h"
+#include "voice/voice.h"
 
 #include <cstdio>
 #include <string>
@@ -18,7 +21,8 @@
 namespace {
 
 constexpr const char* Usage = "usage: korean-voice said WORD...\n"
-                              "       korean-voice explain WORD\n";
+                              "       korean-voice explain WORD\n"
+                              "       korean-voice record --out FILE.wav WORD\n";
 
 void print(const std::string& line)
 {
@@ -81,6 +85,18 @@ int explain(int argc, char** argv)
     return 0;
 }
 
+int record(int argc, char** argv)
+{
+    if (argc != 5 || std::string_view(argv[2]) != "--out") {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+    if (!hasHangul(argv[4]))
+        return refuse(argv[4]);
+    voice::writeWav(argv[3], voice::say(argv[4]));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -91,8 +107,14 @@ int main(int argc, char** argv)
             return said(argc, argv);
         if (command == "explain")
             return explain(argc, argv);
-        // Recording (record --out FILE.wav WORD) is dispatched here by the voice.
+        if (command == "record")
+            return record(argc, argv);
     } catch (const pronounce::NotHangul& error) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "korean-voice: %s\n", error.what());
+        return 1;
+    } catch (const std::runtime_error& error) {
+        // The voice unavailable, or the file not written.
         std::fflush(stdout);
         std::fprintf(stderr, "korean-voice: %s\n", error.what());
         return 1;

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2027 The Hanmire developers
+#pragma once
+
+#include "study/readingsession.h"
+
+#include <QSize>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+namespace toolkit {
+class PaintBox;
+}
+
+namespace study {
+
+class JamoKeyboard;
+class ReadingView;
+class Speaker;
+
+// 読んでみよう: any Korean text the learner brings (typed, from the on-screen
+// jamo keyboard, pasted, or opened from a UTF-8 file), shown word by word
+// with its said form and a kana guide; a word clicked is heard, a syllable
+// clicked shows its letters, each named, with the lesson page that teaches
+// it. A thin view over a ReadingSession.
+class TReading : public QWidget
+{
+    Q_OBJECT
+public:
+    // Writes what the learner read into the practice record (and reports a
+    // failure itself); empty: nothing is recorded.
+    using Recorder = std::function<void(const practice::Exposed&)>;
+
+    TReading(Recorder recorder, std::unique_ptr<Speaker> speaker, QWidget* parent = nullptr);
+    ~TReading() override;
+
+    static constexpr QSize DesignSize { 540, 390 };
+
+    const ReadingSession& session() const { return m_session; }
+    ReadingView* view() const { return m_view; }
+
+    // Reads the edit's text now (typing reads it a moment after the last key).
+    void readInput();
+    // Replaces the text by the clipboard's and reads it.
+    void paste();
+    // Reads a UTF-8 text file; Ctrl+O asks for one.
+    void openFile(const QString& path);
+    void chooseFile();
+
+    void play(std::size_t word);
+    void showLetters(Position position);
+    void addToReview();
+
+    QPlainTextEdit* input;
+    QPushButton* keyboardButton;
+    QPushButton* openButton;
+    QPushButton* pasteButton;
+    QCheckBox* saidCheck;
+    QCheckBox* guideCheck;
+    QComboBox* sizeCombo;
+    QComboBox* speedCombo;
+    QLabel* message;
+    JamoKeyboard* keyboard;
+    QLabel* convention;
+    toolkit::PaintBox* syllableBox;
+    QLabel* lettersText;
+    QPushButton* playButton;
+    QPushButton* reviewButton;
+    std::vector<QPushButton*> pageButtons; // one for each page the syllable's letters are taught on
+    QLabel* rulesText;
+
+signals:
+    // The learner asked for the lesson page that teaches a letter.
+    void lessonPageRequested(int lesson, const QString& sheet);
+
+private:
+    void textRead(const std::string& note);
+    void record(std::size_t word, WordAction action);
+    void showCursorWord();
+
+    ReadingSession m_session;
+    Recorder m_recorder;
+    std::unique_ptr<Speaker> m_speaker;
+    ReadingView* m_view;
+    QTimer* m_typing;
+    std::vector<LessonPage> m_pages; // what pageButtons open
+};
+
+} // namespace study

@@ -1,0 +1,354 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2027 The Hanmire developers
+#include "fixtures.h"
+#include "hangul/glyphfont.h"
+#include "study/jamokeyboard.h"
+#include "study/readingview.h"
+#include "study/readingwindow.h"
+#include "study/speaker.h"
+#include "toolkit/paintbox.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Said
+{
+    std::string text;
+    voice::Speed speed;
+    bool operator==(const Said&) const = default;
+};
+
+class FakeSpeaker : public study::Speaker
+{
+public:
+    explicit FakeSpeaker(std::vector<Said>& said)
+        : m_said(said)
+    { }
+    void say(const std::string& text, voice::Speed speed) override
+    {
+        m_said.push_back({ text, speed });
+    }
+
+private:
+    std::vector<Said>& m_said;
+};
+
+// The window over a record in a temporary folder, shown at its design size.
+class ReadingWindow : public testing::Test
+{
+protected:
+    ReadingWindow()
+    {
+        hangul::InitHangulFont(HANMIRE_SOURCE_DATA_DIR "/HnglFont.txt");
+        auto opened
+            = practice::Record::open(dir.filePath(QStringLiteral("record.sqlite")).toStdString());
+        record = std::move(opened.record);
+        window = std::make_unique<study::TReading>(
+            [this](const practice::Exposed& e) {
+                exposures.push_back(e);
+                record->record(e);
+            },
+            std::make_unique<FakeSpeaker>(said));
+        window->resize(study::TReading::DesignSize);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    study::ReadingView& view() { return *window->view(); }
+
+    void pasteIntoView(const QString& text)
+    {
+        QApplication::clipboard()->setText(text);
+        view().setFocus();
+        QTest::keyClick(&view(), Qt::Key_V, Qt::ControlModifier);
+    }
+
+    QAccessibleInterface* word(int i)
+    {
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&view());
+        return list ? list->child(i) : nullptr;
+    }
+
+    // Dark pixels of the view as drawn on screen inside rect.
+    int inkIn(QRect rect)
+    {
+        const QImage shot = view().viewport()->grab().toImage();
+        int ink = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                if (shot.rect().contains(x, y) && qGray(shot.pixel(x, y)) < 80)
+                    ++ink;
+        return ink;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<practice::Record> record;
+    std::vector<Said> said;
+    std::vector<practice::Exposed> exposures;
+    std::unique_ptr<study::TReading> window;
+};
+
+struct PastedCase
+{
+    const char* name;
+    const char* text;
+    int word; // a word to check
+    const char* written;
+    const char* description; // its said form and guide, as a screen reader hears them
+};
+
+class PastedText : public ReadingWindow, public testing::WithParamInterface<PastedCase>
+{
+};
+
+TEST_P(PastedText, IsDrawnInTheProgramsFontAndDescribedToScreenReaders)
+{
+    pasteIntoView(QString::fromUtf8(GetParam().text));
+    EXPECT_FALSE(window->message->isVisible());
+    QAccessibleInterface* item = word(GetParam().word);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->role(), QAccessible::ListItem);
+    EXPECT_EQ(item->text(QAccessible::Name).toStdString(), GetParam().written);
+    EXPECT_EQ(item->text(QAccessible::Description).toStdString(), GetParam().description);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&view())->childCount(),
+        static_cast<int>(window->session().words().size()));
+    // The word's first syllable in black glyph pixels, at 200 %.
+    const auto& first = window->session().words()[static_cast<std::size_t>(GetParam().word)];
+    if (first.hasHangul()) {
+        const std::size_t w = static_cast<std::size_t>(GetParam().word);
+        view().verticalScrollBar()->setValue(
+            view().verticalScrollBar()->value() + view().wordRect(w).top());
+        EXPECT_GT(inkIn(view().syllableRect({ static_cast<std::size_t>(GetParam().word), 0 })), 40);
+    }
+}
+
+const PastedCase PastedCases[] = {
+    { "Menu", "메뉴\n비빔밥 9,000원\n냉면 8,000원\n떡볶이 5,000원", 5, "떡볶이",
+        "発音 [떡뽀끼]、カナ トクポッキ" },
+    // A song-like text written for this test.
+    { "SongLike", "작은 별이 빛나요\n작은 별이 빛나요\n밤하늘에 노래해요", 2, "빛나요",
+        "発音 [빈나요]、カナ ピンナヨ" },
+    { "MixedScripts", "ソウルで KTX를 타고 부산에 가요!", 1, "KTX를",
+        "発音 [KTX를]、カナ KTXルル" },
+    { "NoHangulWord", "Hello 안녕", 0, "Hello", "" },
+};
+INSTANTIATE_TEST_SUITE_P(Cases, PastedText, testing::ValuesIn(PastedCases),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReadingWindow, ALongTextIsCutWithAMessageAndOnlyItsVisibleLinesAreLaidOutOnScreen)
+{
+    QString text;
+    for (int i = 0; i < 10001; ++i)
+        text += i % 6 == 5 ? QStringLiteral("\n") : QStringLiteral("가");
+    window->sizeCombo->setCurrentIndex(2);
+    pasteIntoView(text);
+    ASSERT_TRUE(window->message->isVisible());
+    EXPECT_TRUE(window->message->text().contains(QStringLiteral("10,001")));
+    EXPECT_EQ(window->session().characters(), 10000u);
+    // Some 60,000 pixels at 300 %, scrolled through one viewport at a time.
+    EXPECT_GT(view().layout().height(), 60000);
+    EXPECT_EQ(view().verticalScrollBar()->maximum(),
+        view().layout().height() + 16 - view().viewport()->height());
+    view().verticalScrollBar()->setValue(view().verticalScrollBar()->maximum());
+    const std::size_t last = window->session().words().size() - 1;
+    EXPECT_GT(inkIn(view().syllableRect({ last, 0 })), 100);
+}
+
+TEST_F(ReadingWindow, AFileWithInvalidUtf8IsReadWithTheBytesReplacedAndSaidOnce)
+{
+    const QString path = dir.filePath(QStringLiteral("menu.txt"));
+    testsupport::writeFile(path, "\xEF\xBB\xBF김치\xFF 라면\xC3\n");
+    window->openFile(path);
+    ASSERT_TRUE(window->message->isVisible());
+    EXPECT_EQ(window->message->text(),
+        QStringLiteral("UTF-8 として読めない部分があったため「\uFFFD」に置き換えました。"));
+    EXPECT_EQ(window->input->toPlainText(), QStringLiteral("김치\uFFFD 라면\uFFFD\n"));
+    EXPECT_EQ(word(1)->text(QAccessible::Name), QStringLiteral("라면\uFFFD"));
+    // Read again as typed: valid now, and nothing more is said.
+    window->input->appendPlainText(QStringLiteral("주세요"));
+    window->readInput();
+    EXPECT_FALSE(window->message->isVisible());
+}
+
+TEST_F(ReadingWindow, CtrlOAsksForAFileInQtsOwnDialog)
+{
+    const QString path = dir.filePath(QStringLiteral("song.txt"));
+    testsupport::writeFile(path, "작은 별이 빛나요\n");
+    bool asked = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        auto* dialog = window->findChild<QFileDialog*>(QStringLiteral("readingFileDialog"));
+        ASSERT_TRUE(dialog);
+        asked = true;
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, protected there
+    });
+    view().setFocus();
+    QTest::keyClick(&view(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(asked);
+    ASSERT_EQ(window->session().words().size(), 3u);
+    EXPECT_EQ(window->session().words()[2].said, "빈나요");
+    // The view takes the keys once the window is active again.
+    EXPECT_EQ(window->focusWidget(), &view());
+}
+
+TEST_F(ReadingWindow, AClickedWordIsHeardAndEntersTheRecordWithItsLettersAndPages)
+{
+    pasteIntoView(QStringLiteral("국물이 맛있어요"));
+    QTest::mouseClick(
+        view().viewport(), Qt::LeftButton, {}, view().syllableRect({ 0, 0 }).center());
+    EXPECT_EQ(said, (std::vector<Said> { { "국물이", voice::Speed::Normal } }));
+    ASSERT_EQ(exposures.size(), 2u);
+    EXPECT_EQ(exposures[0].kind, practice::ExposureKind::MeaningOpened);
+    EXPECT_EQ(exposures[1].kind, practice::ExposureKind::WordPlayed);
+    const auto progress = record->progress();
+    ASSERT_EQ(progress.size(), 1u);
+    EXPECT_EQ(progress[0].item, (practice::Item { practice::ItemKind::Word, "국물이" }));
+
+    const QString letters = window->lettersText->text();
+    for (const char* shown :
+        { "국", "[궁]", "クン", "기역", "第１課「軟口蓋音・喉音」", "第２課「パッチム」" })
+        EXPECT_TRUE(letters.contains(QString::fromUtf8(shown))) << shown << letters.toStdString();
+    EXPECT_TRUE(window->rulesText->text().contains(QStringLiteral("鼻音化")));
+    // The syllable drawn large in the program's font beside its letters.
+    const QImage big = window->syllableBox->image();
+    int ink = 0;
+    for (int y = 0; y < big.height(); ++y)
+        for (int x = 0; x < big.width(); ++x)
+            ink += qGray(big.pixel(x, y)) < 80;
+    EXPECT_GT(ink, 16 * 16);
+
+    QSignalSpy opened(window.get(), &study::TReading::lessonPageRequested);
+    ASSERT_TRUE(window->pageButtons[0]->isVisible());
+    QTest::mouseClick(window->pageButtons[0], Qt::LeftButton);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0][0].toInt(), 1);
+    EXPECT_EQ(opened[0][1].toString(), QStringLiteral("TabSheet10"));
+}
+
+TEST_F(ReadingWindow, KeysMoveByLettersAndLinesPlayAndOpenLetters)
+{
+    pasteIntoView(QStringLiteral("안녕하세요\n감사합니다"));
+    window->speedCombo->setCurrentIndex(1);
+    const auto normalAgain = qScopeGuard([this] { window->speedCombo->setCurrentIndex(0); });
+    view().setFocus();
+    QTest::keyClick(&view(), Qt::Key_Right);
+    QTest::keyClick(&view(), Qt::Key_Space);
+    EXPECT_TRUE(window->lettersText->text().startsWith(QStringLiteral("<b>녕</b>")));
+    QTest::keyClick(&view(), Qt::Key_Down);
+    QTest::keyClick(&view(), Qt::Key_Return);
+    EXPECT_EQ(said, (std::vector<Said> { { "감사합니다", voice::Speed::Slow } }));
+    EXPECT_TRUE(word(1)->state().focused);
+    EXPECT_FALSE(word(0)->state().focused);
+    QTest::mouseClick(window->reviewButton, Qt::LeftButton);
+    ASSERT_FALSE(exposures.empty());
+    EXPECT_EQ(exposures.back().kind, practice::ExposureKind::CardDrawn);
+    EXPECT_EQ(exposures.back().item.text, "감사합니다");
+}
+
+TEST_F(ReadingWindow, TheSpeedIsASettingKeptForTheNextWindow)
+{
+    window->speedCombo->setCurrentIndex(1);
+    study::TReading next({}, std::make_unique<FakeSpeaker>(said));
+    EXPECT_EQ(next.speedCombo->currentIndex(), 1);
+    window->speedCombo->setCurrentIndex(0);
+    study::TReading third({}, std::make_unique<FakeSpeaker>(said));
+    EXPECT_EQ(third.speedCombo->currentIndex(), 0);
+}
+
+TEST_F(ReadingWindow, TogglesHideTheSaidFormAndGuideAndSizesScaleTheText)
+{
+    pasteIntoView(QStringLiteral("국물"));
+    // The said form [궁물] is drawn in navy under the word.
+    const auto navy = [this] {
+        const QImage shot = view().viewport()->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                count += shot.pixel(x, y) == qRgb(0, 0, 0x80);
+        return count;
+    };
+    EXPECT_GT(navy(), 2 * 4 * 40);
+    const int full = view().layout().height();
+    window->saidCheck->setChecked(false);
+    EXPECT_EQ(navy(), 0);
+    EXPECT_EQ(word(0)->text(QAccessible::Description), QStringLiteral("カナ クンムル"));
+    window->guideCheck->setChecked(false);
+    EXPECT_LT(view().layout().height(), full - 32);
+    EXPECT_EQ(word(0)->text(QAccessible::Description), QString());
+    window->sizeCombo->setCurrentIndex(0);
+    EXPECT_EQ(view().syllableRect({ 0, 1 }).width(), 16);
+    window->sizeCombo->setCurrentIndex(2);
+    EXPECT_EQ(view().syllableRect({ 0, 1 }).width(), 48);
+}
+
+struct KeyboardCase
+{
+    const char* name;
+    std::vector<const char*> keys;
+    const char* composed;
+    int backspaces;
+    const char* after;
+};
+
+class OnScreenKeyboard : public ReadingWindow, public testing::WithParamInterface<KeyboardCase>
+{
+};
+
+TEST_P(OnScreenKeyboard, ComposesAsClickedAndBackspacesByJamo)
+{
+    QTest::mouseClick(window->keyboardButton, Qt::LeftButton);
+    ASSERT_TRUE(window->keyboard->isVisible());
+    for (const char* key : GetParam().keys) {
+        auto* button
+            = window->findChild<QPushButton*>(QStringLiteral("jamoKey_") + QString::fromUtf8(key));
+        ASSERT_TRUE(button) << key;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    EXPECT_EQ(window->input->toPlainText().toStdString(), GetParam().composed);
+    auto* back = window->findChild<QPushButton*>(QStringLiteral("jamoBackspace"));
+    for (int i = 0; i < GetParam().backspaces; ++i)
+        QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_EQ(window->input->toPlainText().toStdString(), GetParam().after);
+    window->readInput();
+    EXPECT_FALSE(window->session().words().empty());
+}
+
+const KeyboardCase KeyboardCases[] = {
+    { "Gap", { "ㄱ", "ㅏ", "ㅂ", "ㅅ" }, "값", 1, "갑" },
+    { "Ikda", { "ㅇ", "ㅣ", "ㄹ", "ㄱ", "ㄷ", "ㅏ" }, "읽다", 3, "일" },
+    { "Gwaenchanayo", { "ㄱ", "ㅗ", "ㅐ", "ㄴ", "ㅊ", "ㅏ", "ㄴ", "ㅎ", "ㅇ", "ㅏ", "ㅇ", "ㅛ" },
+        "괜찮아요", 6, "괜차" },
+};
+INSTANTIATE_TEST_SUITE_P(Cases, OnScreenKeyboard, testing::ValuesIn(KeyboardCases),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReadingWindow, TheKeyboardFinishesTheSyllableWhenTheLearnerTypes)
+{
+    window->keyboard->press(QStringLiteral("ㄱ"));
+    window->keyboard->press(QStringLiteral("ㅏ"));
+    QTest::keyClicks(window->input, QStringLiteral("x"));
+    window->keyboard->press(QStringLiteral("ㄴ"));
+    window->keyboard->backspace();
+    window->keyboard->backspace();
+    EXPECT_EQ(window->input->toPlainText(), QStringLiteral("가"));
+}
+
+} // namespace
