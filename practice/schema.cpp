@@ -94,6 +94,13 @@ CREATE TABLE settings (
     value
 );
 )sql",
+        // 2: quizzes keyed by what they ask ("lesson1.lips"), no longer by
+        // the asking page's control name ("lesson1.TabSheet3"). The pairs
+        // come from the lesson's rows, as temp.former_quiz_keys.
+        R"sql(
+UPDATE questions SET quiz = (SELECT key FROM temp.former_quiz_keys WHERE former = questions.quiz)
+WHERE quiz IN (SELECT former FROM temp.former_quiz_keys);
+)sql",
     };
     return steps;
 }
