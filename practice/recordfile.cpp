@@ -248,9 +248,11 @@ Health openChecked(const fs::path& file, const Record::Options& options, Connect
     // whose version number lies.
     if (health == Health::Ready && !hasCurrentTables(connection.db))
         health = Health::Damaged;
+    // An open of a record already current writes nothing.
     const std::string setVersion = "PRAGMA user_version=" + std::to_string(steps.size());
     if (health == Health::Ready
-        && ((result = execute(connection.db, setVersion.c_str())) != SQLITE_OK
+        && ((version != static_cast<int>(steps.size())
+                && (result = execute(connection.db, setVersion.c_str())) != SQLITE_OK)
             || (result = execute(connection.db, "COMMIT")) != SQLITE_OK))
         health = healthOf(result);
     if (health != Health::Ready) {
@@ -406,12 +408,14 @@ Record::Opened Record::open(const fs::path& file, Options options)
 // connection, so that the fsync a checkpoint needs never falls inside a
 // recording call (SQLite would otherwise run it in the commit that lets the
 // log reach 1000 pages, one answer in a hundred or so). Once the log is
-// copied whole, the next commit writes it from its start again: the log
-// stays near 1000 pages (4 MB).
+// copied whole, the next commit writes it from its start again, so the log
+// stays near Pages. Answers coming faster than a copy (each finding the log
+// grown again before the copy ends, so that it never starts again) let it
+// grow to twice that; there the commit waits for a copy before it returns.
 class Record::Checkpointer
 {
 public:
-    static constexpr int Pages = 1000;
+    static constexpr int Pages = 500; // 2 MB of 4 KB pages
 
     // Null when the second connection cannot be had: SQLite's own automatic
     // checkpoints then stay on.
@@ -425,12 +429,17 @@ public:
             return nullptr;
         }
         std::unique_ptr<Checkpointer> checkpointer(new Checkpointer(db));
-        // Replaces the automatic checkpoint, which is a log hook too.
+        // Replaces the automatic checkpoint, which is a log hook too. SQLite
+        // calls it after the commit, its locks released.
         sqlite3_wal_hook(
             recording,
             [](void* self, sqlite3*, const char*, int pages) {
-                if (pages >= Pages)
-                    static_cast<Checkpointer*>(self)->request();
+                auto* checkpointer = static_cast<Checkpointer*>(self);
+                if (pages >= Pages) {
+                    const std::uint64_t ticket = checkpointer->request();
+                    if (pages >= 2 * Pages)
+                        checkpointer->waitFor(ticket);
+                }
                 return SQLITE_OK;
             },
             checkpointer.get());
@@ -443,7 +452,7 @@ public:
             std::lock_guard lock(m_mutex);
             m_stopping = true;
         }
-        m_wake.notify_one();
+        m_wake.notify_all();
         m_thread.join();
         sqlite3_close_v2(m_db);
     }
@@ -462,35 +471,47 @@ private:
         return execute(db, "SELECT count(*) FROM sqlite_schema") == SQLITE_OK;
     }
 
-    void request()
+    // The number of the copy that will include the latest commit.
+    std::uint64_t request()
     {
+        std::uint64_t ticket;
         {
             std::lock_guard lock(m_mutex);
-            m_wanted = true;
+            ticket = ++m_requested;
         }
-        m_wake.notify_one();
+        m_wake.notify_all();
+        return ticket;
+    }
+
+    void waitFor(std::uint64_t ticket)
+    {
+        std::unique_lock lock(m_mutex);
+        m_wake.wait(lock, [&] { return m_copied >= ticket || m_stopping; });
     }
 
     void run()
     {
         std::unique_lock lock(m_mutex);
         for (;;) {
-            m_wake.wait(lock, [this] { return m_wanted || m_stopping; });
+            m_wake.wait(lock, [this] { return m_requested > m_copied || m_stopping; });
             if (m_stopping)
                 return;
-            m_wanted = false;
+            const std::uint64_t ticket = m_requested;
             lock.unlock();
             // Passive: copies what no reader still needs, waits for nobody.
             readOnce(m_db);
             sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
             lock.lock();
+            m_copied = ticket;
+            m_wake.notify_all();
         }
     }
 
     sqlite3* m_db;
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    bool m_wanted = false;
+    std::uint64_t m_requested = 0;
+    std::uint64_t m_copied = 0;
     bool m_stopping = false;
     std::thread m_thread;
 };

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <utility>
 
 namespace practice::sql {
@@ -27,10 +28,17 @@ std::int64_t Database::lastInsertId() const
 
 void Database::fail() const
 {
+    // SQLite keeps no errno for an I/O error of the log; fail() comes
+    // straight after the call that failed, so errno is still its own.
+    const int lastErrno = errno;
     const int code = sqlite3_extended_errcode(m_db) & 0xFF;
     const std::string said = sqlite3_errmsg(m_db);
     const std::string name = m_file.string();
-    if (code == SQLITE_FULL)
+    // SQLite says SQLITE_FULL for a short write; a write refused outright
+    // (no space, over quota, over the file size limit) is an I/O error.
+    const int system = sqlite3_system_errno(m_db) ? sqlite3_system_errno(m_db) : lastErrno;
+    if (code == SQLITE_FULL
+        || (code == SQLITE_IOERR && (system == ENOSPC || system == EDQUOT || system == EFBIG)))
         throw RecordError(
             "ディスクがいっぱいです。学習の記録 " + name + " に書き込めません。\n（" + said + "）");
     bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
