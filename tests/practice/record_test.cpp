@@ -170,6 +170,26 @@ TEST_F(RecordFile, DayEndsAtFourInTheMorning)
     EXPECT_EQ(record->daysStudied(), 1) << "3:00 counts for the evening before";
 }
 
+TEST_F(RecordFile, TheDueCountsTakeWhatTheQueueShowsAroundFour)
+{
+    auto record = open();
+    // Missed at 3:55 and right at 3:56: the 10-minute step, due 4:06, in the
+    // next learning day yet within the learn-ahead time.
+    m_now = Monday10 + 17 * MsPerHour + 55 * MsPerMinute;
+    ask(*record, 1, "가");
+    answer(*record, 1, "거", false);
+    m_now += MsPerMinute;
+    record->rate(cardOf("가"), Rating::Good);
+    ASSERT_EQ(record->reviewQueue().front().memory.due, m_now + 10 * MsPerMinute);
+    for (std::int64_t at : { m_now, m_now + 3 * MsPerMinute, m_now + 11 * MsPerMinute }) {
+        m_now = at;
+        const DueCounts today = record->dueToday();
+        EXPECT_EQ(static_cast<std::size_t>(today.total()), record->reviewQueue().size());
+        EXPECT_EQ(today.learning, 1);
+        EXPECT_EQ(record->dueTomorrow().learning, 0) << "counted today, not again tomorrow";
+    }
+}
+
 TEST_F(RecordFile, NewCardsEnterUpToTheDailyLimit)
 {
     auto record = open();
