@@ -31,7 +31,7 @@ std::string utf8(char32_t c)
 }
 
 // Initials in Unicode order: ㄱ0 ㄲ1 ㄴ2 ㄷ3 ㄸ4 ㄹ5 ㅁ6 ㅂ7 ㅃ8 ㅅ9 ㅆ10 ㅇ11 ㅈ12
-// ㅉ13 ㅊ14 ㅋ15 ㅌ16 ㅍ17 ㅎ18; vowels ㅓ4 ㅗ8 ㅜ13 ㅡ18; finals ㄴ4 ㅁ16 ㅇ21.
+// ㅉ13 ㅊ14 ㅋ15 ㅌ16 ㅍ17 ㅎ18; finals ㄴ4 ㅁ16 ㅇ21.
 const std::array<std::initializer_list<int>, 5> InitialGroups { {
     { 0, 1, 15 },
     { 3, 4, 16 },
@@ -39,7 +39,8 @@ const std::array<std::initializer_list<int>, 5> InitialGroups { {
     { 12, 13, 14 },
     { 9, 10 },
 } };
-const std::array<std::initializer_list<int>, 2> VowelGroups { { { 4, 8 }, { 13, 18 } } };
+// Vowels ㅓ4 ㅗ8, ㅕ6 ㅛ12, ㅜ13 ㅡ18.
+const std::array<std::initializer_list<int>, 3> VowelGroups { { { 4, 8 }, { 6, 12 }, { 13, 18 } } };
 const std::array<std::initializer_list<int>, 1> FinalGroups { { { 4, 16, 21 } } };
 
 template <std::size_t N>
@@ -113,31 +114,46 @@ std::string syllableOfLetter(std::string_view letter)
     return {};
 }
 
-std::vector<std::string> listeningChoices(std::string_view syllable)
+std::vector<std::string> listeningChoices(std::string_view syllable, std::string_view lastChosen)
 {
     const std::u32string c = characters(syllable);
     if (c.size() != 1 || !hangul::isSyllable(c[0]))
         return { std::string(syllable) };
     const hangul::SyllableParts asked = hangul::partsOf(c[0]);
-    const std::vector<int> initials = mergedWith(asked.initial, InitialGroups);
-    const std::vector<int> vowels = mergedWith(asked.vowel, VowelGroups);
-    const std::vector<int> finals
-        = asked.final == 0 ? std::vector<int> { 0 } : mergedWith(asked.final, FinalGroups);
-    std::set<char32_t> chosen;
-    if (initials.size() * vowels.size() * finals.size() <= MaxChoices) {
-        for (int i : initials)
-            for (int v : vowels)
-                for (int f : finals)
-                    chosen.insert(hangul::syllableOf({ i, v, f }));
-    } else {
-        // Too many together: each merge on its own.
-        for (int i : initials)
-            chosen.insert(hangul::syllableOf({ i, asked.vowel, asked.final }));
-        for (int v : vowels)
-            chosen.insert(hangul::syllableOf({ asked.initial, v, asked.final }));
-        for (int f : finals)
-            chosen.insert(hangul::syllableOf({ asked.initial, asked.vowel, f }));
-    }
+    // ㅐ1 and ㅔ5: merged in Seoul, so neither is wrong for the other.
+    const auto allowed = [&](const hangul::SyllableParts& parts) {
+        const bool aeE
+            = (asked.vowel == 1 && parts.vowel == 5) || (asked.vowel == 5 && parts.vowel == 1);
+        return !(aeE && parts.initial == asked.initial && parts.final == asked.final);
+    };
+    std::vector<char32_t> order; // in the order of preference, each once
+    const auto offer = [&](const hangul::SyllableParts& parts) {
+        const char32_t s = hangul::syllableOf(parts);
+        if (allowed(parts) && std::find(order.begin(), order.end(), s) == order.end())
+            order.push_back(s);
+    };
+    std::vector<hangul::SyllableParts> bases { asked };
+    const std::u32string chosen = characters(lastChosen);
+    if (chosen.size() == 1 && hangul::isSyllable(chosen[0]) && chosen[0] != c[0]
+        && allowed(hangul::partsOf(chosen[0])))
+        bases.push_back(hangul::partsOf(chosen[0]));
+    for (const auto& base : bases)
+        offer(base);
+    for (const auto& base : bases)
+        for (int v : mergedWith(base.vowel, VowelGroups))
+            offer({ base.initial, v, base.final });
+    // The finals ㄴㅁㅇ are all ン to a Japanese ear: before the initials.
+    for (const auto& base : bases)
+        if (base.final != 0)
+            for (int f : mergedWith(base.final, FinalGroups))
+                offer({ base.initial, base.vowel, f });
+    for (const auto& base : bases)
+        for (int i : mergedWith(base.initial, InitialGroups))
+            offer({ i, base.vowel, base.final });
+    for (const auto& base : bases)
+        for (int i : mergedWith(base.initial, InitialGroups))
+            for (int v : mergedWith(base.vowel, VowelGroups))
+                offer({ i, v, base.final });
     // Recorded syllables of the same vowel, nearest consonant first.
     std::vector<std::pair<int, char32_t>> fillers;
     for (const auto& [text, path] : recordings()) {
@@ -149,13 +165,17 @@ std::vector<std::string> listeningChoices(std::string_view syllable)
             fillers.emplace_back(std::abs(parts.initial - asked.initial), r[0]);
     }
     std::sort(fillers.begin(), fillers.end());
+    if (order.size() > MaxChoices)
+        order.resize(MaxChoices);
     for (const auto& [distance, filler] : fillers) {
-        if (chosen.size() >= 4)
+        if (order.size() >= 4)
             break;
-        chosen.insert(filler);
+        if (std::find(order.begin(), order.end(), filler) == order.end())
+            order.push_back(filler);
     }
+    std::sort(order.begin(), order.end());
     std::vector<std::string> choices;
-    for (char32_t s : chosen)
+    for (char32_t s : order)
         choices.push_back(utf8(s));
     return choices;
 }

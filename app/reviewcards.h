@@ -25,12 +25,16 @@ std::string syllableOfLetter(std::string_view letter);
 // At most this many choices, so that each has its digit key.
 inline constexpr std::size_t MaxChoices = 6;
 
-// The choices of a listening card asking `syllable`, in Unicode order: the
-// syllable and those a Japanese ear merges with it (어/오, 으/우, the plain,
-// aspirated and tense ㄱㅋㄲ ㄷㅌㄸ ㅂㅍㅃ ㅈㅊㅉ, ㅅㅆ, the finals ㄴㅁㅇ;
-// 애/에 are not offered, as today's Seoul speech merges them), then, to make
-// at least four, syllables of the lesson with the same vowel. Example: "거"
-// -> 거 고 꺼 꼬 커 코; "마" -> 마 and three recorded syllables in ㅏ.
-std::vector<std::string> listeningChoices(std::string_view syllable);
+// The choices of a listening card asking `syllable`, at most MaxChoices, in
+// Unicode order. Taken in this order until there are enough: the syllable;
+// the one the learner chose for it last time (`lastChosen`); those a
+// Japanese ear merges with either, the vowel first (어/오, 여/요, 으/우), then
+// the final (ㄴㅁㅇ), then the initial consonant (the plain, aspirated and
+// tense ㄱㅋㄲ ㄷㅌㄸ ㅂㅍㅃ ㅈㅊㅉ, ㅅㅆ), then vowel and initial together; then, to make at least
+// four, syllables of the lesson with the same vowel. 애 and 에 are never offered for each other, as
+// today's Seoul speech merges them. Examples: "거" -> 거 고 꺼 꼬 커 코; "요" after 오 was chosen
+// -> 어 여 오 요 and two more; "마" -> 마 and three recorded syllables in ㅏ.
+std::vector<std::string> listeningChoices(
+    std::string_view syllable, std::string_view lastChosen = {});
 
 } // namespace app

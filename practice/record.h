@@ -285,6 +285,11 @@ public:
     // or another running copy).
     std::optional<DeckCard> undoLastRating();
 
+    // What the learner chose the latest time a question asking `asked` was
+    // answered with something else (in a lesson's quiz or in the review);
+    // none when it never was.
+    std::optional<Item> lastWrongChoice(const Item& asked) const;
+
     // Every item in the deck, in the order it entered.
     std::vector<ItemProgress> progress() const;
     // Learning days with anything recorded.
@@ -304,6 +309,10 @@ public:
     // Keeps a copy of the record beside it (named with the date and time)
     // and empties it; the new-card setting stays. Returns the copy's path.
     std::filesystem::path reset();
+
+    // A (re)learning card due this soon is in the queue now, after the rest
+    // (Anki's learn-ahead limit).
+    static constexpr std::int64_t LearnAhead = 20 * MsPerMinute;
 
     // Draws from a generator seeded once per program run.
     static std::function<double()> defaultFuzz();

@@ -129,6 +129,18 @@ void Record::record(const Exposed& event)
     transaction.commit();
 }
 
+std::optional<Item> Record::lastWrongChoice(const Item& asked) const
+{
+    Statement select(*m_db,
+        "SELECT ci.kind, ci.text FROM items ai JOIN questions q ON q.item_id = ai.id"
+        " JOIN answers a ON a.question_id = q.id JOIN items ci ON ci.id = a.item_id"
+        " WHERE ai.kind = ? AND ai.text = ? AND ci.id != ai.id"
+        " ORDER BY a.answered_at DESC, a.id DESC LIMIT 1");
+    if (!select.bind(nameOf(ItemKinds, asked.kind)).bind(asked.text).step())
+        return std::nullopt;
+    return Item { valueOf(ItemKinds, select.text(0)), select.text(1) };
+}
+
 int Record::newPerDay() const
 {
     Statement select(*m_db, "SELECT value FROM settings WHERE key = 'new_per_day'");

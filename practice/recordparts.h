@@ -19,8 +19,7 @@ namespace practice::detail {
 constexpr std::int64_t MsPerHour = 60 * MsPerMinute;
 // Anki's day starts at 4:00, so that a late session counts for its evening.
 constexpr std::int64_t DayRollover = 4 * MsPerHour;
-// Anki's learn-ahead limit: a learning card due this soon is shown now.
-constexpr std::int64_t LearnAhead = 20 * MsPerMinute;
+constexpr std::int64_t LearnAhead = Record::LearnAhead;
 constexpr int DefaultNewPerDay = 20;
 constexpr const char* ReviewQuiz = "review";
 

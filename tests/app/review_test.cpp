@@ -230,6 +230,39 @@ TEST_F(Review, AWrongChoiceShowsTheRightSyllableAndBothCanBePlayed)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+TEST_F(Review, AMissedCardComesBackOfferingTheMissAndWithoutTheLastVerdict)
+{
+    start();
+    const Answered lesson = answerVowelQuizWrong();
+    ASSERT_FALSE(lesson.asked.empty());
+    TReview* review = openReview();
+    ASSERT_EQ(review->stage(), TReview::Stage::Listening);
+    // The syllable chosen in the lesson's quiz is among the choices.
+    const std::vector<std::string> first = review->choices();
+    EXPECT_NE(std::find(first.begin(), first.end(), lesson.chosen), first.end())
+        << lesson.asked << " was missed against " << lesson.chosen;
+    // Missed again, against another syllable: offered the next time.
+    const auto other = std::find_if(first.begin(), first.end(),
+        [&](const std::string& c) { return c != lesson.asked && c != lesson.chosen; });
+    ASSERT_NE(other, first.end());
+    const std::string chosen = *other;
+    key(Qt::Key(Qt::Key_1 + (other - first.begin())));
+    const QString verdict = review->statusLabel->text();
+    EXPECT_NE(verdict.indexOf(QStringLiteral("次は 1分 後（いま続けて復習できます）。")), -1)
+        << verdict.toStdString();
+    EXPECT_NE(review->dueLabel->text().indexOf(QStringLiteral("あと 1 枚")), -1)
+        << review->dueLabel->text().toStdString();
+
+    key(Qt::Key_Return);
+    ASSERT_EQ(review->stage(), TReview::Stage::Listening) << "back at once, by the learn-ahead";
+    EXPECT_EQ(review->card()->item.text, lesson.asked);
+    EXPECT_EQ(review->statusLabel->text(), QString()) << "no verdict under the next card";
+    EXPECT_EQ(review->statusLabel->accessibleName(), QString());
+    const std::vector<std::string>& again = review->choices();
+    EXPECT_NE(std::find(again.begin(), again.end(), chosen), again.end()) << chosen;
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 TEST_F(Review, AnEmptyDeckSaysToOpenALessonPageFirst)
 {
     start();
@@ -429,6 +462,7 @@ struct ChoiceCase
 {
     const char* name;
     const char* asked;
+    const char* lastChosen;
     std::vector<std::string> offered; // all of these among the choices
     std::vector<std::string> notOffered;
 };
@@ -444,7 +478,8 @@ class ListeningChoices : public ::testing::TestWithParam<ChoiceCase>
 
 TEST_P(ListeningChoices, OfferWhatJapaneseEarsMergeAndNothingElseThatIsMerged)
 {
-    const std::vector<std::string> choices = listeningChoices(GetParam().asked);
+    const std::vector<std::string> choices
+        = listeningChoices(GetParam().asked, GetParam().lastChosen);
     EXPECT_GE(choices.size(), 4u);
     EXPECT_LE(choices.size(), MaxChoices);
     EXPECT_TRUE(std::is_sorted(choices.begin(), choices.end()));
@@ -457,14 +492,21 @@ TEST_P(ListeningChoices, OfferWhatJapaneseEarsMergeAndNothingElseThatIsMerged)
 
 INSTANTIATE_TEST_SUITE_P(Syllables, ListeningChoices,
     ::testing::Values(
-        ChoiceCase { "EoOAndThreeStops", "거", { "거", "고", "커", "코", "꺼", "꼬" }, {} },
-        ChoiceCase { "EuU", "으", { "으", "우" }, {} },
-        ChoiceCase { "DentalStops", "타", { "다", "타", "따" }, {} },
-        ChoiceCase { "LabialStops", "뽀", { "보", "포", "뽀", "버", "퍼", "뻐" }, {} },
-        ChoiceCase { "Affricates", "지", { "지", "치", "찌" }, {} },
-        ChoiceCase { "Sibilants", "사", { "사", "싸" }, {} },
-        ChoiceCase { "AeAndENotMerged", "매", { "매" }, { "메" } },
-        ChoiceCase { "NothingToMergeStillFour", "마", { "마" }, {} }),
+        ChoiceCase { "EoOAndThreeStops", "거", "", { "거", "고", "커", "코", "꺼", "꼬" }, {} },
+        ChoiceCase { "EuU", "으", "", { "으", "우" }, {} },
+        ChoiceCase { "YeoYo", "요", "", { "요", "여" }, {} },
+        ChoiceCase { "DentalStops", "타", "", { "다", "타", "따" }, {} },
+        ChoiceCase { "LabialStops", "뽀", "", { "보", "포", "뽀", "버", "퍼", "뻐" }, {} },
+        ChoiceCase { "Affricates", "지", "", { "지", "치", "찌" }, {} },
+        ChoiceCase { "Sibilants", "사", "", { "사", "싸" }, {} },
+        ChoiceCase { "AeAndENotMerged", "매", "", { "매" }, { "메" } },
+        ChoiceCase { "NothingToMergeStillFour", "마", "", { "마" }, {} },
+        // The learner's miss first, then what it merges with, vowel first.
+        ChoiceCase { "YoMissedAsO", "요", "오", { "요", "오", "여", "어" }, {} },
+        ChoiceCase { "AMissedAsEo", "아", "어", { "아", "어", "오" }, {} },
+        ChoiceCase { "MissAmongManyMerges", "거", "바", { "거", "바", "고" }, {} },
+        ChoiceCase { "AFinalMissedAsAnother", "감", "간", { "감", "간", "강" }, {} },
+        ChoiceCase { "EChosenForAeIsNoMiss", "애", "에", { "애" }, { "에" } }),
     [](const ::testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
 
 TEST(ReviewIntervals, ReadAsAJapaneseLearnerExpects)
