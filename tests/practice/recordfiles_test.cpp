@@ -341,18 +341,48 @@ TEST_F(RecordFiles, AFirstVersionFileIsBroughtUpToDate)
               "INSERT INTO review_log VALUES (1, 1, 4, "
             + last + ", 1, 2, " + due + ", 8.2956, 1, 0, 8, 0, " + last
             + ", 0, 0, 0, 0, 0, 0, 0, NULL, NULL);"
+              // Keys as version 1 stored them: the asking page's control name.
+              "INSERT INTO questions VALUES (2, 'lesson1.TabSheet3', 1, "
+            + last
+            + ");"
+              "INSERT INTO answers VALUES (2, 2, 1, 0, 'same-quiz', 1, 700, "
+            + last
+            + ");"
+              "INSERT INTO questions VALUES (3, 'lesson2.ConsonantQuiz', 1, "
+            + last
+            + ");"
+              "INSERT INTO answers VALUES (3, 3, 1, 1, 'same-quiz', 1, 800, "
+            + last
+            + ");"
+              "INSERT INTO answers VALUES (4, NULL, 1, 1, 'no-question', 1, NULL, "
+            + last
+            + ");"
               "PRAGMA user_version = 1;");
 
-    auto record = open();
+    Record::Options withPages = options();
+    withPages.quizPages = { { "lesson1.lips", "唇音", "lesson1.TabSheet3" },
+        { "lesson2.tense", "平音・激音・濃音の聞き分け", "lesson2.ConsonantQuiz" } };
+    auto record = Record::open(file(), withPages).record;
     ASSERT_TRUE(record);
     EXPECT_EQ(peek("PRAGMA user_version"), static_cast<std::int64_t>(schemaMigrations().size()));
+    // Every answer kept, each question under its quiz's key.
+    EXPECT_EQ(peek("SELECT count(*) FROM answers"), 4);
+    EXPECT_EQ(peek("SELECT count(*) FROM questions WHERE quiz = 'lesson1.lips' AND id = 2"), 1);
+    EXPECT_EQ(peek("SELECT count(*) FROM questions WHERE quiz = 'lesson2.tense' AND id = 3"), 1);
+    EXPECT_EQ(peek("SELECT count(*) FROM questions WHERE quiz = 'lesson1/listening'"), 1)
+        << "a key no page had stays";
+    EXPECT_EQ(peek("SELECT count(*) FROM questions WHERE quiz LIKE '%TabSheet%'"), 0);
+    const fs::path csv = m_dir / "answers.csv";
+    record->exportCsv(csv);
+    EXPECT_NE(readBytes(csv).find(",lesson1.lips,唇音,syllable,가,"), std::string::npos)
+        << readBytes(csv);
     const std::vector<DeckCard> queue = record->reviewQueue();
     ASSERT_EQ(queue.size(), 1u);
     EXPECT_EQ(queue[0].item, syllable("가"));
     EXPECT_EQ(queue[0].memory.state, CardState::Review);
     const std::vector<ItemProgress> items = record->progress();
     ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items[0].reviews, 1);
+    EXPECT_EQ(items[0].reviews, 3) << "the first answers of its three quizzes";
     const DeckCard rated = record->rate(queue[0].id, Rating::Good);
     EXPECT_EQ(rated.memory.reps, 2);
     EXPECT_TRUE(record->undoLastRating());
