@@ -100,59 +100,99 @@ std::vector<DeckCard> Record::reviewQueue(std::size_t limit) const
     const Snapshot snapshot(*m_db);
     const std::int64_t time = now();
     const std::int64_t dayEnd = dayStart(time) + MsPerDay;
-    // First the order, from the due index alone (it holds what the order
-    // needs); then whole cards, with their items, only for the `limit` first.
+    // A few cards (what a window showing one at a time asks for): the order
+    // from the due index alone (it holds what the order needs), then whole
+    // cards, with their items, for those few. Many: whole cards at once, in
+    // one pass, rather than one lookup each.
+    const bool whole = limit > 64;
     struct Place
     {
         int group; // 0 learning due, 1 review, 2 new, 3 learning ahead
         double key; // retrievability for reviews, else due time
         std::int64_t due;
         std::int64_t id;
+        std::size_t card; // in `cards`, when read whole
         bool operator<(const Place& other) const
         {
-            return std::tie(group, key, due, id)
-                < std::tie(other.group, other.key, other.due, other.id);
+            if (group != other.group)
+                return group < other.group;
+            if (key != other.key)
+                return key < other.key;
+            return std::tie(due, id) < std::tie(other.due, other.id);
         }
     };
     std::vector<Place> places;
-    {
+    std::vector<DeckCard> cards;
+    if (whole) {
+        Statement count(*m_db, "SELECT count(*) FROM cards WHERE state != 0 AND due < ?");
+        count.bind(std::max(dayEnd, time + LearnAhead + 1)).step();
+        cards.reserve(static_cast<std::size_t>(count.integer(0)) + DefaultNewPerDay);
+        places.reserve(cards.capacity());
+    }
+    const auto place = [&](const Card& memory, std::int64_t id) {
+        const std::size_t card = cards.size() - (whole ? 1 : 0);
+        if (memory.state == CardState::Review) {
+            // Zero stability (only in a file written by something else)
+            // gives no number: counted as forgotten.
+            const double recall = m_scheduler.retrievability(memory, time);
+            if (memory.due < dayEnd)
+                places.push_back({ 1, std::isnan(recall) ? 0.0 : recall, memory.due, id, card });
+        } else if (memory.due <= time) {
+            places.push_back({ 0, static_cast<double>(memory.due), memory.due, id, card });
+        } else if (memory.due <= time + LearnAhead) {
+            places.push_back({ 3, static_cast<double>(memory.due), memory.due, id, card });
+        }
+    };
+    const std::int64_t dueBefore = std::max(dayEnd, time + LearnAhead + 1);
+    const int fresh = freshLeftToday(time);
+    if (whole) {
+        // Most of the deck is due when many are asked for: a scan of the
+        // table in its order, not a look-up of each row the index names.
+        static const std::string dueSql = "SELECT " + wholeCardColumns()
+            + " FROM cards c NOT INDEXED JOIN items i ON i.id = c.item_id"
+              " WHERE c.state != 0 AND c.due < ?";
+        Statement due(*m_db, dueSql.c_str());
+        due.bind(dueBefore);
+        while (due.step()) {
+            const DeckCard& card = cards.emplace_back(cardFromRow(due).card);
+            place(card.memory, card.id);
+        }
+        static const std::string freshSql = "SELECT " + wholeCardColumns()
+            + " FROM cards c JOIN items i ON i.id = c.item_id WHERE c.state = 0 ORDER BY c.id"
+              " LIMIT ?";
+        Statement next(*m_db, freshSql.c_str());
+        next.bind(fresh);
+        while (fresh > 0 && next.step()) {
+            const DeckCard& card = cards.emplace_back(cardFromRow(next).card);
+            places.push_back({ 2, 0, 0, card.id, cards.size() - 1 });
+        }
+    } else {
         Statement due(*m_db,
             "SELECT id, state, due, stability, last_review FROM cards"
             " WHERE state != 0 AND due < ?");
-        due.bind(std::max(dayEnd, time + LearnAhead + 1));
+        due.bind(dueBefore);
         while (due.step()) {
             Card memory;
             memory.state = static_cast<CardState>(smallInteger(due.integer(1)));
             memory.due = due.integer(2);
             memory.stability = due.real(3);
             memory.lastReview = due.optionalInteger(4);
-            memory = saneCard(memory);
-            const std::int64_t id = due.integer(0);
-            if (memory.state == CardState::Review) {
-                // Zero stability (only in a file written by something else)
-                // gives no number: counted as forgotten.
-                const double recall = m_scheduler.retrievability(memory, time);
-                if (memory.due < dayEnd)
-                    places.push_back({ 1, std::isnan(recall) ? 0.0 : recall, memory.due, id });
-            } else if (memory.due <= time) {
-                places.push_back({ 0, static_cast<double>(memory.due), memory.due, id });
-            } else if (memory.due <= time + LearnAhead) {
-                places.push_back({ 3, static_cast<double>(memory.due), memory.due, id });
-            }
+            place(saneCard(memory), due.integer(0));
         }
-    }
-    if (const int left = freshLeftToday(time); left > 0) {
-        Statement fresh(*m_db, "SELECT id FROM cards WHERE state = 0 ORDER BY id LIMIT ?");
-        fresh.bind(left);
-        while (fresh.step())
-            places.push_back({ 2, 0, 0, fresh.integer(0) });
+        Statement next(*m_db, "SELECT id FROM cards WHERE state = 0 ORDER BY id LIMIT ?");
+        next.bind(fresh);
+        while (fresh > 0 && next.step())
+            places.push_back({ 2, 0, 0, next.integer(0), 0 });
     }
     const auto first = places.begin() + static_cast<std::ptrdiff_t>(std::min(limit, places.size()));
-    std::partial_sort(places.begin(), first, places.end());
+    if (first == places.end())
+        std::sort(places.begin(), places.end());
+    else
+        std::partial_sort(places.begin(), first, places.end());
     std::vector<DeckCard> queue;
     queue.reserve(static_cast<std::size_t>(first - places.begin()));
-    for (auto place = places.begin(); place != first; ++place)
-        queue.push_back(readCard(place->id).card);
+    for (auto at = places.begin(); at != first; ++at)
+        queue.push_back(whole ? std::move(cards[at->card]) : readCard(at->id).card);
     return queue;
 }
 

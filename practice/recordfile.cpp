@@ -521,14 +521,6 @@ Record::Record(fs::path file, sqlite3* db, Options options)
     , m_options(std::move(options))
     , m_scheduler(m_options.scheduler)
 {
-    // learning_day(ms) for the statistics' GROUP BY, in the learner's zone.
-    sqlite3_create_function_v2(
-        db, "learning_day", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, this,
-        [](sqlite3_context* context, int, sqlite3_value** values) {
-            const auto* self = static_cast<const Record*>(sqlite3_user_data(context));
-            sqlite3_result_int64(context, self->learningDay(sqlite3_value_int64(values[0])));
-        },
-        nullptr, nullptr, nullptr);
     m_checkpointer = Checkpointer::start(db, m_db->file());
 }
 

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <set>
 #include <system_error>
 #include <unordered_map>
 
@@ -104,14 +105,14 @@ std::vector<ItemProgress> Record::progress() const
         return found == index.end() ? nullptr : &items[found->second];
     };
     {
+        // Summed here: SQLite's GROUP BY would sort every answer first.
         Statement select(*m_db,
-            "SELECT q.item_id, count(*), sum(a.correct) FROM answers a"
-            " JOIN questions q ON q.id = a.question_id"
-            " WHERE a.first AND a.context = 'same-quiz' GROUP BY q.item_id");
+            "SELECT q.item_id, a.correct FROM answers a JOIN questions q ON q.id = a.question_id"
+            " WHERE a.first AND a.context = 'same-quiz'");
         while (select.step())
             if (ItemProgress* item = at(select.integer(0))) {
-                item->reviews = static_cast<int>(select.integer(1));
-                item->correct = static_cast<int>(select.integer(2));
+                ++item->reviews;
+                item->correct += select.integer(1) != 0;
             }
     }
     {
@@ -136,36 +137,46 @@ std::vector<ItemProgress> Record::progress() const
 
 int Record::daysStudied() const
 {
-    Statement select(*m_db,
-        "SELECT count(DISTINCT learning_day(t)) FROM (SELECT asked_at AS t FROM questions"
-        " UNION ALL SELECT answered_at FROM answers UNION ALL SELECT at FROM exposures"
-        " UNION ALL SELECT reviewed_at FROM review_log)");
-    select.step();
-    return static_cast<int>(select.integer(0));
+    const Snapshot snapshot(*m_db);
+    // From each day with anything recorded straight to the next, through
+    // the time indexes: a few look-ups per day studied, not a pass over
+    // every answer.
+    std::set<std::int64_t> days;
+    for (const char* sql : { "SELECT min(asked_at) FROM questions WHERE asked_at >= ?",
+             "SELECT min(answered_at) FROM answers WHERE answered_at >= ?",
+             "SELECT min(at) FROM exposures WHERE at >= ?",
+             "SELECT min(reviewed_at) FROM review_log WHERE reviewed_at >= ?" }) {
+        for (std::int64_t from = INT64_MIN;;) {
+            Statement first(*m_db, sql);
+            if (!first.bind(from).step() || first.isNull(0))
+                break;
+            const std::int64_t time = first.integer(0);
+            days.insert(learningDay(time));
+            // Noon of the next day, so a day of a clock change still finds its start.
+            from = dayStart(dayStart(time) + MsPerDay + 8 * MsPerHour);
+        }
+    }
+    return static_cast<int>(days.size());
 }
 
 std::vector<DayCount> Record::reviewsPerDay(int days) const
 {
     const Snapshot snapshot(*m_db);
     const std::int64_t time = now();
-    const std::int64_t today = learningDay(time);
     std::vector<DayCount> counts;
     for (int back = days - 1; back >= 0; --back) {
         // Noon of each day, so a day of a clock change still finds its start.
         const std::int64_t noon = dayStart(time) - back * MsPerDay + 8 * MsPerHour;
         counts.push_back({ dayStart(noon), 0 });
     }
-    if (counts.empty())
-        return counts;
-    Statement select(*m_db,
-        "SELECT learning_day(reviewed_at), count(*) FROM review_log"
-        " WHERE reviewed_at >= ? GROUP BY 1");
-    select.bind(counts.front().dayStart);
-    while (select.step()) {
-        const std::int64_t back = today - select.integer(0);
-        if (back >= 0 && back < days)
-            counts[static_cast<std::size_t>(days - 1 - back)].reviews
-                = static_cast<int>(select.integer(1));
+    for (std::size_t day = 0; day < counts.size(); ++day) {
+        const std::int64_t end = day + 1 < counts.size()
+            ? counts[day + 1].dayStart
+            : dayStart(counts[day].dayStart + MsPerDay + 8 * MsPerHour);
+        Statement count(
+            *m_db, "SELECT count(*) FROM review_log WHERE reviewed_at >= ? AND reviewed_at < ?");
+        count.bind(counts[day].dayStart).bind(end).step();
+        counts[day].reviews = static_cast<int>(count.integer(0));
     }
     return counts;
 }

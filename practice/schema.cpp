@@ -104,6 +104,10 @@ WHERE quiz IN (SELECT former FROM temp.former_quiz_keys);
 -- What an item was asked and answered with: the review's choices, the statistics.
 CREATE INDEX questions_item ON questions (item_id);
 CREATE INDEX answers_question ON answers (question_id);
+-- The days studied, found a day at a time.
+CREATE INDEX questions_time ON questions (asked_at);
+CREATE INDEX answers_time ON answers (answered_at);
+CREATE INDEX exposures_time ON exposures (at);
 )sql",
     };
     return steps;
