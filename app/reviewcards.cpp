@@ -4,9 +4,14 @@
 
 #include "hangul/jamounicode.h"
 #include "hangul/syllable.h"
+#include "lesson/content/lesson2/finals.h"
+#include "lesson/content/lesson2/pages.h"
+#include "lesson/content/lesson2/words.h"
+#include "lesson/content/lessonsheets.h"
 #include "lesson/content/manifest.h"
 #include "lesson/content/vocabularycards.h"
 #include "lesson/content/wordpages.h"
+#include "pronounce/pronounce.h"
 
 #include <QString>
 
@@ -81,23 +86,122 @@ std::string recordingOf(std::string_view text)
     return found == recordings().end() ? std::string() : found->second;
 }
 
-std::string meaningOf(std::string_view text)
+namespace {
+
+// What the lessons' tables say of a word: its meaning, the said form a table
+// gives, and the first page it is met on.
+struct WordFacts
 {
-    static const std::map<std::string, std::string> meanings = [] {
-        std::map<std::string, std::string> byWord;
-        // The cards' meanings first: the word pages gloss some words by a
-        // hint of their spelling ("ｆ") rather than what they mean.
-        for (const auto& card : lesson::content::VocabularyCards)
-            byWord.emplace(decoded(card.coded), card.meaning);
-        for (const auto& page : lesson::content::WordPages)
+    std::string meaning;
+    std::string said;
+    std::string page;
+};
+
+std::string sheetCaption(std::string_view sheet)
+{
+    for (const lesson::content::Sheet& s : lesson::content::Lesson1Sheets)
+        if (sheet == s.name)
+            return s.caption;
+    return {};
+}
+
+const std::map<std::string, WordFacts>& wordFacts()
+{
+    static const std::map<std::string, WordFacts> table = [] {
+        namespace content = lesson::content;
+        namespace lesson2 = lesson::content::lesson2;
+        std::map<std::string, WordFacts> byWord;
+        // The first row of a word wins: the cards' meanings before the word
+        // pages', which gloss some words by a hint of their spelling ("ｆ").
+        const auto add = [&](const std::string& word, const char* meaning, const char* said,
+                             const std::string& page) {
+            if (word.empty())
+                return;
+            WordFacts& facts = byWord[word];
+            if (facts.meaning.empty() && meaning)
+                facts.meaning = meaning;
+            if (facts.said.empty() && said)
+                facts.said = said;
+            if (facts.page.empty() && !page.empty())
+                facts.page = page;
+        };
+        const auto lesson1Page = [](std::string_view sheet) {
+            const std::string caption = sheetCaption(sheet);
+            return caption.empty() ? std::string() : "第１課「" + caption + "」";
+        };
+        // A word's page is the first it is met on in tab order: the word
+        // pages come before the cards.
+        for (const auto& page : content::WordPages)
             for (const auto& column : page.columns)
                 for (const auto& entry : column.entries)
-                    byWord.emplace(decoded(entry.coded), entry.gloss);
-        byWord.erase(std::string());
+                    add(decoded(entry.coded), nullptr, nullptr, lesson1Page(page.page));
+        for (const auto& card : content::VocabularyCards)
+            add(decoded(card.coded), card.meaning, nullptr, lesson1Page(content::CardsPage.page));
+        for (const auto& page : content::WordPages)
+            for (const auto& column : page.columns)
+                for (const auto& entry : column.entries)
+                    add(decoded(entry.coded), entry.gloss, nullptr, lesson1Page(page.page));
+        const auto lesson2Page = [](lesson2::Family family, int n) {
+            return std::string("第２課「") + lesson2::pageOf(family, n).caption + "」";
+        };
+        const auto addItem = [&](const lesson2::Item& item, const std::string& page) {
+            add(item.hangul ? item.hangul : "", item.meaning, item.said, page);
+        };
+        for (std::size_t n = 0; n < lesson2::WordLists.size(); ++n)
+            for (const lesson2::Item& item : lesson2::WordLists[n].words)
+                addItem(item, lesson2Page(lesson2::Family::Words, int(n)));
+        for (const lesson2::Item& item : lesson2::StreetCards)
+            addItem(item, lesson2Page(lesson2::Family::Cards, 0));
+        const std::string finals = lesson2Page(lesson2::Family::Finals, 0);
+        for (const auto& sound : lesson2::FinalSounds)
+            for (const lesson2::Item& item : sound.words)
+                addItem(item, finals);
+        for (const auto& group : lesson2::FinalGroups)
+            for (const lesson2::Item& item : group.words)
+                addItem(item, finals);
+        for (const lesson2::Item& item : lesson2::DoubleFinalWords)
+            addItem(item, finals);
+        const std::string changes = lesson2Page(lesson2::Family::SoundChanges, 0);
+        for (const auto& change : lesson2::SoundChanges)
+            for (const lesson2::Item& item : change.examples)
+                addItem(item, changes);
         return byWord;
     }();
-    const auto found = meanings.find(std::string(text));
-    return found == meanings.end() ? std::string() : found->second;
+    return table;
+}
+
+const WordFacts* factsOf(std::string_view text)
+{
+    const auto found = wordFacts().find(std::string(text));
+    return found == wordFacts().end() ? nullptr : &found->second;
+}
+
+} // namespace
+
+std::string meaningOf(std::string_view text)
+{
+    const WordFacts* facts = factsOf(text);
+    return facts ? facts->meaning : std::string();
+}
+
+std::string saidFormOf(std::string_view text)
+{
+    const WordFacts* facts = factsOf(text);
+    std::string said = facts && !facts->said.empty() ? facts->said : std::string();
+    if (said.empty()) {
+        try {
+            said = pronounce::saidForm(text);
+        } catch (const pronounce::NotHangul&) {
+            return {};
+        }
+    }
+    return said == text ? std::string() : said;
+}
+
+std::string pageOf(std::string_view text)
+{
+    const WordFacts* facts = factsOf(text);
+    return facts ? facts->page : std::string();
 }
 
 std::string syllableOfLetter(std::string_view letter)

@@ -18,6 +18,15 @@ std::string recordingOf(std::string_view text);
 // "子供"); empty when the lesson glosses it nowhere.
 std::string meaningOf(std::string_view text);
 
+// How a word is said where that differs from its spelling ("시계" -> "시게",
+// "음악" -> "으막"): a said form the lesson's table gives, else the
+// pronunciation engine's; empty where it is said as written.
+std::string saidFormOf(std::string_view text);
+
+// The lesson page a word is met on, as its tab reads ("아이" ->
+// "第１課「母音だけでできた単語」"); empty for a word of no page.
+std::string pageOf(std::string_view text);
+
 // The syllable a letter is heard in: a vowel after the silent ㅇ ("ㅓ" -> "어"),
 // a consonant before ㅏ ("ㅂ" -> "바"); empty for anything else.
 std::string syllableOfLetter(std::string_view letter);

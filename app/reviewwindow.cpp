@@ -501,9 +501,20 @@ void TReview::showAnswer()
                       .arg(vowel ? QStringLiteral("母音字") : QStringLiteral("子音字"),
                           fromUtf8(syllableOfLetter(item.text)));
     }
-    setLabel(meaningLabel,
-        meaning.isEmpty() ? QStringLiteral("「%1」").arg(fromUtf8(item.text))
-                          : QStringLiteral("「%1」：%2").arg(fromUtf8(item.text), meaning));
+    // What the card asked to recall: the word, how it is said where that
+    // differs from its spelling, what it means, and where it was met.
+    QString shown = QStringLiteral("「%1」").arg(fromUtf8(item.text));
+    if (item.kind == practice::ItemKind::Word) {
+        if (const std::string said = saidFormOf(item.text); !said.empty())
+            shown += QStringLiteral("［%1］").arg(fromUtf8(said));
+    }
+    if (!meaning.isEmpty())
+        shown += QStringLiteral("：") + meaning;
+    if (item.kind == practice::ItemKind::Word) {
+        if (const std::string page = pageOf(item.text); !page.empty())
+            shown += QStringLiteral("\n出てきたページ：%1").arg(fromUtf8(page));
+    }
+    setLabel(meaningLabel, shown);
     const std::array<practice::Card, 4> next = record->preview(m_card->id);
     for (std::size_t r = 0; r < RatingRows.size(); ++r) {
         const QString words = QString::fromUtf8(RatingRows[r].words);

@@ -358,6 +358,63 @@ TEST_F(Review, AWordHeardIsReadRecalledAndRatedWithItsInterval)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+// A word card asked to recall how a word reads and what it means: the
+// answer shows both, and the page it was met on.
+TEST_F(Review, AWordCardShowsItsSaidFormMeaningAndPage)
+{
+    start();
+    practice::Record* record = practiceRecord();
+    ASSERT_NE(record, nullptr);
+    record->record(practice::Exposed {
+        practice::ExposureKind::WordPlayed, { practice::ItemKind::Word, "국물" }, {} });
+    TReview* review = openReview();
+    ASSERT_EQ(review->stage(), TReview::Stage::Reading);
+    EXPECT_TRUE(review->meaningLabel->isHidden()) << "nothing given away before Enter";
+    key(Qt::Key_Return);
+    ASSERT_EQ(review->stage(), TReview::Stage::AnswerShown);
+    const QString shown = review->meaningLabel->text();
+    EXPECT_EQ(shown,
+        QStringLiteral("「국물」［궁물］：スープ・汁\n出てきたページ：第２課「発音の変化」"));
+    EXPECT_EQ(review->meaningLabel->accessibleName(), shown);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+struct WordCase
+{
+    const char* name;
+    const char* word;
+    const char* meaning;
+    const char* said; // empty: said as written
+    const char* page;
+};
+
+void PrintTo(const WordCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class WordCards : public ::testing::TestWithParam<WordCase>
+{
+};
+
+TEST_P(WordCards, KnowMeaningSaidFormAndPage)
+{
+    EXPECT_EQ(meaningOf(GetParam().word), GetParam().meaning);
+    EXPECT_EQ(saidFormOf(GetParam().word), GetParam().said);
+    EXPECT_EQ(pageOf(GetParam().word), GetParam().page);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, WordCards,
+    ::testing::Values(
+        WordCase { "Lesson1Word", "아이", "子供", "", "第１課「母音だけでできた単語」" },
+        WordCase { "Lesson2Vowels", "시계", "時計", "시게", "第２課「練習２－１」" },
+        WordCase { "Nasalised", "국물", "スープ・汁", "궁물", "第２課「発音の変化」" },
+        WordCase { "DoubleFinal", "읽다", "読む", "익따", "第２課「パッチム」" },
+        WordCase { "StreetCard", "출구", "出口", "", "第２課「練習：街で読む」" },
+        // No lesson's word: the engine's said form alone.
+        WordCase { "FromTheEngine", "책상", "", "책쌍", "" }),
+    [](const ::testing::TestParamInfo<WordCase>& info) { return info.param.name; });
+
 // Each lesson window numbers its questions from 1; two windows recording
 // into one record must not answer each other's questions.
 TEST(LessonRecorders, TwoLessonWindowsKeepTheirQuestionsApart)
