@@ -277,8 +277,8 @@ TProgress::TProgress(RecordSource record, QWidget* parent)
         QStringLiteral("濃音(&T)"));
     pages->addTab(makeMapPage(lesson2Chart(lesson::content::lesson2::YVowelChart, "yVowelMap",
                       QStringLiteral("ヤ行の母音の音節表：思い出せる見込み"))),
-        QStringLiteral("ヤ行の母音(&Y)"));
-    pages->addTab(makeMapPage(finalsMap()), QStringLiteral("パッチム(&P)"));
+        QStringLiteral("ヤ行の母音(&J)"));
+    pages->addTab(makeMapPage(finalsMap()), QStringLiteral("パッチム(&F)"));
 
     summaryLabel = makeCaption(this, "summaryLabel", {});
     exportButton = new QPushButton(QStringLiteral("CSV に書き出す…(&V)"), this);

@@ -274,10 +274,10 @@ TEST_F(ProgressWindow, Lesson2sSyllablesShowOnTheirOwnMaps)
     const Case cases[] {
         { 1, "따", "濃音(&T)" },
         { 1, "빠", "濃音(&T)" },
-        { 2, "요", "ヤ行の母音(&Y)" },
-        { 3, "간", "パッチム(&P)" },
-        { 3, "감", "パッチム(&P)" },
-        { 3, "방", "パッチム(&P)" },
+        { 2, "요", "ヤ行の母音(&J)" },
+        { 3, "간", "パッチム(&F)" },
+        { 3, "감", "パッチム(&F)" },
+        { 3, "방", "パッチム(&F)" },
     };
     std::int64_t serial = 10;
     for (const Case& c : cases)
