@@ -538,3 +538,42 @@ TEST_F(RecordFiles, AFullDiskSaysSoInJapanese)
 }
 
 } // namespace
+
+namespace {
+
+// Damage that comes while the record is open: what reads it says the record
+// is damaged, and the next open moves it aside.
+TEST_F(RecordFiles, DamageFoundInUseIsReportedAndMovedAsideAtTheNextOpen)
+{
+    {
+        auto made = open();
+        ASSERT_TRUE(made);
+        for (int i = 0; i < 300; ++i)
+            recordAnswer(*made, "quiz", i);
+    }
+    auto record = open();
+    ASSERT_TRUE(record);
+    {
+        std::fstream out(file(), std::ios::binary | std::ios::in | std::ios::out);
+        out.seekp(4096 * 3);
+        out << std::string(4096, '\x55');
+    }
+    // Another copy's commit makes the record read the file again.
+    execute(file(), "INSERT INTO settings VALUES ('touched', 1)");
+    try {
+        for (int i = 300; i < 600; ++i)
+            recordAnswer(*record, "quiz", i);
+        record->progress();
+        FAIL() << "the damage went unseen";
+    } catch (const RecordDamaged& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("壊れています"), std::string::npos) << message;
+        EXPECT_NE(message.find(file().string()), std::string::npos) << message;
+    }
+    record.reset();
+    Record::Opened reopened = Record::open(file(), options());
+    ASSERT_TRUE(reopened.record) << reopened.message();
+    EXPECT_TRUE(reopened.movedAside);
+}
+
+} // namespace
