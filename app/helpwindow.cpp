@@ -62,7 +62,7 @@ QStringList THelp::memoLines()
         QStringLiteral("中，灰色：未学習）．矢印キーで音節を移ると，読み上げソフトが音節と"),
         QStringLiteral("見込みを読み上げます．「文字と単語」には正答率と最後に見た日時が，"),
         QStringLiteral("「毎日の復習」には学習した日数と，この30日間の復習の回数のグラフが"),
-        QStringLiteral("あります．"),
+        QStringLiteral("あります．第２課の音節は，その後の三つのページにあります．"),
         QStringLiteral("　「CSV に書き出す…」で，答えた問題をすべて表計算ソフトで読める形"),
         QStringLiteral("で保存できます．「記録を消す…」で最初からやり直せます．消した記録"),
         QStringLiteral("も，日付の付いたファイルとして同じフォルダーに残ります．"),

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "app/practicerecord.h"
 
+#include "lesson/content/quizpages.h"
 #include "practice/record.h"
 #include "toolkit/errorbox.h"
 
@@ -42,7 +43,11 @@ practice::Record* practiceRecord()
         return state.record.get();
     state.opened = true;
     try {
-        practice::Record::Opened opened = practice::Record::open(practice::recordPath());
+        practice::Record::Options options;
+        for (const auto& page : lesson::content::quizPages())
+            options.quizPages.push_back({ page.key, page.caption, page.formerKey });
+        practice::Record::Opened opened
+            = practice::Record::open(practice::recordPath(), std::move(options));
         // One box either way: the moved-aside file with the fresh one, or
         // why nothing will be recorded. (The message reads the record.)
         const std::string message = opened.message();

@@ -6,6 +6,9 @@
 
 #include "hangul/codedtext.h"
 #include "hangul/jamounicode.h"
+#include "lesson/content/lesson2/chart.h"
+#include "lesson/content/lesson2/finals.h"
+#include "lesson/content/lesson2/quizzes.h"
 #include "lesson/content/syllablechart.h"
 #include "practice/record.h"
 #include "toolkit/childwindow.h"
@@ -39,6 +42,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <utility>
 
 namespace app {
@@ -192,6 +196,62 @@ void HeatCell::focusOutEvent(QFocusEvent* event)
     update();
 }
 
+namespace {
+
+using MapCells = std::vector<std::pair<QString, std::string>>;
+
+void addItem(MapCells& cells, const lesson::content::lesson2::Item& item)
+{
+    cells.emplace_back(QString::fromUtf8(item.hangul), item.coded);
+}
+
+} // namespace
+
+TProgress::MapRows TProgress::lesson1Chart()
+{
+    MapRows rows { "heatMap", QStringLiteral("音節表：思い出せる見込み"), ChartColumns, {} };
+    for (const auto& row : lesson::content::ChartRows)
+        for (const auto& column : lesson::content::ChartColumns) {
+            const std::string coded = lesson::content::chartCell(row, column);
+            rows.cells.emplace_back(QString::fromStdString(hangul::decodeJamo(coded)), coded);
+        }
+    return rows;
+}
+
+TProgress::MapRows TProgress::lesson2Chart(
+    const lesson::content::lesson2::Chart& chart, const char* name, const QString& spoken)
+{
+    MapRows rows { name, spoken, int(chart.columns.size()), {} };
+    for (const auto& row : chart.rows)
+        for (const auto& item : row.cells)
+            addItem(rows.cells, item);
+    return rows;
+}
+
+// The final quiz's groups a row each (감 간 강 …), then the other syllables of
+// the seven final sounds (가 with each final).
+TProgress::MapRows TProgress::finalsMap()
+{
+    MapRows rows { "finalsMap", QStringLiteral("パッチムの音節：思い出せる見込み"), 3, {} };
+    std::set<QString> placed;
+    for (const auto& group : lesson::content::lesson2::FinalQuiz.groups) {
+        for (int k = 0; k < 3; ++k) {
+            if (k < group.size()) {
+                addItem(rows.cells, group.choices[std::size_t(k)].item);
+                placed.insert(rows.cells.back().first);
+            } else {
+                rows.cells.emplace_back();
+            }
+        }
+    }
+    for (const auto& sound : lesson::content::lesson2::FinalSounds)
+        if (!placed.count(QString::fromUtf8(sound.syllable.hangul)))
+            addItem(rows.cells, sound.syllable);
+    while (rows.cells.size() % 3)
+        rows.cells.emplace_back();
+    return rows;
+}
+
 TProgress::TProgress(RecordSource record, QWidget* parent)
     : QWidget(parent)
     , m_record(std::move(record))
@@ -206,9 +266,19 @@ TProgress::TProgress(RecordSource record, QWidget* parent)
     pages->setAccessibleName(QStringLiteral("学習の記録"));
     // Access keys work across the main window's children, so none repeats a
     // key of another child (the name window's N, S, O, E, B).
-    pages->addTab(makeChartPage(), QStringLiteral("音節表(&C)"));
+    pages->addTab(makeMapPage(lesson1Chart()), QStringLiteral("音節表(&C)"));
+    heatMap = m_maps.front().widget;
     pages->addTab(makeItemPage(), QStringLiteral("文字と単語(&W)"));
     pages->addTab(makeReviewsPage(), QStringLiteral("毎日の復習(&D)"));
+    // 第２課's maps after the pages the window had before them, so that
+    // each keeps its place.
+    pages->addTab(makeMapPage(lesson2Chart(lesson::content::lesson2::TenseChart, "tenseMap",
+                      QStringLiteral("濃音の音節表：思い出せる見込み"))),
+        QStringLiteral("濃音(&T)"));
+    pages->addTab(makeMapPage(lesson2Chart(lesson::content::lesson2::YVowelChart, "yVowelMap",
+                      QStringLiteral("ヤ行の母音の音節表：思い出せる見込み"))),
+        QStringLiteral("ヤ行の母音(&J)"));
+    pages->addTab(makeMapPage(finalsMap()), QStringLiteral("パッチム(&F)"));
 
     summaryLabel = makeCaption(this, "summaryLabel", {});
     exportButton = new QPushButton(QStringLiteral("CSV に書き出す…(&V)"), this);
@@ -243,32 +313,44 @@ TProgress::TProgress(RecordSource record, QWidget* parent)
 
 TProgress::~TProgress() = default;
 
-QWidget* TProgress::makeChartPage()
+QWidget* TProgress::makeMapPage(const MapRows& rows)
 {
     auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("chartPage"));
-    heatMap = new QWidget(page);
-    heatMap->setObjectName(QStringLiteral("heatMap"));
-    heatMap->setAccessibleName(QStringLiteral("音節表：思い出せる見込み"));
+    page->setObjectName(QString::fromLatin1(rows.objectName) + QStringLiteral("Page"));
+    Map& map = m_maps.emplace_back();
+    map.columns = rows.columns;
+    map.rows = static_cast<int>(
+        (rows.cells.size() + std::size_t(rows.columns) - 1) / std::size_t(rows.columns));
+    map.widget = new QWidget(page);
+    map.widget->setObjectName(QString::fromLatin1(rows.objectName));
+    map.widget->setAccessibleName(rows.accessibleName);
     // The grid lines are the map's own colour between the cells.
-    toolkit::setBackground(heatMap, 0x808080);
-    auto* grid = new QGridLayout(heatMap);
+    toolkit::setBackground(map.widget, 0x808080);
+    auto* grid = new QGridLayout(map.widget);
     grid->setContentsMargins(1, 1, 1, 1);
     grid->setSpacing(1);
     grid->setSizeConstraint(QLayout::SetFixedSize);
+    const std::size_t which = m_maps.size() - 1;
     int index = 0;
-    for (const auto& row : lesson::content::ChartRows) {
-        for (const auto& column : lesson::content::ChartColumns) {
-            const std::string coded = lesson::content::chartCell(row, column);
-            auto* cell
-                = new HeatCell(QString::fromStdString(hangul::decodeJamo(coded)), coded, heatMap);
-            grid->addWidget(cell, index / ChartColumns, index % ChartColumns);
-            cell->onMoveKey = [this, index](int key) { moveFocus(index, key); };
-            cell->onFocused = [this, index] { makeTabStop(index); };
-            m_cells[static_cast<std::size_t>(index++)] = cell;
+    for (const auto& [text, coded] : rows.cells) {
+        HeatCell* cell = nullptr;
+        if (!text.isEmpty()) {
+            cell = new HeatCell(text, coded, map.widget);
+            grid->addWidget(cell, index / map.columns, index % map.columns);
+            cell->onMoveKey
+                = [this, which, index](int key) { moveFocus(m_maps[which], index, key); };
+            cell->onFocused = [this, which, index] { makeTabStop(m_maps[which], index); };
+        } else {
+            auto* gap = new QWidget(map.widget);
+            gap->setFixedSize(HeatCell::CellSize);
+            toolkit::setBackground(gap, 0xC0C0C0);
+            grid->addWidget(gap, index / map.columns, index % map.columns);
         }
+        map.cells.push_back(cell);
+        ++index;
     }
-    makeTabStop(0);
+    makeTabStop(map, 0);
+    QWidget* shown = map.widget;
 
     auto* legend = new QVBoxLayout;
     legend->addWidget(makeCaption(page, "legendTitle", QStringLiteral("思い出せる見込み")));
@@ -294,7 +376,7 @@ QWidget* TProgress::makeChartPage()
 
     auto* layout = new QHBoxLayout(page);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(heatMap, 0, Qt::AlignTop);
+    layout->addWidget(shown, 0, Qt::AlignTop);
     layout->addSpacing(8);
     layout->addLayout(legend, 1);
     return page;
@@ -364,7 +446,16 @@ QWidget* TProgress::makeReviewsPage()
 
 HeatCell* TProgress::cell(int row, int column) const
 {
-    return m_cells[static_cast<std::size_t>(row * ChartColumns + column)];
+    return cell(0, row, column);
+}
+
+HeatCell* TProgress::cell(int map, int row, int column) const
+{
+    const Map& m = m_maps.at(static_cast<std::size_t>(map));
+    if (row < 0 || row >= m.rows || column < 0 || column >= m.columns)
+        return nullptr;
+    const auto index = static_cast<std::size_t>(row * m.columns + column);
+    return index < m.cells.size() ? m.cells[index] : nullptr;
 }
 
 void TProgress::showEvent(QShowEvent* event)
@@ -399,10 +490,13 @@ void TProgress::fillChart(const std::vector<practice::ItemProgress>& items)
     for (const practice::ItemProgress& item : items)
         if (item.item.kind == practice::ItemKind::Syllable)
             syllables.emplace(QString::fromStdString(item.item.text), &item);
-    for (HeatCell* cell : m_cells) {
-        const auto found = syllables.find(cell->syllable());
-        cell->setBand(recallBand(found == syllables.end() ? nullptr : found->second));
-    }
+    for (const Map& map : m_maps)
+        for (HeatCell* cell : map.cells) {
+            if (!cell)
+                continue;
+            const auto found = syllables.find(cell->syllable());
+            cell->setBand(recallBand(found == syllables.end() ? nullptr : found->second));
+        }
 }
 
 void TProgress::fillItems(const std::vector<practice::ItemProgress>& items)
@@ -521,39 +615,47 @@ void TProgress::showMessage(const QString& text)
     messageLabel->setVisible(!text.isEmpty());
 }
 
-void TProgress::makeTabStop(int index)
+void TProgress::makeTabStop(Map& map, int index)
 {
-    for (std::size_t i = 0; i < m_cells.size(); ++i)
-        m_cells[i]->setFocusPolicy(static_cast<int>(i) == index ? Qt::StrongFocus : Qt::ClickFocus);
+    for (std::size_t i = 0; i < map.cells.size(); ++i)
+        if (map.cells[i])
+            map.cells[i]->setFocusPolicy(
+                static_cast<int>(i) == index ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void TProgress::moveFocus(int from, int key)
+void TProgress::moveFocus(Map& map, int from, int key)
 {
-    int row = from / ChartColumns;
-    int column = from % ChartColumns;
+    int row = from / map.columns;
+    int column = from % map.columns;
+    const int lastColumn = map.columns - 1;
     switch (key) {
     case Qt::Key_Left:
         column = std::max(column - 1, 0);
         break;
     case Qt::Key_Right:
-        column = std::min(column + 1, ChartColumns - 1);
+        column = std::min(column + 1, lastColumn);
         break;
     case Qt::Key_Up:
         row = std::max(row - 1, 0);
         break;
     case Qt::Key_Down:
-        row = std::min(row + 1, ChartRows - 1);
+        row = std::min(row + 1, map.rows - 1);
         break;
     case Qt::Key_Home:
         column = 0;
         break;
     case Qt::Key_End:
-        column = ChartColumns - 1;
+        column = lastColumn;
         break;
     default:
         return;
     }
-    m_cells[static_cast<std::size_t>(row * ChartColumns + column)]->setFocus(Qt::OtherFocusReason);
+    // A gap at the end of a short row: its last cell.
+    HeatCell* target = nullptr;
+    for (; column >= 0 && !(target = cell(static_cast<int>(&map - m_maps.data()), row, column));
+         --column) { }
+    if (target)
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace app

@@ -21,6 +21,10 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 
+namespace lesson::content::lesson2 {
+struct Chart;
+}
+
 namespace practice {
 class Record;
 struct ItemProgress;
@@ -88,7 +92,8 @@ private:
 };
 
 // "学習の記録": what the practice record knows of the learner. The 14 x 8
-// syllable chart as a heat map of how likely each syllable is recalled now,
+// syllable chart, and 第２課's charts of the tense consonants and the
+// y-vowels and its finals, as heat maps of how likely each syllable is recalled now,
 // every letter, syllable and word practised with its accuracy and when it was
 // last seen, the days studied and the reviews of each of the last 30 days;
 // the record written out as CSV, or started afresh. A child window of the main
@@ -120,11 +125,15 @@ public:
     // and empties it.
     void resetClick();
 
+    // A cell of 第１課's chart, or of map `map` (0 第１課's chart, 1 濃音,
+    // 2 ヤ行の母音, 3 パッチム); null where a map's row is shorter.
     HeatCell* cell(int row, int column) const;
+    HeatCell* cell(int map, int row, int column) const;
+    int mapCount() const { return static_cast<int>(m_maps.size()); }
 
     QLabel* summaryLabel;
     QTabWidget* pages;
-    QWidget* heatMap;
+    QWidget* heatMap; // 第１課's chart
     QTableWidget* itemTable;
     QLabel* reviewsLabel;
     QChartView* reviewsChart;
@@ -136,18 +145,37 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QWidget* makeChartPage();
+    // The syllables of one heat map, row by row; an empty text leaves a gap.
+    struct MapRows
+    {
+        const char* objectName;
+        QString accessibleName;
+        int columns;
+        std::vector<std::pair<QString, std::string>> cells; // text and jamo code
+    };
+    struct Map
+    {
+        QWidget* widget = nullptr;
+        int rows = 0;
+        int columns = 0;
+        std::vector<HeatCell*> cells; // row by row, null in a gap
+    };
+    QWidget* makeMapPage(const MapRows& rows);
+    static MapRows lesson1Chart();
+    static MapRows lesson2Chart(
+        const lesson::content::lesson2::Chart& chart, const char* name, const QString& spoken);
+    static MapRows finalsMap();
     QWidget* makeItemPage();
     QWidget* makeReviewsPage();
     void fillChart(const std::vector<practice::ItemProgress>& items);
     void fillItems(const std::vector<practice::ItemProgress>& items);
     void fillReviews(practice::Record* record);
     void showMessage(const QString& text);
-    void moveFocus(int from, int key);
-    void makeTabStop(int index);
+    void moveFocus(Map& map, int from, int key);
+    void makeTabStop(Map& map, int index);
 
     RecordSource m_record;
-    std::array<HeatCell*, ChartRows * ChartColumns> m_cells {};
+    std::vector<Map> m_maps;
 };
 
 } // namespace app

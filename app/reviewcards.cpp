@@ -4,9 +4,14 @@
 
 #include "hangul/jamounicode.h"
 #include "hangul/syllable.h"
+#include "lesson/content/lesson2/finals.h"
+#include "lesson/content/lesson2/pages.h"
+#include "lesson/content/lesson2/words.h"
+#include "lesson/content/lessonsheets.h"
 #include "lesson/content/manifest.h"
 #include "lesson/content/vocabularycards.h"
 #include "lesson/content/wordpages.h"
+#include "pronounce/pronounce.h"
 
 #include <QString>
 
@@ -31,7 +36,7 @@ std::string utf8(char32_t c)
 }
 
 // Initials in Unicode order: ㄱ0 ㄲ1 ㄴ2 ㄷ3 ㄸ4 ㄹ5 ㅁ6 ㅂ7 ㅃ8 ㅅ9 ㅆ10 ㅇ11 ㅈ12
-// ㅉ13 ㅊ14 ㅋ15 ㅌ16 ㅍ17 ㅎ18; vowels ㅓ4 ㅗ8 ㅜ13 ㅡ18; finals ㄴ4 ㅁ16 ㅇ21.
+// ㅉ13 ㅊ14 ㅋ15 ㅌ16 ㅍ17 ㅎ18; finals ㄴ4 ㅁ16 ㅇ21.
 const std::array<std::initializer_list<int>, 5> InitialGroups { {
     { 0, 1, 15 },
     { 3, 4, 16 },
@@ -39,7 +44,8 @@ const std::array<std::initializer_list<int>, 5> InitialGroups { {
     { 12, 13, 14 },
     { 9, 10 },
 } };
-const std::array<std::initializer_list<int>, 2> VowelGroups { { { 4, 8 }, { 13, 18 } } };
+// Vowels ㅓ4 ㅗ8, ㅕ6 ㅛ12, ㅜ13 ㅡ18.
+const std::array<std::initializer_list<int>, 3> VowelGroups { { { 4, 8 }, { 6, 12 }, { 13, 18 } } };
 const std::array<std::initializer_list<int>, 1> FinalGroups { { { 4, 16, 21 } } };
 
 template <std::size_t N>
@@ -80,23 +86,122 @@ std::string recordingOf(std::string_view text)
     return found == recordings().end() ? std::string() : found->second;
 }
 
-std::string meaningOf(std::string_view text)
+namespace {
+
+// What the lessons' tables say of a word: its meaning, the said form a table
+// gives, and the first page it is met on.
+struct WordFacts
 {
-    static const std::map<std::string, std::string> meanings = [] {
-        std::map<std::string, std::string> byWord;
-        // The cards' meanings first: the word pages gloss some words by a
-        // hint of their spelling ("ｆ") rather than what they mean.
-        for (const auto& card : lesson::content::VocabularyCards)
-            byWord.emplace(decoded(card.coded), card.meaning);
-        for (const auto& page : lesson::content::WordPages)
+    std::string meaning;
+    std::string said;
+    std::string page;
+};
+
+std::string sheetCaption(std::string_view sheet)
+{
+    for (const lesson::content::Sheet& s : lesson::content::Lesson1Sheets)
+        if (sheet == s.name)
+            return s.caption;
+    return {};
+}
+
+const std::map<std::string, WordFacts>& wordFacts()
+{
+    static const std::map<std::string, WordFacts> table = [] {
+        namespace content = lesson::content;
+        namespace lesson2 = lesson::content::lesson2;
+        std::map<std::string, WordFacts> byWord;
+        // The first row of a word wins: the cards' meanings before the word
+        // pages', which gloss some words by a hint of their spelling ("ｆ").
+        const auto add = [&](const std::string& word, const char* meaning, const char* said,
+                             const std::string& page) {
+            if (word.empty())
+                return;
+            WordFacts& facts = byWord[word];
+            if (facts.meaning.empty() && meaning)
+                facts.meaning = meaning;
+            if (facts.said.empty() && said)
+                facts.said = said;
+            if (facts.page.empty() && !page.empty())
+                facts.page = page;
+        };
+        const auto lesson1Page = [](std::string_view sheet) {
+            const std::string caption = sheetCaption(sheet);
+            return caption.empty() ? std::string() : "第１課「" + caption + "」";
+        };
+        // A word's page is the first it is met on in tab order: the word
+        // pages come before the cards.
+        for (const auto& page : content::WordPages)
             for (const auto& column : page.columns)
                 for (const auto& entry : column.entries)
-                    byWord.emplace(decoded(entry.coded), entry.gloss);
-        byWord.erase(std::string());
+                    add(decoded(entry.coded), nullptr, nullptr, lesson1Page(page.page));
+        for (const auto& card : content::VocabularyCards)
+            add(decoded(card.coded), card.meaning, nullptr, lesson1Page(content::CardsPage.page));
+        for (const auto& page : content::WordPages)
+            for (const auto& column : page.columns)
+                for (const auto& entry : column.entries)
+                    add(decoded(entry.coded), entry.gloss, nullptr, lesson1Page(page.page));
+        const auto lesson2Page = [](lesson2::Family family, int n) {
+            return std::string("第２課「") + lesson2::pageOf(family, n).caption + "」";
+        };
+        const auto addItem = [&](const lesson2::Item& item, const std::string& page) {
+            add(item.hangul ? item.hangul : "", item.meaning, item.said, page);
+        };
+        for (std::size_t n = 0; n < lesson2::WordLists.size(); ++n)
+            for (const lesson2::Item& item : lesson2::WordLists[n].words)
+                addItem(item, lesson2Page(lesson2::Family::Words, int(n)));
+        for (const lesson2::Item& item : lesson2::StreetCards)
+            addItem(item, lesson2Page(lesson2::Family::Cards, 0));
+        const std::string finals = lesson2Page(lesson2::Family::Finals, 0);
+        for (const auto& sound : lesson2::FinalSounds)
+            for (const lesson2::Item& item : sound.words)
+                addItem(item, finals);
+        for (const auto& group : lesson2::FinalGroups)
+            for (const lesson2::Item& item : group.words)
+                addItem(item, finals);
+        for (const lesson2::Item& item : lesson2::DoubleFinalWords)
+            addItem(item, finals);
+        const std::string changes = lesson2Page(lesson2::Family::SoundChanges, 0);
+        for (const auto& change : lesson2::SoundChanges)
+            for (const lesson2::Item& item : change.examples)
+                addItem(item, changes);
         return byWord;
     }();
-    const auto found = meanings.find(std::string(text));
-    return found == meanings.end() ? std::string() : found->second;
+    return table;
+}
+
+const WordFacts* factsOf(std::string_view text)
+{
+    const auto found = wordFacts().find(std::string(text));
+    return found == wordFacts().end() ? nullptr : &found->second;
+}
+
+} // namespace
+
+std::string meaningOf(std::string_view text)
+{
+    const WordFacts* facts = factsOf(text);
+    return facts ? facts->meaning : std::string();
+}
+
+std::string saidFormOf(std::string_view text)
+{
+    const WordFacts* facts = factsOf(text);
+    std::string said = facts && !facts->said.empty() ? facts->said : std::string();
+    if (said.empty()) {
+        try {
+            said = pronounce::saidForm(text);
+        } catch (const pronounce::NotHangul&) {
+            return {};
+        }
+    }
+    return said == text ? std::string() : said;
+}
+
+std::string pageOf(std::string_view text)
+{
+    const WordFacts* facts = factsOf(text);
+    return facts ? facts->page : std::string();
 }
 
 std::string syllableOfLetter(std::string_view letter)
@@ -113,31 +218,46 @@ std::string syllableOfLetter(std::string_view letter)
     return {};
 }
 
-std::vector<std::string> listeningChoices(std::string_view syllable)
+std::vector<std::string> listeningChoices(std::string_view syllable, std::string_view lastChosen)
 {
     const std::u32string c = characters(syllable);
     if (c.size() != 1 || !hangul::isSyllable(c[0]))
         return { std::string(syllable) };
     const hangul::SyllableParts asked = hangul::partsOf(c[0]);
-    const std::vector<int> initials = mergedWith(asked.initial, InitialGroups);
-    const std::vector<int> vowels = mergedWith(asked.vowel, VowelGroups);
-    const std::vector<int> finals
-        = asked.final == 0 ? std::vector<int> { 0 } : mergedWith(asked.final, FinalGroups);
-    std::set<char32_t> chosen;
-    if (initials.size() * vowels.size() * finals.size() <= MaxChoices) {
-        for (int i : initials)
-            for (int v : vowels)
-                for (int f : finals)
-                    chosen.insert(hangul::syllableOf({ i, v, f }));
-    } else {
-        // Too many together: each merge on its own.
-        for (int i : initials)
-            chosen.insert(hangul::syllableOf({ i, asked.vowel, asked.final }));
-        for (int v : vowels)
-            chosen.insert(hangul::syllableOf({ asked.initial, v, asked.final }));
-        for (int f : finals)
-            chosen.insert(hangul::syllableOf({ asked.initial, asked.vowel, f }));
-    }
+    // ㅐ1 and ㅔ5: merged in Seoul, so neither is wrong for the other.
+    const auto allowed = [&](const hangul::SyllableParts& parts) {
+        const bool aeE
+            = (asked.vowel == 1 && parts.vowel == 5) || (asked.vowel == 5 && parts.vowel == 1);
+        return !(aeE && parts.initial == asked.initial && parts.final == asked.final);
+    };
+    std::vector<char32_t> order; // in the order of preference, each once
+    const auto offer = [&](const hangul::SyllableParts& parts) {
+        const char32_t s = hangul::syllableOf(parts);
+        if (allowed(parts) && std::find(order.begin(), order.end(), s) == order.end())
+            order.push_back(s);
+    };
+    std::vector<hangul::SyllableParts> bases { asked };
+    const std::u32string chosen = characters(lastChosen);
+    if (chosen.size() == 1 && hangul::isSyllable(chosen[0]) && chosen[0] != c[0]
+        && allowed(hangul::partsOf(chosen[0])))
+        bases.push_back(hangul::partsOf(chosen[0]));
+    for (const auto& base : bases)
+        offer(base);
+    for (const auto& base : bases)
+        for (int v : mergedWith(base.vowel, VowelGroups))
+            offer({ base.initial, v, base.final });
+    // The finals ㄴㅁㅇ are all ン to a Japanese ear: before the initials.
+    for (const auto& base : bases)
+        if (base.final != 0)
+            for (int f : mergedWith(base.final, FinalGroups))
+                offer({ base.initial, base.vowel, f });
+    for (const auto& base : bases)
+        for (int i : mergedWith(base.initial, InitialGroups))
+            offer({ i, base.vowel, base.final });
+    for (const auto& base : bases)
+        for (int i : mergedWith(base.initial, InitialGroups))
+            for (int v : mergedWith(base.vowel, VowelGroups))
+                offer({ i, v, base.final });
     // Recorded syllables of the same vowel, nearest consonant first.
     std::vector<std::pair<int, char32_t>> fillers;
     for (const auto& [text, path] : recordings()) {
@@ -149,13 +269,17 @@ std::vector<std::string> listeningChoices(std::string_view syllable)
             fillers.emplace_back(std::abs(parts.initial - asked.initial), r[0]);
     }
     std::sort(fillers.begin(), fillers.end());
+    if (order.size() > MaxChoices)
+        order.resize(MaxChoices);
     for (const auto& [distance, filler] : fillers) {
-        if (chosen.size() >= 4)
+        if (order.size() >= 4)
             break;
-        chosen.insert(filler);
+        if (std::find(order.begin(), order.end(), filler) == order.end())
+            order.push_back(filler);
     }
+    std::sort(order.begin(), order.end());
     std::vector<std::string> choices;
-    for (char32_t s : chosen)
+    for (char32_t s : order)
         choices.push_back(utf8(s));
     return choices;
 }

@@ -131,6 +131,14 @@ QString intervalText(std::int64_t fromMs, std::int64_t dueMs)
     return QStringLiteral("%1年").arg(tenths(days / 365));
 }
 
+QString nextReviewText(std::int64_t nowMs, std::int64_t dueMs)
+{
+    const QString after = QStringLiteral("%1 後").arg(intervalText(nowMs, dueMs));
+    if (dueMs - nowMs <= practice::Record::LearnAhead)
+        return after + QStringLiteral("（いま続けて復習できます）");
+    return after;
+}
+
 TReview::TReview(RecordSource record, SoundSource sound, QWidget* parent)
     : QWidget(parent)
     , m_record(std::move(record))
@@ -299,12 +307,17 @@ void TReview::showCard(const practice::DeckCard& card)
     m_card = card;
     m_chosen.clear();
     m_replayed = false;
+    // The verdict on the card before would read as this card's.
+    setStatus(QString(), Verdict::None);
     const practice::Item& item = card.item;
     m_recording = recordingOf(item.text);
     const bool listening = card.side == practice::CardSide::Listening
         && item.kind == practice::ItemKind::Syllable && !m_recording.empty();
     if (listening) {
-        m_choices = listeningChoices(item.text);
+        const practice::Record* record = this->record();
+        const std::optional<practice::Item> missed
+            = record ? record->lastWrongChoice(item) : std::nullopt;
+        m_choices = listeningChoices(item.text, missed ? missed->text : std::string());
         for (std::size_t k = 0; k < choiceButtons.size(); ++k) {
             QPushButton* button = choiceButtons[k];
             const bool used = k < m_choices.size();
@@ -428,11 +441,10 @@ void TReview::choose(int k)
     m_card = rated;
     if (lesson::LessonSound* sound = m_sound ? m_sound() : nullptr)
         sound->playFeedback(correct ? "Sounds\\Tada.wav" : "Sounds\\Chord.wav");
-    const QString next = intervalText(record->now(), rated.memory.due);
+    const QString next = nextReviewText(record->now(), rated.memory.due);
     if (!correct) {
-        setStatus(
-            QStringLiteral("間違い（もう一度）：正しくは「%1」、選んだのは「%2」。次は %3 後。")
-                .arg(fromUtf8(right), fromUtf8(m_chosen), next),
+        setStatus(QStringLiteral("間違い（もう一度）：正しくは「%1」、選んだのは「%2」。次は %3。")
+                      .arg(fromUtf8(right), fromUtf8(m_chosen), next),
             Verdict::Wrong);
         playChosenButton->setText(QStringLiteral("選んだ「%1」を聞く").arg(fromUtf8(m_chosen)));
         playChosenButton->setAccessibleName(playChosenButton->text());
@@ -440,12 +452,12 @@ void TReview::choose(int k)
         playRightButton->setText(QStringLiteral("正しい「%1」を聞く").arg(fromUtf8(right)));
         playRightButton->setAccessibleName(playRightButton->text());
     } else if (rating == practice::Rating::Hard) {
-        setStatus(QStringLiteral("正解（聞き直したので「難しい」）：「%1」。次は %2 後。")
+        setStatus(QStringLiteral("正解（聞き直したので「難しい」）：「%1」。次は %2。")
                       .arg(fromUtf8(right), next),
             Verdict::Right);
     } else {
-        setStatus(QStringLiteral("正解：「%1」。次は %2 後。").arg(fromUtf8(right), next),
-            Verdict::Right);
+        setStatus(
+            QStringLiteral("正解：「%1」。次は %2。").arg(fromUtf8(right), next), Verdict::Right);
     }
     setStage(Stage::Answered);
     setLabel(promptLabel, QStringLiteral("Enter で次へ進みます。"));
@@ -489,9 +501,20 @@ void TReview::showAnswer()
                       .arg(vowel ? QStringLiteral("母音字") : QStringLiteral("子音字"),
                           fromUtf8(syllableOfLetter(item.text)));
     }
-    setLabel(meaningLabel,
-        meaning.isEmpty() ? QStringLiteral("「%1」").arg(fromUtf8(item.text))
-                          : QStringLiteral("「%1」：%2").arg(fromUtf8(item.text), meaning));
+    // What the card asked to recall: the word, how it is said where that
+    // differs from its spelling, what it means, and where it was met.
+    QString shown = QStringLiteral("「%1」").arg(fromUtf8(item.text));
+    if (item.kind == practice::ItemKind::Word) {
+        if (const std::string said = saidFormOf(item.text); !said.empty())
+            shown += QStringLiteral("［%1］").arg(fromUtf8(said));
+    }
+    if (!meaning.isEmpty())
+        shown += QStringLiteral("：") + meaning;
+    if (item.kind == practice::ItemKind::Word) {
+        if (const std::string page = pageOf(item.text); !page.empty())
+            shown += QStringLiteral("\n出てきたページ：%1").arg(fromUtf8(page));
+    }
+    setLabel(meaningLabel, shown);
     const std::array<practice::Card, 4> next = record->preview(m_card->id);
     for (std::size_t r = 0; r < RatingRows.size(); ++r) {
         const QString words = QString::fromUtf8(RatingRows[r].words);
@@ -513,9 +536,9 @@ void TReview::rateCard(practice::Rating rating)
     if (!record)
         return;
     const practice::DeckCard rated = record->rate(m_card->id, rating);
-    setStatus(QStringLiteral("「%1」：%2。次は %3 後。")
+    setStatus(QStringLiteral("「%1」：%2。次は %3。")
                   .arg(fromUtf8(rated.item.text), QString::fromUtf8(ratingWords(rating)),
-                      intervalText(record->now(), rated.memory.due)),
+                      nextReviewText(record->now(), rated.memory.due)),
         Verdict::None);
     loadNextCard();
 }

@@ -119,4 +119,9 @@ private:
 // "1分", "10分", "3時間", "4日", "2.5か月", "1.2年": how long until `due`.
 QString intervalText(std::int64_t fromMs, std::int64_t dueMs);
 
+// When a rated card comes back, for the verdict: "3日 後"; a card within the
+// queue's learn-ahead comes back in this session, and says so: "10分 後
+// （いま続けて復習できます）".
+QString nextReviewText(std::int64_t nowMs, std::int64_t dueMs);
+
 } // namespace app

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 //
 // The practice record on a real file in the temporary folder (WAL,
-// synchronous NORMAL):
+// synchronous FULL, the log copied on the record's own thread):
 //   RecordAnswer   one answer's recording call (with the rating it makes),
 //                  which the lesson pays on every click: each call is timed
 //                  alone; the counters give the median, the 99th percentile
@@ -11,7 +11,9 @@
 //   ReviewQueue    today's queue over a deck of 10,000 items, 8,000 of them
 //                  due: its first card (what the review window asks after
 //                  each rating) and the whole of it;
-//   DueCounts, Progress   the other queries the windows make on opening.
+//   DueCounts, Progress   the other queries the windows make on opening;
+//   LogOver20000Answers   20,000 questions and answers as fast as they go:
+//                  the log's largest size and the database file's size.
 #include "practice/record.h"
 
 #include <benchmark/benchmark.h>
@@ -125,6 +127,36 @@ void RecordAnswer(benchmark::State& state)
     state.counters["cpu_p99_us"] = percentile(processor, 0.99);
 }
 BENCHMARK(RecordAnswer)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// The log's largest size while 20,000 answers are recorded as fast as the
+// record takes them, and the database's size after: the copy into the file
+// keeps up, so the log stays small and the file holds the answers.
+void LogOver20000Answers(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Folder folder;
+        Clock clock;
+        const fs::path file = folder.path / "log.sqlite";
+        auto record = openAt(file, clock);
+        std::uintmax_t largest = 0;
+        std::vector<double> wall;
+        for (std::int64_t serial = 0; serial < 20000; ++serial) {
+            const Item item { ItemKind::Syllable, syllable(static_cast<int>(serial % 140)) };
+            clock.now += 1000;
+            record->record(QuestionAsked { "lesson1.vowels", serial, item, std::nullopt });
+            const auto begin = std::chrono::steady_clock::now();
+            record->record(AnswerJudged {
+                serial, item, serial % 4 != 0, true, AnswerContext::SameQuiz, std::nullopt });
+            const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - begin;
+            wall.push_back(taken.count() * 1e6);
+            largest = std::max(largest, fs::file_size(file.string() + "-wal"));
+        }
+        state.counters["wal_max_MB"] = static_cast<double>(largest) / (1 << 20);
+        state.counters["db_MB"] = static_cast<double>(fs::file_size(file)) / (1 << 20);
+        state.counters["answer_p99_us"] = percentile(wall, 0.99);
+    }
+}
+BENCHMARK(LogOver20000Answers)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A deck of 10,000 items met over the last 20 days, all through the lesson:
 // a fifth only shown, a few missed once (in relearning steps, overdue), the

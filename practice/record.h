@@ -6,11 +6,13 @@
 // file ($XDG_DATA_HOME/hanmire/record.sqlite).
 //
 // Each recording call is one transaction; once it returns, the answer is in
-// the write-ahead log and survives the program being killed the next
-// instant. Two running copies of the program may record into the same file:
-// a writer waits for the other's transaction instead of failing. A record
-// copies its log into the database file on a thread of its own; callers use
-// it from one thread, and never across fork().
+// the write-ahead log and synced to the disk (synchronous=FULL): it survives
+// the program being killed and the power failing the next instant. Two
+// running copies of the program may record into the same file, and may open
+// a fresh one at the same moment: a writer waits for the other's
+// transaction instead of failing. A record copies its log into the database
+// file on a thread of its own, so the log stays within a few megabytes;
+// callers use it from one thread, and never across fork().
 //
 // Times are milliseconds since the Unix epoch. Learning days run from 4:00
 // to 4:00 local time, as Anki's do, so a session past midnight counts for
@@ -31,9 +33,14 @@
 #include <vector>
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace practice {
+namespace sql {
+class Database;
+}
+namespace detail {
+struct StoredCard;
+}
 
 // A failure of the record: what() is the learner's message in Japanese,
 // naming the file.
@@ -41,6 +48,14 @@ class RecordError : public platform::Error
 {
 public:
     using platform::Error::Error;
+};
+
+// The file was found damaged while in use (SQLite reported corruption, or
+// its check failed after an error): the next open() moves it aside.
+class RecordDamaged : public RecordError
+{
+public:
+    using RecordError::RecordError;
 };
 
 enum class ItemKind { Letter, Syllable, Word, Writing };
@@ -146,6 +161,14 @@ struct DayCount
     int reviews = 0;
 };
 
+// A page that asks questions, as the lesson's rows name it.
+struct QuizPage
+{
+    std::string key; // what it asks, kept for good: "lesson1.lips"
+    std::string caption; // its tab's caption: "唇音"
+    std::string formerKey; // what version 1 of the record stored: "lesson1.TabSheet3"
+};
+
 class Record
 {
 public:
@@ -162,6 +185,10 @@ public:
         std::function<double()> fuzz = defaultFuzz();
         int busyTimeoutMs = 5000;
         Parameters scheduler;
+        // The pages that ask questions: their captions go into the export,
+        // and a record of version 1, which stored a page's control name as
+        // its quiz key, is brought forward to these keys.
+        std::vector<QuizPage> quizPages;
     };
 
     // The outcome of open(): a record, or why there is none. Never both a
@@ -169,10 +196,16 @@ public:
     struct Opened
     {
         std::unique_ptr<Record> record;
-        // Set when the file was damaged (not a database, failing its
-        // integrity check, or with tables unlike a record's): where it was
-        // moved; the record is a fresh one.
+        // Why a file was moved aside.
+        enum class Aside {
+            Damaged, // not a database, failing its integrity check, or tables unlike a record's
+            LoneLog, // a write-ahead log left without its database
+            NotOurs, // another program's SQLite database
+        };
+        // Set when a file was moved aside: where it went (for a lone log,
+        // the log's new name); the record is a fresh one.
         std::optional<std::filesystem::path> movedAside;
+        Aside aside = Aside::Damaged;
         std::optional<RecordError> error;
 
         // The one message for the learner, naming both files when a damaged
@@ -181,11 +214,15 @@ public:
     };
 
     // Opens the record at `file`, making its folder and the file if missing,
-    // and brings its schema up to date. Never throws for the file's state: a
-    // damaged file is moved aside (renamed with the date and time, never
-    // deleted, with its -wal and -shm) and a fresh one started; a folder or
-    // file that cannot be written, or a file of a newer program, gives an
-    // error and no record.
+    // and brings its schema up to date. Runs SQLite's full integrity check
+    // (tens of milliseconds on years of study: the record opens on first
+    // use, never at start-up). Never throws for the file's state: a damaged
+    // file, another program's database, or a log left without its database
+    // is moved aside (renamed with the date and time, never deleted, with
+    // its -wal and -shm) and a fresh one started; a folder or file that
+    // cannot be written, or a file of a newer program, gives an error and no
+    // record. Another copy opening or writing the file at the same moment is
+    // waited for up to the busy timeout.
     static Opened open(const std::filesystem::path& file, Options options);
     static Opened open(const std::filesystem::path& file);
 
@@ -193,7 +230,7 @@ public:
     Record(const Record&) = delete;
     Record& operator=(const Record&) = delete;
 
-    const std::filesystem::path& file() const { return m_file; }
+    const std::filesystem::path& file() const;
     std::int64_t now() const;
 
     // The lesson's events; each is one transaction. A question or an exposure
@@ -219,7 +256,9 @@ public:
     // showing one card at a time asks for one; dueToday() counts them all).
     std::vector<DeckCard> reviewQueue(std::size_t limit = SIZE_MAX) const;
 
-    // Cards due by the end of today, and those falling due during tomorrow
+    // Cards to review today, counted as reviewQueue() takes them (learning
+    // cards due within the learn-ahead time included, even past the day's
+    // end); and those falling due during tomorrow and not counted today
     // (with tomorrow's new cards, assuming today's are taken).
     DueCounts dueToday() const;
     DueCounts dueTomorrow() const;
@@ -246,6 +285,11 @@ public:
     // or another running copy).
     std::optional<DeckCard> undoLastRating();
 
+    // What the learner chose the latest time a question asking `asked` was
+    // answered with something else (in a lesson's quiz or in the review);
+    // none when it never was.
+    std::optional<Item> lastWrongChoice(const Item& asked) const;
+
     // Every item in the deck, in the order it entered.
     std::vector<ItemProgress> progress() const;
     // Learning days with anything recorded.
@@ -253,50 +297,46 @@ public:
     // Reviews (ratings) on each of the last `days` learning days, today last.
     std::vector<DayCount> reviewsPerDay(int days = 30) const;
 
-    // Writes every answer as CSV (UTF-8, a header line, one row per answer,
-    // oldest first) to `target`, replacing it only once complete.
+    // Writes every answer as CSV to `target`, replacing it only once
+    // complete: UTF-8 with a byte-order mark (so that a spreadsheet on a
+    // Japanese desktop reads it as UTF-8), a header line, one row per
+    // answer, oldest first, with the quiz's key and its page's caption.
+    // Invalid UTF-8 is written as U+FFFD; a field a spreadsheet would take
+    // for a formula (beginning with = + - @, a tab or a carriage return) is
+    // written quoted after an apostrophe.
     void exportCsv(const std::filesystem::path& target) const;
 
     // Keeps a copy of the record beside it (named with the date and time)
     // and empties it; the new-card setting stays. Returns the copy's path.
     std::filesystem::path reset();
 
+    // A (re)learning card due this soon is in the queue now, after the rest
+    // (Anki's learn-ahead limit).
+    static constexpr std::int64_t LearnAhead = 20 * MsPerMinute;
+
     // Draws from a generator seeded once per program run.
     static std::function<double()> defaultFuzz();
 
 private:
-    class Statement;
-    class Transaction;
-    class Snapshot;
-    struct StoredCard
-    {
-        DeckCard card;
-        std::optional<double> fuzz; // the draw for the card's next review
-    };
-
     Record(std::filesystem::path file, sqlite3* db, Options options);
 
     std::int64_t learningDay(std::int64_t time) const;
     std::int64_t dayStart(std::int64_t time) const;
     std::int64_t itemId(const Item& item, std::int64_t time, std::optional<std::int64_t> shownAt);
-    StoredCard readCard(std::int64_t cardId) const;
-    std::int64_t rateInTransaction(const StoredCard& card, Rating rating, std::int64_t time,
+    detail::StoredCard readCard(std::int64_t cardId) const;
+    std::int64_t rateInTransaction(const detail::StoredCard& card, Rating rating, std::int64_t time,
         std::optional<std::int64_t> answerId);
     std::int64_t insertAnswer(std::optional<std::int64_t> questionId, const Item& chosen,
         bool correct, bool first, AnswerContext context, std::optional<std::int64_t> answerMs,
         std::int64_t time);
     int freshLeftToday(std::int64_t time) const;
-    DueCounts dueBetween(std::int64_t from, std::int64_t to) const;
-    [[noreturn]] void fail() const;
 
-    std::filesystem::path m_file;
-    sqlite3* m_db;
+    std::unique_ptr<sql::Database> m_db;
     Options m_options;
     Scheduler m_scheduler;
     // The lesson numbers its questions per run; their rows in this record.
     std::map<std::int64_t, std::int64_t> m_questions;
     std::vector<std::int64_t> m_undo; // review log rows of rate(), latest last
-    mutable std::map<const char*, sqlite3_stmt*> m_statements;
     class Checkpointer;
     std::unique_ptr<Checkpointer> m_checkpointer;
 };

@@ -94,6 +94,21 @@ CREATE TABLE settings (
     value
 );
 )sql",
+        // 2: indexes from an item to its questions and answers; quizzes keyed by what they ask
+        // ("lesson1.lips"), no longer by
+        // the asking page's control name ("lesson1.TabSheet3"). The pairs
+        // come from the lesson's rows, as temp.former_quiz_keys.
+        R"sql(
+UPDATE questions SET quiz = (SELECT key FROM temp.former_quiz_keys WHERE former = questions.quiz)
+WHERE quiz IN (SELECT former FROM temp.former_quiz_keys);
+-- What an item was asked and answered with: the review's choices, the statistics.
+CREATE INDEX questions_item ON questions (item_id);
+CREATE INDEX answers_question ON answers (question_id);
+-- The days studied, found a day at a time.
+CREATE INDEX questions_time ON questions (asked_at);
+CREATE INDEX answers_time ON answers (answered_at);
+CREATE INDEX exposures_time ON exposures (at);
+)sql",
     };
     return steps;
 }

@@ -218,15 +218,15 @@ const Control VelarGlottalInstructions[] = {
 
 // 歯茎音 has no instructions: its fourth grid row stands where they would.
 const std::array<ListeningQuiz, 5> ListeningQuizzes = { {
-    { "TabSheet2", question("Button10", { 432, 16, 73, 25 }),
+    { "TabSheet2", "lesson1.vowels", question("Button10", { 432, 16, 73, 25 }),
         feedback("Label5", { 464, 106, 80, 20 }, { 16, true }), VowelAnswers, VowelInstructions },
-    { "TabSheet3", question("Button113", { 400, 256, 75, 25 }),
+    { "TabSheet3", "lesson1.lips", question("Button113", { 400, 256, 75, 25 }),
         feedback("Label20", { 424, 176, 80, 16 }), LabialAnswers, LabialInstructions },
-    { "TabSheet6", question("Button116", { 400, 248, 75, 25 }),
+    { "TabSheet6", "lesson1.gums", question("Button116", { 400, 248, 75, 25 }),
         feedback("Label15", { 408, 184, 80, 16 }), AlveolarAnswers, {} },
-    { "TabSheet8", question("Button117", { 408, 248, 75, 25 }),
+    { "TabSheet8", "lesson1.palate", question("Button117", { 408, 248, 75, 25 }),
         feedback("Label21", { 416, 160, 80, 16 }), PalatalAnswers, PalatalInstructions },
-    { "TabSheet10", question("Button128", { 408, 248, 75, 25 }),
+    { "TabSheet10", "lesson1.velars", question("Button128", { 408, 248, 75, 25 }),
         feedback("Label26", { 432, 176, 80, 16 }, { 12, false }), VelarGlottalAnswers,
         VelarGlottalInstructions },
 } };

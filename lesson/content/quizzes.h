@@ -27,6 +27,9 @@ struct QuizAnswer
 struct ListeningQuiz
 {
     const char* page;
+    // What it asks, the quiz's key in the practice record for good, whatever
+    // the page's control name: "lesson1.lips".
+    const char* key;
     Control question;
     Control feedback; // the verdict, empty until an answer is judged
     std::span<const QuizAnswer> answers;

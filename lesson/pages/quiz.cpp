@@ -38,7 +38,7 @@ QuizPages::QuizPages(PageHost& host)
         const content::ListeningQuiz& rows = content::ListeningQuizzes[q];
         Quiz& quiz = m_quizzes[q];
         QWidget& page = host.sheet(rows.page);
-        quiz.questions = { "lesson1." + std::string(rows.page), QuestionKind::Listening, {} };
+        quiz.questions = { rows.key, QuestionKind::Listening, {} };
         quiz.question = &make<QPushButton>(host, page, rows.question);
         setDefaultButton(&page, quiz.question);
         quiz.feedback = &make<QLabel>(host, page, rows.feedback);

@@ -77,6 +77,12 @@ if TAB == 0:
     focusable = [n for n in found if CELL.match(n.name)
                  and n.getState().contains(pyatspi.STATE_FOCUSABLE)]
     check(len(focusable) == 112, "every cell can take the focus")
+elif TAB == 3:
+    # 第２課's tense consonants, its own page: ㄲ ㄸ ㅃ ㅆ ㅉ with the eight vowels.
+    cells = [n.name for n in found if CELL.match(n.name)]
+    check(len(cells) == 40, "40 cells of the tense consonants' chart (%d)" % len(cells))
+    check("까 未学習" in cells and "찌 未学習" in cells, "its first and last syllables")
+    check(named.get("濃音の音節表：思い出せる見込み") is not None, "the map by name")
 elif TAB == 1:
     tables = [n for n in found if n.getRoleName() == "table" and n.name == "文字と単語の成績"]
     check(len(tables) == 1, "the table of letters and words")

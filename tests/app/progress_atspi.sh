@@ -18,7 +18,7 @@ export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 failures=0
-for tab in 0 1 2; do
+for tab in 0 1 2 3; do
     echo "== page $tab"
     "$probe" "$font" "$out_dir/record-$tab" --tab "$tab" &
     pid=$!

@@ -261,6 +261,68 @@ TEST_F(ProgressWindow, ArrowKeysWalkTheChartAndTabStopsAtTheCellLastVisited)
     EXPECT_TRUE(window->cell(1, 7)->focusPolicy() & Qt::TabFocus);
 }
 
+// Syllables of 第２課 answered there show on its maps: the tense consonants,
+// the y-vowels and the finals, each its own page of the same window.
+TEST_F(ProgressWindow, Lesson2sSyllablesShowOnTheirOwnMaps)
+{
+    struct Case
+    {
+        int map;
+        const char* syllable;
+        const char* tab;
+    };
+    const Case cases[] {
+        { 1, "따", "濃音(&T)" },
+        { 1, "빠", "濃音(&T)" },
+        { 2, "요", "ヤ行の母音(&J)" },
+        { 3, "간", "パッチム(&F)" },
+        { 3, "감", "パッチム(&F)" },
+        { 3, "방", "パッチム(&F)" },
+    };
+    std::int64_t serial = 10;
+    for (const Case& c : cases)
+        ask(serial++, { ItemKind::Syllable, c.syllable }, c.syllable, true);
+    window->refresh();
+    ASSERT_EQ(window->mapCount(), 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.syllable);
+        HeatCell* found = nullptr;
+        for (int row = 0; !found && row < 20; ++row)
+            for (int column = 0; column < 8; ++column)
+                if (HeatCell* cell = window->cell(c.map, row, column);
+                    cell && cell->syllable() == QString::fromUtf8(c.syllable))
+                    found = cell;
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->recall(), Recall::Learning);
+        EXPECT_TRUE(found->accessibleName().startsWith(
+            QString::fromUtf8(c.syllable) + QStringLiteral(" 練習中")))
+            << found->accessibleName().toStdString();
+        // Its page, by the tab the learner clicks.
+        QWidget* page = found->parentWidget()->parentWidget();
+        const int tab = window->pages->indexOf(page);
+        ASSERT_GE(tab, 0);
+        EXPECT_EQ(window->pages->tabText(tab), QString::fromUtf8(c.tab));
+        window->pages->setCurrentIndex(tab);
+        EXPECT_EQ(seen(found).pixelColor(QPoint(3, 9) * seen(found).devicePixelRatio()),
+            app::recallColour(Recall::Learning));
+    }
+    // 第１課's chart keeps its 112 cells and has none of them.
+    EXPECT_EQ(window->cell(0, 13, 7)->syllable(), QStringLiteral("히"));
+    EXPECT_EQ(window->cell(0, 14, 0), nullptr);
+    // The arrows walk a map with gaps: Right at 문, the end of its short row, stays there.
+    HeatCell* mul = window->cell(3, 3, 1);
+    ASSERT_NE(mul, nullptr);
+    EXPECT_EQ(mul->syllable(), QStringLiteral("문"));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    mul->setFocus();
+    QTest::keyClick(mul, Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), mul);
+    QTest::keyClick(mul, Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), window->cell(3, 2, 1));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 TEST_F(ProgressWindow, TheTableListsEachItemWithAccuracyAndLastSeen)
 {
     const auto at = [](std::int64_t ms) {

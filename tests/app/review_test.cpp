@@ -233,6 +233,39 @@ TEST_F(Review, AWrongChoiceShowsTheRightSyllableAndBothCanBePlayed)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+TEST_F(Review, AMissedCardComesBackOfferingTheMissAndWithoutTheLastVerdict)
+{
+    start();
+    const Answered lesson = answerVowelQuizWrong();
+    ASSERT_FALSE(lesson.asked.empty());
+    TReview* review = openReview();
+    ASSERT_EQ(review->stage(), TReview::Stage::Listening);
+    // The syllable chosen in the lesson's quiz is among the choices.
+    const std::vector<std::string> first = review->choices();
+    EXPECT_NE(std::find(first.begin(), first.end(), lesson.chosen), first.end())
+        << lesson.asked << " was missed against " << lesson.chosen;
+    // Missed again, against another syllable: offered the next time.
+    const auto other = std::find_if(first.begin(), first.end(),
+        [&](const std::string& c) { return c != lesson.asked && c != lesson.chosen; });
+    ASSERT_NE(other, first.end());
+    const std::string chosen = *other;
+    key(Qt::Key(Qt::Key_1 + (other - first.begin())));
+    const QString verdict = review->statusLabel->text();
+    EXPECT_NE(verdict.indexOf(QStringLiteral("次は 1分 後（いま続けて復習できます）。")), -1)
+        << verdict.toStdString();
+    EXPECT_NE(review->dueLabel->text().indexOf(QStringLiteral("あと 1 枚")), -1)
+        << review->dueLabel->text().toStdString();
+
+    key(Qt::Key_Return);
+    ASSERT_EQ(review->stage(), TReview::Stage::Listening) << "back at once, by the learn-ahead";
+    EXPECT_EQ(review->card()->item.text, lesson.asked);
+    EXPECT_EQ(review->statusLabel->text(), QString()) << "no verdict under the next card";
+    EXPECT_EQ(review->statusLabel->accessibleName(), QString());
+    const std::vector<std::string>& again = review->choices();
+    EXPECT_NE(std::find(again.begin(), again.end(), chosen), again.end()) << chosen;
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 TEST_F(Review, AnEmptyDeckSaysToOpenALessonPageFirst)
 {
     start();
@@ -327,6 +360,63 @@ TEST_F(Review, AWordHeardIsReadRecalledAndRatedWithItsInterval)
         << review->statusLabel->text().toStdString();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
+
+// A word card asked to recall how a word reads and what it means: the
+// answer shows both, and the page it was met on.
+TEST_F(Review, AWordCardShowsItsSaidFormMeaningAndPage)
+{
+    start();
+    practice::Record* record = practiceRecord();
+    ASSERT_NE(record, nullptr);
+    record->record(practice::Exposed {
+        practice::ExposureKind::WordPlayed, { practice::ItemKind::Word, "국물" }, {} });
+    TReview* review = openReview();
+    ASSERT_EQ(review->stage(), TReview::Stage::Reading);
+    EXPECT_TRUE(review->meaningLabel->isHidden()) << "nothing given away before Enter";
+    key(Qt::Key_Return);
+    ASSERT_EQ(review->stage(), TReview::Stage::AnswerShown);
+    const QString shown = review->meaningLabel->text();
+    EXPECT_EQ(shown,
+        QStringLiteral("「국물」［궁물］：スープ・汁\n出てきたページ：第２課「発音の変化」"));
+    EXPECT_EQ(review->meaningLabel->accessibleName(), shown);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+struct WordCase
+{
+    const char* name;
+    const char* word;
+    const char* meaning;
+    const char* said; // empty: said as written
+    const char* page;
+};
+
+void PrintTo(const WordCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class WordCards : public ::testing::TestWithParam<WordCase>
+{
+};
+
+TEST_P(WordCards, KnowMeaningSaidFormAndPage)
+{
+    EXPECT_EQ(meaningOf(GetParam().word), GetParam().meaning);
+    EXPECT_EQ(saidFormOf(GetParam().word), GetParam().said);
+    EXPECT_EQ(pageOf(GetParam().word), GetParam().page);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, WordCards,
+    ::testing::Values(
+        WordCase { "Lesson1Word", "아이", "子供", "", "第１課「母音だけでできた単語」" },
+        WordCase { "Lesson2Vowels", "시계", "時計", "시게", "第２課「練習２－１」" },
+        WordCase { "Nasalised", "국물", "スープ・汁", "궁물", "第２課「発音の変化」" },
+        WordCase { "DoubleFinal", "읽다", "読む", "익따", "第２課「パッチム」" },
+        WordCase { "StreetCard", "출구", "出口", "", "第２課「練習：街で読む」" },
+        // No lesson's word: the engine's said form alone.
+        WordCase { "FromTheEngine", "책상", "", "책쌍", "" }),
+    [](const ::testing::TestParamInfo<WordCase>& info) { return info.param.name; });
 
 // Each lesson window numbers its questions from 1; two windows recording
 // into one record must not answer each other's questions.
@@ -432,6 +522,7 @@ struct ChoiceCase
 {
     const char* name;
     const char* asked;
+    const char* lastChosen;
     std::vector<std::string> offered; // all of these among the choices
     std::vector<std::string> notOffered;
 };
@@ -447,7 +538,8 @@ class ListeningChoices : public ::testing::TestWithParam<ChoiceCase>
 
 TEST_P(ListeningChoices, OfferWhatJapaneseEarsMergeAndNothingElseThatIsMerged)
 {
-    const std::vector<std::string> choices = listeningChoices(GetParam().asked);
+    const std::vector<std::string> choices
+        = listeningChoices(GetParam().asked, GetParam().lastChosen);
     EXPECT_GE(choices.size(), 4u);
     EXPECT_LE(choices.size(), MaxChoices);
     EXPECT_TRUE(std::is_sorted(choices.begin(), choices.end()));
@@ -460,14 +552,21 @@ TEST_P(ListeningChoices, OfferWhatJapaneseEarsMergeAndNothingElseThatIsMerged)
 
 INSTANTIATE_TEST_SUITE_P(Syllables, ListeningChoices,
     ::testing::Values(
-        ChoiceCase { "EoOAndThreeStops", "거", { "거", "고", "커", "코", "꺼", "꼬" }, {} },
-        ChoiceCase { "EuU", "으", { "으", "우" }, {} },
-        ChoiceCase { "DentalStops", "타", { "다", "타", "따" }, {} },
-        ChoiceCase { "LabialStops", "뽀", { "보", "포", "뽀", "버", "퍼", "뻐" }, {} },
-        ChoiceCase { "Affricates", "지", { "지", "치", "찌" }, {} },
-        ChoiceCase { "Sibilants", "사", { "사", "싸" }, {} },
-        ChoiceCase { "AeAndENotMerged", "매", { "매" }, { "메" } },
-        ChoiceCase { "NothingToMergeStillFour", "마", { "마" }, {} }),
+        ChoiceCase { "EoOAndThreeStops", "거", "", { "거", "고", "커", "코", "꺼", "꼬" }, {} },
+        ChoiceCase { "EuU", "으", "", { "으", "우" }, {} },
+        ChoiceCase { "YeoYo", "요", "", { "요", "여" }, {} },
+        ChoiceCase { "DentalStops", "타", "", { "다", "타", "따" }, {} },
+        ChoiceCase { "LabialStops", "뽀", "", { "보", "포", "뽀", "버", "퍼", "뻐" }, {} },
+        ChoiceCase { "Affricates", "지", "", { "지", "치", "찌" }, {} },
+        ChoiceCase { "Sibilants", "사", "", { "사", "싸" }, {} },
+        ChoiceCase { "AeAndENotMerged", "매", "", { "매" }, { "메" } },
+        ChoiceCase { "NothingToMergeStillFour", "마", "", { "마" }, {} },
+        // The learner's miss first, then what it merges with, vowel first.
+        ChoiceCase { "YoMissedAsO", "요", "오", { "요", "오", "여", "어" }, {} },
+        ChoiceCase { "AMissedAsEo", "아", "어", { "아", "어", "오" }, {} },
+        ChoiceCase { "MissAmongManyMerges", "거", "바", { "거", "바", "고" }, {} },
+        ChoiceCase { "AFinalMissedAsAnother", "감", "간", { "감", "간", "강" }, {} },
+        ChoiceCase { "EChosenForAeIsNoMiss", "애", "에", { "애" }, { "에" } }),
     [](const ::testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
 
 TEST(ReviewIntervals, ReadAsAJapaneseLearnerExpects)

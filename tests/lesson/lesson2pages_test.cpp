@@ -508,7 +508,7 @@ TEST_P(Lesson2Quiz, QuestionPlaysItsSyllableOffersItsGroupAndARightAnswerIsJudge
         QColor(0, 0x80, 0));
     EXPECT_EQ(host.fake.feedback, Log { "Sounds\\Tada.wav" });
     EXPECT_TRUE(comparisonHidden());
-    const std::string key = "lesson2." + row.prefix + " ";
+    const std::string key = std::string(row.quiz.key) + " ";
     EXPECT_EQ(answers.lines,
         (Log { "asked " + key + asked.hangul,
             "judged " + key + asked.hangul + " for " + asked.hangul + " right" }));
@@ -525,7 +525,7 @@ TEST_P(Lesson2Quiz, WrongAnswerShowsTheRightSyllableAndPlaysEitherUntilTheNextQu
     EXPECT_EQ(control<QLabel>(named("Verdict")).palette().color(QPalette::WindowText),
         QColor(0xFF, 0, 0));
     EXPECT_EQ(host.fake.feedback, Log { "Sounds\\Chord.wav" });
-    const std::string key = "lesson2." + row.prefix + " ";
+    const std::string key = std::string(row.quiz.key) + " ";
     EXPECT_EQ(
         answers.lines.back(), "judged " + key + chosen.hangul + " for " + right.hangul + " wrong");
 

@@ -75,11 +75,11 @@ TEST_F(ObserverTest, QuestionsAnswersAndPlaysOfEveryKindOfPage)
     EXPECT_TRUE(errorBoxes.isEmpty()) << errorBoxes.join(' ').toStdString();
     EXPECT_EQ(reports.lines,
         (std::vector<std::string> {
-            "judged lesson1.TabSheet3 미 right again none",
-            "asked lesson1.TabSheet3 마",
-            "judged lesson1.TabSheet3 매 wrong first own",
-            "judged lesson1.TabSheet3 마 right again own",
-            "judged lesson1.TabSheet2 아 wrong again other",
+            "judged lesson1.lips 미 right again none",
+            "asked lesson1.lips 마",
+            "judged lesson1.lips 매 wrong first own",
+            "judged lesson1.lips 마 right again own",
+            "judged lesson1.vowels 아 wrong again other",
             "asked lesson1.cards 피아노",
             "meaning 피아노",
             "card-sound 피아노",

@@ -5,6 +5,7 @@
 #include "lesson/content/framepictures.h"
 #include "lesson/content/letters.h"
 #include "lesson/content/namesexercise.h"
+#include "lesson/content/quizpages.h"
 #include "lesson/content/quizzes.h"
 #include "lesson/content/similarwords.h"
 #include "lesson/content/syllablechart.h"
@@ -13,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -166,4 +169,33 @@ TEST(ContentTables, PicturesAgreeWithTheirRows)
     for (const ChartRow& row : ChartRows)
         expectShown(row.button.name, row.picture);
     expectShown(CardsPage.speaker.name, SpeakerPicture);
+}
+
+// A quiz's key stays with what it asks: one per quiz, a lesson and a word of
+// lower-case letters, and the page's caption beside it; the keys records
+// stored before are each mapped from one quiz.
+TEST(ContentTables, QuizKeysNameWhatTheQuizAsks)
+{
+    const std::vector<QuizPage> pages = quizPages();
+    EXPECT_EQ(pages.size(), ListeningQuizzes.size() + 3);
+    std::set<std::string> keys, former;
+    for (const QuizPage& page : pages) {
+        EXPECT_TRUE(keys.insert(page.key).second) << page.key;
+        EXPECT_TRUE(former.insert(page.formerKey).second) << page.formerKey;
+        const auto dot = page.key.find('.');
+        ASSERT_NE(dot, std::string::npos) << page.key;
+        const std::string lesson = page.key.substr(0, dot);
+        EXPECT_TRUE(lesson == "lesson1" || lesson == "lesson2") << page.key;
+        EXPECT_EQ(page.formerKey.rfind(lesson + ".", 0), 0u) << page.formerKey;
+        const std::string word = page.key.substr(dot + 1);
+        EXPECT_FALSE(word.empty());
+        EXPECT_TRUE(
+            std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+            << page.key << ": no control name";
+        EXPECT_FALSE(page.caption.empty()) << page.key;
+        EXPECT_NE(page.key, page.formerKey);
+    }
+    EXPECT_EQ(pages[1].key, "lesson1.lips");
+    EXPECT_EQ(pages[1].caption, "唇音");
+    EXPECT_EQ(pages[1].formerKey, "lesson1.TabSheet3");
 }

@@ -170,6 +170,26 @@ TEST_F(RecordFile, DayEndsAtFourInTheMorning)
     EXPECT_EQ(record->daysStudied(), 1) << "3:00 counts for the evening before";
 }
 
+TEST_F(RecordFile, TheDueCountsTakeWhatTheQueueShowsAroundFour)
+{
+    auto record = open();
+    // Missed at 3:55 and right at 3:56: the 10-minute step, due 4:06, in the
+    // next learning day yet within the learn-ahead time.
+    m_now = Monday10 + 17 * MsPerHour + 55 * MsPerMinute;
+    ask(*record, 1, "가");
+    answer(*record, 1, "거", false);
+    m_now += MsPerMinute;
+    record->rate(cardOf("가"), Rating::Good);
+    ASSERT_EQ(record->reviewQueue().front().memory.due, m_now + 10 * MsPerMinute);
+    for (std::int64_t at : { m_now, m_now + 3 * MsPerMinute, m_now + 11 * MsPerMinute }) {
+        m_now = at;
+        const DueCounts today = record->dueToday();
+        EXPECT_EQ(static_cast<std::size_t>(today.total()), record->reviewQueue().size());
+        EXPECT_EQ(today.learning, 1);
+        EXPECT_EQ(record->dueTomorrow().learning, 0) << "counted today, not again tomorrow";
+    }
+}
+
 TEST_F(RecordFile, NewCardsEnterUpToTheDailyLimit)
 {
     auto record = open();
@@ -392,7 +412,10 @@ std::vector<std::vector<std::string>> parseCsv(const std::string& text)
 
 TEST_F(RecordFile, ExportWritesOneQuotedRowPerAnswer)
 {
-    auto record = open();
+    Record::Options withPages = options();
+    withPages.quizPages = { { "lesson1.lips", "唇音", "lesson1.TabSheet3" } };
+    auto record = Record::open(file(), withPages).record;
+    ASSERT_TRUE(record);
     record->record(
         QuestionAsked { "quiz \"1\", page\n2", 1, { ItemKind::Word, "a,b" }, std::nullopt });
     m_now += 1234;
@@ -401,22 +424,42 @@ TEST_F(RecordFile, ExportWritesOneQuotedRowPerAnswer)
     m_now += 1000;
     record->record(AnswerJudged {
         std::nullopt, syllable("가"), false, true, AnswerContext::NoQuestion, std::nullopt });
+    // What a spreadsheet would run, and bytes that are no UTF-8 (a lead byte
+    // C3 before "(", a lone FF), from a file written by something else.
+    record->record(QuestionAsked { "lesson1.lips", 2, { ItemKind::Word, "=1+2" }, std::nullopt });
+    m_now += 1000;
+    record->record(AnswerJudged {
+        2, { ItemKind::Word, "a\xC3(b\xFF" }, false, true, AnswerContext::SameQuiz, std::nullopt });
+    for (const char* formula : { "+1", "-1", "@SUM(A1)", "\tx", "\rx" }) {
+        m_now += 1;
+        record->record(AnswerJudged { std::nullopt, { ItemKind::Word, formula }, false, false,
+            AnswerContext::NoQuestion, std::nullopt });
+    }
 
     const fs::path target = m_dir / "answers.csv";
     record->exportCsv(target);
     std::ifstream in(target, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto rows = parseCsv(text);
-    ASSERT_EQ(rows.size(), 3u) << text;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(text.substr(0, 3), "\xEF\xBB\xBF") << "a byte-order mark first";
+    const auto rows = parseCsv(text.substr(3));
+    ASSERT_EQ(rows.size(), 9u) << text;
     EXPECT_EQ(rows[0],
-        (std::vector<std::string> { "time", "quiz", "asked_kind", "asked", "chosen_kind", "chosen",
-            "correct", "answer_ms", "first_answer", "context" }));
+        (std::vector<std::string> { "time", "quiz", "quiz_page", "asked_kind", "asked",
+            "chosen_kind", "chosen", "correct", "answer_ms", "first_answer", "context" }));
     EXPECT_EQ(rows[1],
-        (std::vector<std::string> { "2026-03-02T10:00:01.234+09:00", "quiz \"1\", page\n2", "word",
-            "a,b", "word", "a,b", "1", "1234", "1", "same-quiz" }));
+        (std::vector<std::string> { "2026-03-02T10:00:01.234+09:00", "quiz \"1\", page\n2", "",
+            "word", "a,b", "word", "a,b", "1", "1234", "1", "same-quiz" }));
     EXPECT_EQ(rows[2],
-        (std::vector<std::string> { "2026-03-02T10:00:02.234+09:00", "", "", "", "syllable", "가",
-            "0", "", "1", "no-question" }));
+        (std::vector<std::string> { "2026-03-02T10:00:02.234+09:00", "", "", "", "", "syllable",
+            "가", "0", "", "1", "no-question" }));
+    EXPECT_EQ(rows[3],
+        (std::vector<std::string> { "2026-03-02T10:00:03.234+09:00", "lesson1.lips", "唇音", "word",
+            "'=1+2", "word", "a\uFFFD(b\uFFFD", "0", "1000", "1", "same-quiz" }));
+    std::vector<std::string> chosen;
+    for (std::size_t row = 4; row < rows.size(); ++row)
+        chosen.push_back(rows[row][6]);
+    EXPECT_EQ(chosen, (std::vector<std::string> { "'+1", "'-1", "'@SUM(A1)", "'\tx", "'\rx" }));
+    EXPECT_NE(text.find("\"'+1\""), std::string::npos) << "quoted as well";
     EXPECT_FALSE(fs::exists(target.string() + ".part"));
 
     EXPECT_THROW(record->exportCsv(m_dir / "missing" / "answers.csv"), RecordError);

@@ -91,9 +91,11 @@ const ChoiceGroup FinalGroupsHeard[] = {
 
 // Made before any code runs: TensePage, in another source, takes its rows
 // from ConsonantQuiz while the program starts.
-constinit const ListeningQuiz YVowelQuiz = { YVowelGroups };
-constinit const ListeningQuiz ConsonantQuiz = { ConsonantGroups };
-constinit const ListeningQuiz FinalQuiz = { FinalGroupsHeard };
+constinit const ListeningQuiz YVowelQuiz = { YVowelGroups, "lesson2.yvowels", "YVowelQuiz" };
+constinit const ListeningQuiz ConsonantQuiz = { ConsonantGroups, "lesson2.tense", "ConsonantQuiz" };
+constinit const ListeningQuiz FinalQuiz = { FinalGroupsHeard, "lesson2.finals", "FinalQuiz" };
+
+const std::array<const ListeningQuiz*, 3> Quizzes { &YVowelQuiz, &ConsonantQuiz, &FinalQuiz };
 
 int ListeningQuiz::questionCount() const
 {

@@ -31,6 +31,10 @@ struct ChoiceGroup
 struct ListeningQuiz
 {
     std::span<const ChoiceGroup> groups;
+    // What it asks, the quiz's key in the practice record: "lesson2.tense".
+    const char* key;
+    // What its controls' names start with: "ConsonantQuiz" (ConsonantQuizQuestion ...).
+    const char* controls;
 
     int questionCount() const;
     const ChoiceGroup& groupOf(int k) const;
@@ -48,5 +52,8 @@ extern const ListeningQuiz YVowelQuiz;
 extern const ListeningQuiz ConsonantQuiz;
 // パッチムの聞き分け: 감간강, 반밤방, 각갇갑, 물문, 삼산상.
 extern const ListeningQuiz FinalQuiz;
+
+// The three in the order of their pages.
+extern const std::array<const ListeningQuiz*, 3> Quizzes;
 
 } // namespace lesson::content::lesson2

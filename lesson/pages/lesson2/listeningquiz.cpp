@@ -41,16 +41,6 @@ constexpr int CompareWidth = 70;
 constexpr int RightScale = 3;
 constexpr int RightBoxSize = 16 * RightScale + 2 * RightScale;
 
-// Each quiz with the name its controls start with, in the order of its pages.
-struct NamedQuiz
-{
-    const char* name;
-    const content::lesson2::ListeningQuiz* quiz;
-};
-const std::array<NamedQuiz, 3> Quizzes = { { { "YVowelQuiz", &content::lesson2::YVowelQuiz },
-    { "ConsonantQuiz", &content::lesson2::ConsonantQuiz },
-    { "FinalQuiz", &content::lesson2::FinalQuiz } } };
-
 QString syllable(const Choice& choice)
 {
     return QString::fromUtf8(choice.item.hangul);
@@ -64,8 +54,8 @@ ListeningQuizPages::ListeningQuizPages(PageHost& host, const std::array<const ch
 {
     setObjectName(QStringLiteral("ListeningQuizPages"));
     for (std::size_t q = 0; q < m_quizzes.size(); ++q) {
-        m_quizzes[q].rows = Quizzes[q].quiz;
-        makeQuiz(host, m_quizzes[q], host.sheet(sheets[q]), Quizzes[q].name, int(q));
+        m_quizzes[q].rows = content::lesson2::Quizzes[q];
+        makeQuiz(host, m_quizzes[q], host.sheet(sheets[q]), m_quizzes[q].rows->controls, int(q));
     }
 }
 
@@ -74,7 +64,7 @@ void ListeningQuizPages::makeQuiz(
 {
     const std::string prefix = name;
     const content::lesson2::ListeningQuiz& rows = *quiz.rows;
-    quiz.questions = { "lesson2." + prefix, QuestionKind::Listening, {} };
+    quiz.questions = { rows.key, QuestionKind::Listening, {} };
     for (int k = 0; k < rows.questionCount(); ++k) {
         const Choice& answer = rows.answerOf(k);
         quiz.questions.questions.push_back({ answer.item.hangul, answer.item.recording });

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#include "lesson/content/quizpages.h"
+
+#include "lesson/content/lesson2/pages.h"
+#include "lesson/content/lesson2/quizzes.h"
+#include "lesson/content/lessonsheets.h"
+#include "lesson/content/quizzes.h"
+
+#include <string_view>
+
+namespace lesson::content {
+
+std::vector<QuizPage> quizPages()
+{
+    std::vector<QuizPage> pages;
+    for (const ListeningQuiz& quiz : ListeningQuizzes) {
+        std::string caption;
+        for (const Sheet& sheet : Lesson1Sheets)
+            if (std::string_view(sheet.name) == quiz.page)
+                caption = sheet.caption;
+        pages.push_back({ quiz.key, caption, std::string("lesson1.") + quiz.page });
+    }
+    for (std::size_t q = 0; q < lesson2::Quizzes.size(); ++q) {
+        const lesson2::ListeningQuiz& quiz = *lesson2::Quizzes[q];
+        pages.push_back({ quiz.key, lesson2::pageOf(lesson2::Family::Quiz, int(q)).caption,
+            std::string("lesson2.") + quiz.controls });
+    }
+    return pages;
+}
+
+} // namespace lesson::content
