@@ -6,7 +6,7 @@ namespace toolkit {
 
 // Gives screen readers the roles of the toolkit's own controls: a picture
 // control is a graphic, a paint box is static text (its accessible name is
-// the words drawn on it). Without this both read as unnamed "filler". Safe to
+// the words drawn on it; unnamed, it is a filler). Without this both read as unnamed "filler". Safe to
 // call any number of times; the controls call it when they are made.
 void registerAccessibleRoles();
 

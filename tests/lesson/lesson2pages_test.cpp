@@ -22,6 +22,7 @@
 #include "toolkit/paintbox.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -137,6 +138,64 @@ INSTANTIATE_TEST_SUITE_P(Pages, Lesson2Word,
             saidRows({ { { 4, 4 }, &SoundChanges[1].examples[0] },
                 { { 4, 28 }, &SoundChanges[1].examples[1] },
                 { { 4, 52 }, &SoundChanges[1].examples[2] } }) }),
+    pagestest::RowName {});
+
+// A word of a word board looks clickable as 第１課's word buttons do: under
+// the pointer its button shows an edge, and with the focus a focus frame. A
+// screen reader reads each word once, from its button: the board's drawing
+// under the buttons is a nameless filler, not a second reading of the list.
+struct BoardCase
+{
+    const char* name;
+    const char* sheet;
+    const char* box;
+};
+
+void PrintTo(const BoardCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Lesson2Board : public Lesson2Pages, public ::testing::WithParamInterface<BoardCase>
+{
+};
+
+TEST_P(Lesson2Board, WordsLookClickableAndAreReadOnce)
+{
+    const BoardCase& row = GetParam();
+    QWidget& sheet = show(row.sheet);
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    host.setAttribute(Qt::WA_KeyboardFocusChange);
+    toolkit::PaintBox& drawn = box(row.box);
+    if (auto* area = sheet.findChild<QScrollArea*>()) {
+        area->ensureWidgetVisible(&drawn);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(drawn.accessibleName().isEmpty());
+    QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(&drawn);
+    ASSERT_NE(reading, nullptr);
+    EXPECT_EQ(reading->role(), QAccessible::Client);
+
+    auto& button = control<QAbstractButton>((std::string(row.box) + "Item0").c_str());
+    EXPECT_FALSE(button.accessibleName().isEmpty());
+    QWidget* surface = button.parentWidget();
+    const auto shown = [&] { return surface->grab(button.geometry()).toImage(); };
+    QTest::mouseMove(surface, QPoint(surface->width() - 1, surface->height() - 1));
+    const QImage atRest = shown();
+    QTest::mouseMove(&button, button.rect().center());
+    ASSERT_TRUE(button.underMouse());
+    EXPECT_NE(shown(), atRest) << "no edge under the pointer";
+    QTest::mouseMove(surface, QPoint(surface->width() - 1, surface->height() - 1));
+    button.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(button.hasFocus());
+    EXPECT_NE(shown(), atRest) << "no focus frame";
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, Lesson2Board,
+    ::testing::Values(BoardCase { "WordList", "Words1", "WordList1Column1" },
+        BoardCase { "Finals", "Finals", "DoubleFinals" },
+        BoardCase { "SoundChanges", "Changes", "SoundChange0" }),
     pagestest::RowName {});
 
 TEST(Lesson2ItemBoard, DrawsTheSaidFormInBracketsAndMeasuresEveryCell)
@@ -568,11 +627,45 @@ INSTANTIATE_TEST_SUITE_P(Quizzes, Lesson2Quiz,
         QuizCase { "FinalPairMun", "Quiz3", "FinalQuiz", FinalQuiz, 10, 3, 1, 0 }),
     pagestest::RowName {});
 
-// A question drawn on another quiz page is the window's question here too:
-// the answer is judged against it, but none of the shown syllables is right,
-// so there is nothing to compare.
+// Before its own 出題, an answer is neither judged nor reported, even when
+// another page has asked: the verdict line says to press 出題 first, where a
+// keyboard and a screen-reader user meet it.
+TEST_P(Lesson2Quiz, AnswerBeforeItsQuestionIsNeitherJudgedNorReported)
+{
+    const QuizCase& row = GetParam();
+    const bool consonants = row.prefix == "ConsonantQuiz";
+    show(consonants ? "Quiz1" : "Quiz2");
+    nextPick = 1;
+    click(consonants ? "YVowelQuizQuestion" : "ConsonantQuizQuestion");
+    answers.lines.clear();
+    host.fake.played.clear();
+
+    show(row.sheet);
+    auto& answer = control<QAbstractButton>(named("Answer0"));
+    answer.setFocus();
+    QTest::keyClick(&answer, Qt::Key_Space);
+    EXPECT_EQ(verdict(), QStringLiteral("先に「出題」を押してください"));
+    EXPECT_TRUE(answers.lines.empty()) << answers.lines.front();
+    EXPECT_TRUE(host.fake.feedback.empty());
+    EXPECT_TRUE(host.fake.played.empty());
+    EXPECT_TRUE(comparisonHidden());
+    expectLaidOut(host.sheet(row.sheet));
+
+    // Once asked, the same button is judged.
+    nextPick = row.question;
+    click(named("Question"));
+    EXPECT_EQ(verdict(), QString());
+    click(named("Answer" + std::to_string(row.rightSlot)));
+    EXPECT_EQ(verdict(), QStringLiteral("正解！"));
+}
+
+// Once a page has asked, a question drawn later on another quiz page is the
+// window's question there too: the answer is judged against it, but none of
+// the shown syllables is right, so there is nothing to compare.
 TEST_F(Lesson2Pages, AnswerToAnotherPagesQuestionComparesNothing)
 {
+    show("Quiz1");
+    click("YVowelQuizQuestion");
     show("Quiz2");
     nextPick = 4; // 타
     click("ConsonantQuizQuestion");

@@ -164,14 +164,22 @@ INSTANTIATE_TEST_SUITE_P(Cards, StreetCardButtons,
         CardCase { "PickedLastCard", {}, 27, 27 }),
     RowName());
 
+// The first pick among the cards left is always taken here, so the deck
+// deals the cards in table order: each drawn whole and read as its word,
+// the pick chosen among fewer each time, until the deck is dealt anew.
 TEST_F(StreetCardsTest, EveryCardIsDrawnWholeAndReadAsItsWord)
 {
+    std::vector<std::int32_t> bounds;
     for (std::size_t k = 0; k < StreetCards.size(); ++k) {
-        pick(std::int32_t(k));
+        pick(0);
         EXPECT_TRUE(drawsLargeAndCentred(word(), StreetCards[k]));
         EXPECT_EQ(word().accessibleName(), QString::fromUtf8(StreetCards[k].hangul));
+        bounds.push_back(std::int32_t(StreetCards.size() - k));
     }
-    EXPECT_EQ(pickBounds, std::vector<std::int32_t>(StreetCards.size(), 28));
+    EXPECT_EQ(pickBounds, bounds);
+    pick(0);
+    EXPECT_TRUE(drawsLargeAndCentred(word(), StreetCards[0]));
+    EXPECT_EQ(pickBounds.back(), 28);
     EXPECT_TRUE(lesson2Log->empty()) << "出題 plays nothing";
 }
 

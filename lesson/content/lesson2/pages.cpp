@@ -61,7 +61,7 @@ const std::array<Page, 14> Pages = { {
       QuizSteps },
     { "発音の変化", Family::SoundChanges,
       "ハングルは，書いたとおりに発音しないことがあります。よく出会う変化を，書いた形と発音する形"
-      "（[ ]の中）で示します。", "スピーカをクリックすると発音が聞けます。" },
+      "（[ ]の中）で示します。", "単語をクリックすると発音が聞けます。" },
     { "練習２－１", Family::Words, "新しい母音を使った単語です。", WordSteps },
     { "練習２－２", Family::Words, "濃音を使った単語です。", WordSteps },
     { "練習２－３", Family::Words, "パッチムのある単語です。", WordSteps },

@@ -35,7 +35,6 @@ ItemBoard::ItemBoard(PageHost& host, QWidget& parent, const char* name, QRect ge
     : m_host(host)
     , m_box(makePaintBox(
           parent, { name, { geometry.x(), geometry.y(), geometry.width(), geometry.height() } }))
-    , m_shown(*m_box)
 {
     // The brackets are text cells, filled with the brush: silver, as the page.
     m_box->SetBrushColour(hangul::clSilver);
@@ -65,7 +64,6 @@ FlatButton* ItemBoard::add(
     button->setPalette(palette);
     button->setAccessibleName(spokenText(item));
     onClick(button, [this, &item] { play(item); });
-    m_shown.show(at, spokenText(item));
     m_buttons.push_back(button);
     return button;
 }

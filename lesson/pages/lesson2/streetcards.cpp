@@ -65,7 +65,7 @@ void StreetCardsPage::drawNewCard()
     m_card->clear(hangul::clSilver);
     m_meaning->clear();
     m_question->setText(QStringLiteral("次の問題"));
-    m_questions.ask(m_cards);
+    m_questions.askFromDeck(m_cards, m_deck);
     const Item& card = currentCard(m_questions);
     // Centred in the box, counted in the font's own pixels.
     hangul::ScaledSurface large(*m_card, Scale);

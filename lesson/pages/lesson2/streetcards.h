@@ -20,7 +20,8 @@ class PageHost;
 namespace lesson::pages::lesson2 {
 
 // 練習：街で読む: cards of the words a traveller reads first. 出題 draws a
-// card picked at random, twice the font's size, and makes it the window's
+// card from a shuffled deck (every card once before any comes again, never
+// one twice in a row), twice the font's size, and makes it the window's
 // current question; 意味 and the speaker act on whatever number that holds,
 // also one a quiz of the window left there. The drawing stays through page
 // switches and repaints. Enter presses 出題 while this page shows and no
@@ -40,6 +41,7 @@ private:
     QuestionState& m_questions;
     LessonSound& m_sound;
     QuestionSet m_cards;
+    Deck m_deck;
     QPushButton* m_question = nullptr;
     toolkit::PaintBox* m_card = nullptr;
     QLabel* m_meaning = nullptr;
