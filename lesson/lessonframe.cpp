@@ -96,6 +96,8 @@ void LessonFrame::createControls(std::span<const content::Sheet> sheets)
     PageControl1->setUsesScrollButtons(true);
     PageControl1->setElideMode(Qt::ElideNone);
     PageControl1->tabBar()->setExpanding(false);
+    PageControl1->tabBar()->setToolTip(QStringLiteral(
+        "Ctrl+PgDn で次のページ，Ctrl+PgUp で前のページ（Ctrl+Tab は次のウィンドウ）"));
     for (const content::Sheet& row : sheets) {
         auto* sheet = new QWidget;
         sheet->setObjectName(QString::fromLatin1(row.name));

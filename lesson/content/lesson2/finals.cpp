@@ -15,7 +15,7 @@ const std::array<FinalSound, 7> FinalSounds = {{
     {"ㄷ", '\xCB', "っ", "「やった」の「っ」。舌先を上の歯茎につけて止める",
         {"갇", "\x5F\xB0\xCB", "", "", "", "Sounds\\l2_gat.wav"}, "Images\\gad.bmp",
         {{{"곧", "\x5F\xB8\xCB", "すぐに", "", "", "Sounds\\l2_got.wav"}, {"걷다", "\x5F\xB4\xCB\x7D\xB0", "歩く", "걷따", "\x5F\xB4\xCB\x7E\xB0", "Sounds\\l2_geotda.wav"}}}},
-    {"ㄹ", '\xCC', "ル", "舌先を上あごにつけたまま止める。英語のＬに近い",
+    {"ㄹ", '\xCC', "ル", "舌先を上の歯茎の裏につけたままにする（息は舌の両脇から出る）。英語のＬに近い",
         {"갈", "\x5F\xB0\xCC", "", "", "", "Sounds\\l2_gal.wav"}, "Images\\gar.bmp",
         {{{"물", "\xA2\xBD\xCC", "水", "", "", "Sounds\\l2_mul.wav"}, {"말", "\xA2\xB0\xCC", "言葉・馬", "", "", "Sounds\\l2_mal.wav"}}}},
     {"ㅁ", '\xD4', "ん", "「さんま」の「ん」。唇を閉じる",
@@ -65,7 +65,7 @@ const std::array<Item, 4> DoubleFinalWords = {{
 }};
 
 const std::array<SoundChange, 7> SoundChanges = {{
-    {"連音化", "パッチムの後に母音で始まる音節（ㅇ）が来ると，パッチムは次の音節の初めに移って発音される", {{
+    {"連音化", "パッチムの後にㅇで始まる（母音で始まる）音節が来ると，パッチムは次の音節の初めに移って発音される", {{
         {"음악", "\xA7\xC2\xD4\xA7\xB0\xC5", "音楽", "으막", "\xA7\xC2\xA2\xB0\xC5", "Sounds\\l2_eumak.wav"},
         {"한국어", "\xAE\xB0\xC8\x5F\xBD\xC5\xA7\xB4", "韓国語", "한구거", "\xAE\xB0\xC8\x5F\xBD\x5F\xB4", "Sounds\\l2_hangukeo.wav"},
         {"일본어", "\xA7\xC4\xCC\xA3\xB8\xC8\xA7\xB4", "日本語", "일보너", "\xA7\xC4\xCC\xA3\xB8\x7B\xB4", "Sounds\\l2_ilboneo.wav"},

@@ -56,11 +56,11 @@ const LetterDemonstration DiphthongButtons[] = {
     {"ui", "唇を横に引いたまま，ㅡからㅣへ一息で移る。筆順はㅡ→ㅣ", {"의", "\xA7\xC3", "", "", "", "Sounds\\l2_ui.wav"}},
 };
 const LetterDemonstration TenseButtons[] = {
-    {"gg", "ㄱを二つ並べて濃音であることを示す。喉を詰め，息を出さずに「ッカ」。筆順はㄱ→ㄱ", {"까", "\x60\xB0", "", "", "", "Sounds\\l2_kka.wav"}},
-    {"dd", "ㄷを二つ並べて濃音であることを示す。喉を詰め，息を出さずに「ッタ」。筆順はㄷ→ㄷ", {"따", "\x7E\xB0", "", "", "", "Sounds\\l2_tta.wav"}},
-    {"bb", "ㅂを二つ並べて濃音であることを示す。喉を詰め，息を出さずに「ッパ」。筆順はㅂ→ㅂ", {"빠", "\xA4\xB0", "", "", "", "Sounds\\l2_ppa.wav"}},
-    {"ss", "ㅅを二つ並べて濃音であることを示す。喉を詰め，鋭く「ッサ」。筆順はㅅ→ㅅ", {"싸", "\xA6\xB0", "", "", "", "Sounds\\l2_ssa.wav"}},
-    {"jj", "ㅈを二つ並べて濃音であることを示す。喉を詰め，息を出さずに「ッチャ」。筆順はㅈ→ㅈ", {"짜", "\xA9\xB0", "", "", "", "Sounds\\l2_jja.wav"}},
+    {"gg", "ㄱを二つ並べて濃音を表す。喉を詰め，息を出さずに「ッカ」。筆順はㄱ→ㄱ", {"까", "\x60\xB0", "", "", "", "Sounds\\l2_kka.wav"}},
+    {"dd", "ㄷを二つ並べて濃音を表す。喉を詰め，息を出さずに「ッタ」。筆順はㄷ→ㄷ", {"따", "\x7E\xB0", "", "", "", "Sounds\\l2_tta.wav"}},
+    {"bb", "ㅂを二つ並べて濃音を表す。喉を詰め，息を出さずに「ッパ」。筆順はㅂ→ㅂ", {"빠", "\xA4\xB0", "", "", "", "Sounds\\l2_ppa.wav"}},
+    {"ss", "ㅅを二つ並べて濃音を表す。喉を詰め，鋭く「ッサ」。筆順はㅅ→ㅅ", {"싸", "\xA6\xB0", "", "", "", "Sounds\\l2_ssa.wav"}},
+    {"jj", "ㅈを二つ並べて濃音を表す。喉を詰め，息を出さずに「ッチャ」。筆順はㅈ→ㅈ", {"짜", "\xA9\xB0", "", "", "", "Sounds\\l2_jja.wav"}},
 };
 
 // The ways ㅢ is said.
@@ -77,7 +77,8 @@ const Item UiWords[] = {
 const LetterPage YVowelPage = { YVowelButtons, "", {}, {} };
 
 const LetterPage DiphthongPage = { DiphthongButtons,
-    "ㅢの読み方：語頭では[의]，子音の後では[이]，二音節目以降もよく[이]，助詞の「～の」は[에]",
+    "子音の付かない語頭は[의]（의사）。子音が付くと[이]（희망[히망]）。語頭以外は[의]，[이]も可"
+    "（회의[회의／회이]）。助詞「～の」は[의]，[에]も可",
     UiWords, {} };
 
 // The pitch cue: the plain syllable of each group starts low, the others high.
