@@ -30,13 +30,18 @@ struct RuleStep
 struct Pronunciation
 {
     std::string said; // the said form Seoul speakers use: 맛있어요 → 마시써요
-    std::vector<std::string> alsoAllowed; // other standard forms: 마딛써요
+    std::vector<std::string> alsoAllowed; // other standard forms: 마디써요
+    // The said form of another word spelled alike, where the lexicon knows one:
+    // 신고 is 申告 [신고] unless it is the verb 신다's 신고 [신꼬].
+    std::vector<std::string> homographs;
     std::vector<RuleStep> steps; // in the order they were applied
 };
 
 // The said form of text (UTF-8). Words are what spaces separate; anything that
 // is not a precomposed Hangul syllable (Latin, digits, kana, punctuation) is
-// kept as it is and ends a word. Throws NotHangul only for invalid UTF-8.
+// kept as it is and ends a word. Rules act within a word only, except that the
+// adnominal -(으)ㄹ and the bound noun after it are said as one word, as the
+// standard writes them: 할 것을 → 할꺼슬. Throws NotHangul only for invalid UTF-8.
 Pronunciation pronounce(std::string_view text);
 
 // pronounce(text).said.
