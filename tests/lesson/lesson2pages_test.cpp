@@ -3,6 +3,8 @@
 #include "focuschain.h"
 #include "lesson2pagestest.h"
 
+#include "hangul/jamounicode.h"
+
 #include "lesson/content/lesson2/chart.h"
 #include "lesson/content/lesson2/finals.h"
 #include "lesson/content/lesson2/pages.h"
@@ -18,6 +20,7 @@
 #include "platform/mediaerrors.h"
 #include "platform/random.h"
 #include "platform/tickclock.h"
+#include "pronounce/pronounce.h"
 #include "toolkit/errorbox.h"
 #include "toolkit/paintbox.h"
 
@@ -96,13 +99,25 @@ using lesson::content::lesson2::FinalSounds;
 using lesson::content::lesson2::SoundChanges;
 using lesson::content::lesson2::WordLists;
 
-// A column of a word list: its words one line apart, Sino-Korean ones in maroon.
+// A word as a page draws it: as written, then in brackets as the
+// pronunciation engine says it, where the two differ (학생[학쌩]).
+std::string writtenAndSaid(const Item& item)
+{
+    std::string coded = item.coded;
+    const std::string said = pronounce::saidForm(item.hangul);
+    if (said != item.hangul)
+        coded += "[" + hangul::encodeJamo(said) + "]";
+    return coded;
+}
+
+// A column of a word list: its words one line apart, each with its said form
+// where it differs, Sino-Korean ones in maroon.
 Expected wordColumn(std::size_t list, std::size_t first)
 {
     Expected expected;
     for (std::size_t w = first; w < first + 10; ++w) {
         const Item& item = WordLists[list].words[w];
-        expected.texts.push_back({ 4, 4 + int(w - first) * 24, item.coded,
+        expected.texts.push_back({ 4, 4 + int(w - first) * 24, writtenAndSaid(item),
             item.sinoKorean ? hangul::clMaroon : hangul::clBlack });
     }
     return expected;
@@ -202,7 +217,7 @@ TEST(Lesson2ItemBoard, DrawsTheSaidFormInBracketsAndMeasuresEveryCell)
 {
     const Item& gukmul = SoundChanges[1].examples[0];
     EXPECT_EQ(ItemBoard::drawnCode(gukmul, SaidForm::Bracketed),
-        std::string(gukmul.coded) + "[" + gukmul.saidCoded + "]");
+        std::string(gukmul.coded) + "[" + hangul::encodeJamo("궁물") + "]");
     EXPECT_EQ(ItemBoard::drawnCode(gukmul, SaidForm::Hidden), gukmul.coded);
     EXPECT_EQ(ItemBoard::drawnWidth(ItemBoard::drawnCode(gukmul, SaidForm::Bracketed)), 6 * 16);
     EXPECT_EQ(ItemBoard::spokenText(gukmul), QStringLiteral("국물 [궁물] スープ・汁"));

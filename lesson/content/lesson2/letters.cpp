@@ -46,6 +46,9 @@ const LetterDemonstration YVowelButtons[] = {
     {"yae", "ㅐの前に軽く「イ」を付ける。今はㅖと同じく「イェ」。筆順は縦→横→横→縦", {"얘", "\xA7\xB3", "", "", "", "Sounds\\l2_yae.wav"}},
     {"ye", "日本語の「イェ」でよい。筆順は横→横→縦→縦", {"예", "\xA7\xB7", "", "", "", "Sounds\\l2_ye.wav"}},
 };
+// 왜 and 외 override the engine's said forms (the standard's 왜, 외) with 웨:
+// the page teaches ㅙ ㅚ ㅞ as the one sound of today's Seoul speech and
+// records the three alike, from one said form.
 const LetterDemonstration DiphthongButtons[] = {
     {"wa", "ㅗからㅏへ一息で「ワ」と言う。筆順はㅗ→ㅏ", {"와", "\xA7\xB9", "", "", "", "Sounds\\l2_wa.wav"}},
     {"wae", "「ウェ」と言う。今はㅚ・ㅞと同じ音。筆順はㅗ→ㅐ", {"왜", "\xA7\xBA", "", "웨", "\xA7\xBF", "Sounds\\l2_wae.wav"}},
@@ -66,9 +69,9 @@ const LetterDemonstration TenseButtons[] = {
 // The ways ㅢ is said.
 const Item UiWords[] = {
     {"의사", "\xA7\xC3\xA5\xB0", "医者", "", "", "Sounds\\l2_uisa.wav"},
-    {"희망", "\xAE\xC3\xA2\xB0\xD9", "希望", "히망", "\xAE\xC4\xA2\xB0\xD9", "Sounds\\l2_huimang.wav"},
-    {"회의", "\xAE\xBB\xA7\xC3", "会議", "회이", "\xAE\xBB\xA7\xC4", "Sounds\\l2_hoeui.wav"},
-    {"우리의", "\xA7\xBD\xA1\xC4\xA7\xC3", "私たちの", "우리에", "\xA7\xBD\xA1\xC4\xA7\xB5", "Sounds\\l2_uriui.wav"},
+    {"희망", "\xAE\xC3\xA2\xB0\xD9", "希望", "", "", "Sounds\\l2_huimang.wav"},
+    {"회의", "\xAE\xBB\xA7\xC3", "会議", "", "", "Sounds\\l2_hoeui.wav"},
+    {"우리의", "\xA7\xBD\xA1\xC4\xA7\xC3", "私たちの", "", "", "Sounds\\l2_uriui.wav"},
 };
 // clang-format on
 

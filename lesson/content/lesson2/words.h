@@ -29,5 +29,6 @@ extern const std::array<Item, 28> StreetCards;
 // card drawn twice the font's size. Its page is the sheet the lesson's page
 // order gives, so the row names none.
 extern const CardsSheet StreetCardsPage;
+extern const Control StreetCardsSaid;
 
 } // namespace lesson::content::lesson2
