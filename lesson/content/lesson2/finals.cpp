@@ -6,13 +6,13 @@ namespace lesson::content::lesson2 {
 
 // clang-format off
 const std::array<FinalSound, 7> FinalSounds = {{
-    {"ㄱ", '\xC5', "っ", "「がっこう」の「っ」。舌の根元で息を止める",
+    {"ㄱ", '\xC5', "っ", "「がっこう」の「っ」。舌の根元で息を止め，離さずに終わる",
         {"각", "\x5F\xB0\xC5", "", "", "", "Sounds\\l2_gak.wav"}, "Images\\gag.bmp",
         {{{"책", "\xAA\xB1\xC5", "本", "", "", "Sounds\\l2_chaek.wav", true}, {"약", "\xA7\xB2\xC5", "薬", "", "", "Sounds\\l2_yak.wav", true}}}},
     {"ㄴ", '\xC8', "ん", "「あんない」の「ん」。舌先を上の歯茎につける",
         {"간", "\x5F\xB0\xC8", "", "", "", "Sounds\\l2_gan.wav"}, "Images\\gan.bmp",
         {{{"눈", "\x7B\xBD\xC8", "目・雪", "", "", "Sounds\\l2_nun.wav"}, {"산", "\xA5\xB0\xC8", "山", "", "", "Sounds\\l2_san.wav", true}}}},
-    {"ㄷ", '\xCB', "っ", "「やった」の「っ」。舌先を上の歯茎につけて止める",
+    {"ㄷ", '\xCB', "っ", "「やった」の「っ」。舌先を上の歯茎につけて止め，離さずに終わる",
         {"갇", "\x5F\xB0\xCB", "", "", "", "Sounds\\l2_gat.wav"}, "Images\\gad.bmp",
         {{{"곧", "\x5F\xB8\xCB", "すぐに", "", "", "Sounds\\l2_got.wav"}, {"걷다", "\x5F\xB4\xCB\x7D\xB0", "歩く", "", "", "Sounds\\l2_geotda.wav"}}}},
     {"ㄹ", '\xCC', "ル", "舌先を上の歯茎の裏につけたままにする（息は舌の両脇から出る）。英語のＬに近い",
@@ -21,7 +21,7 @@ const std::array<FinalSound, 7> FinalSounds = {{
     {"ㅁ", '\xD4', "ん", "「さんま」の「ん」。唇を閉じる",
         {"감", "\x5F\xB0\xD4", "", "", "", "Sounds\\l2_gam.wav"}, "Images\\gam.bmp",
         {{{"밤", "\xA3\xB0\xD4", "夜・栗", "", "", "Sounds\\l2_bam.wav"}, {"김", "\x5F\xC4\xD4", "のり", "", "", "Sounds\\l2_gim.wav"}}}},
-    {"ㅂ", '\xD5', "っ", "「いっぱい」の「っ」。唇を閉じて止める",
+    {"ㅂ", '\xD5', "っ", "「いっぱい」の「っ」。唇を閉じて止め，開かずに終わる",
         {"갑", "\x5F\xB0\xD5", "", "", "", "Sounds\\l2_gap.wav"}, "Images\\gab.bmp",
         {{{"밥", "\xA3\xB0\xD5", "ご飯", "", "", "Sounds\\l2_bap.wav"}, {"집", "\xA8\xC4\xD5", "家", "", "", "Sounds\\l2_jip.wav"}}}},
     {"ㅇ", '\xD9', "ん", "「りんご」の「ん」。舌の根元を上あごの奥につけ，口は開けたまま",
@@ -55,7 +55,9 @@ const std::array<FinalGroup, 3> FinalGroups = {{
 }};
 
 const char* const DoubleFinalsExplanation
-    = "二文字のパッチムは，どちらか一文字だけを発音する。どちらを読むかは語によって決まっている";
+    = "二文字のパッチムは，子音の前と語末では一文字だけを発音する。ㄳ ㄵ ㄼ ㄽ ㄾ ㅄはおもに左の"
+      "文字を，ㄺ ㄻ ㄿはおもに右の文字を読む。母音が続くと両方を発音する（값이[갑씨]，"
+      "없어요[업써요]）";
 
 const std::array<Item, 4> DoubleFinalWords = {{
     {"값", "\x5F\xB0\xD6", "値段", "", "", "Sounds\\l2_gaps.wav"},

@@ -84,8 +84,9 @@ const LetterPage DiphthongPage = { DiphthongButtons,
     "（회의[회의／회이]）。助詞「～の」は[의]，[에]も可",
     UiWords, {} };
 
-// The pitch cue: the plain syllable of each group starts low, the others high.
-const LetterPage TensePage
-    = { TenseButtons, "聞き比べ：平音は低く，激音と濃音は高く始まる", {}, ConsonantQuiz.groups };
+// The pitch cue: 가 다 바 자 start low, the aspirated and tense ones high, and
+// so do 사 and 싸.
+const LetterPage TensePage = { TenseButtons,
+    "聞き比べ：ㄱ ㄷ ㅂ ㅈは低く，激音と濃音，ㅅは高く始まる", {}, ConsonantQuiz.groups };
 
 } // namespace lesson::content::lesson2
