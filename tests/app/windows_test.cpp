@@ -3,6 +3,7 @@
 #include "startupfixture.h"
 
 #include "app/aboutbox.h"
+#include "app/displayscale.h"
 #include "app/helpwindow.h"
 #include "app/mainwindow.h"
 #include "fontview/fonts.h"
@@ -21,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
@@ -368,6 +370,51 @@ TEST_F(Windows, AboutBoxContent)
 // A display scale chosen in the menu is kept for the next start, and a new
 // start is offered at once: "later" leaves the program running, "start again
 // now" ends it for its new start.
+// A scale is offered only where the main window, and the lesson windows in
+// it, fit the screen at it, frame included; the others are greyed, saying
+// why. The test's screen is the offscreen platform's 800 x 600 at 100%.
+TEST_F(Windows, OnlyScalesThatFitTheScreenAreOffered)
+{
+    const QSize screen = Main->screen()->availableGeometry().size();
+    ASSERT_LT(screen.width(), 2 * 559) << "a screen too large to grey 200%";
+    emit Main->displayScaleMenu->aboutToShow();
+    const auto choice
+        = [](const char* name) { return Main->findChild<QAction*>(QLatin1String(name)); };
+    EXPECT_TRUE(choice("displayScale100")->isEnabled());
+    EXPECT_EQ(choice("displayScale100")->text(), QStringLiteral("100%(&1)"));
+    for (const char* name : { "displayScale200", "displayScale300" }) {
+        EXPECT_FALSE(choice(name)->isEnabled()) << name;
+        EXPECT_TRUE(choice(name)->text().endsWith(QStringLiteral("（この画面には大きすぎます）")))
+            << name;
+        EXPECT_FALSE(choice(name)->statusTip().isEmpty()) << name;
+    }
+}
+
+// The rule on its own: a 559 x 414 window with a small frame, on the screens
+// a learner meets, at a desktop scale of 1 and of 2.
+TEST(DisplayScale, FitsWhereTheWindowAndItsFrameFit)
+{
+    const QSize main(559, 414);
+    const QSize frame(2, 24);
+    const struct
+    {
+        QSize area;
+        double desktop;
+        int percent;
+        bool fits;
+    } cases[] = {
+        { { 1280, 1024 }, 1, 100, true }, { { 1280, 1024 }, 1, 200, true },
+        { { 1280, 1024 }, 1, 300, false }, { { 1280, 800 }, 1, 200, false },
+        { { 1920, 1080 }, 1, 200, true }, { { 3840, 2160 }, 2, 200, true },
+        { { 3840, 2160 }, 2, 300, false },
+        { { 1118, 828 }, 1, 200, false }, // exactly the window, no room for its frame
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(app::fitsAtScale(main, frame, c.area, c.desktop, c.percent), c.fits)
+            << c.area.width() << "x" << c.area.height() << " at " << c.desktop << ", " << c.percent
+            << "%";
+}
+
 TEST_F(Windows, DisplayScaleChoiceIsKeptAndOffersANewStart)
 {
     QTemporaryDir config;
