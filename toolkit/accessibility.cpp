@@ -11,9 +11,9 @@ namespace toolkit {
 namespace {
 
 // A paint box reads as the words drawn on it; one that is only the drawing
-// under buttons which read for themselves has no name and is a client area
-// (a filler on AT-SPI), which
-// a screen reader passes over instead of reading the words a second time.
+// under buttons which read for themselves has no name and is a client area (a
+// filler on AT-SPI), which a screen reader passes over instead of reading the
+// words a second time.
 class PaintBoxAccessible : public QAccessibleWidget
 {
 public:
