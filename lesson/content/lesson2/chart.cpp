@@ -108,21 +108,17 @@ const Item YVowel_q[] = {
     {"요", "\xA7\xBC", "", "", "", "Sounds\\l2_yo.wav"},
     {"유", "\xA7\xC1", "", "", "", "Sounds\\l2_yu.wav"},
 };
-// Said forms that override the engine: after ㅈ and ㅊ a y-glide is not heard
-// (the affricate is already palatal), so 쟈 죠 쥬 챠 쵸 츄 sound as 자 조 주 차 초
-// 추, as the page teaches; the engine keeps the glide, since the standard rules
-// name only 져 쪄 쳐 (said 저 쩌 처, which the engine gives itself).
 const Item YVowel_j[] = {
-    {"쟈", "\xA8\xB2", "", "자", "\xA8\xB0", "Sounds\\l2_jya.wav"},
+    {"쟈", "\xA8\xB2", "", "", "", "Sounds\\l2_jya.wav"},
     {"져", "\xA8\xB6", "", "", "", "Sounds\\l2_jyeo.wav"},
-    {"죠", "\xA8\xBC", "", "조", "\xA8\xB8", "Sounds\\l2_jyo.wav"},
-    {"쥬", "\xA8\xC1", "", "주", "\xA8\xBD", "Sounds\\l2_jyu.wav"},
+    {"죠", "\xA8\xBC", "", "", "", "Sounds\\l2_jyo.wav"},
+    {"쥬", "\xA8\xC1", "", "", "", "Sounds\\l2_jyu.wav"},
 };
 const Item YVowel_c[] = {
-    {"챠", "\xAA\xB2", "", "차", "\xAA\xB0", "Sounds\\l2_chya.wav"},
+    {"챠", "\xAA\xB2", "", "", "", "Sounds\\l2_chya.wav"},
     {"쳐", "\xAA\xB6", "", "", "", "Sounds\\l2_chyeo.wav"},
-    {"쵸", "\xAA\xBC", "", "초", "\xAA\xB8", "Sounds\\l2_chyo.wav"},
-    {"츄", "\xAA\xC1", "", "추", "\xAA\xBD", "Sounds\\l2_chyu.wav"},
+    {"쵸", "\xAA\xBC", "", "", "", "Sounds\\l2_chyo.wav"},
+    {"츄", "\xAA\xC1", "", "", "", "Sounds\\l2_chyu.wav"},
 };
 const Item YVowel_k[] = {
     {"캬", "\xAB\xB2", "", "", "", "Sounds\\l2_kya.wav"},
