@@ -712,6 +712,11 @@ def learner_walk():
     shot("start")
     log("every page")
     tabs = [node for node, _ in walk(find("page tab list")) if node.getRoleName() == "page tab"]
+    arrows = [n.name for n, _ in walk(find("frame", "第１課"))
+              if n.getRoleName() == "push button" and ("Scroll" in n.name or "スクロール" in n.name)]
+    log("  the tab row's arrows as a screen reader names them: %r" % arrows)
+    if not arrows or any("Scroll" in name for name in arrows):
+        fail("the tab row's arrows are not named in Japanese")
     for number, tab in enumerate([t.name for t in tabs]):
         open_page(tab)
         shot("page-%02d" % (number + 1))
