@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include <QSize>
+
 namespace app {
 
 // The display scales the learner can choose, in percent.
@@ -24,6 +26,18 @@ bool displayScaleSetByEnvironment();
 // when the environment sets the scale. Returns true when it set
 // QT_SCALE_FACTOR, which forgetDisplayScaleEnvironment() then takes back.
 bool applyDisplayScale();
+
+// The scale this run was started at, in percent: the saved one that
+// applyDisplayScale() applied, or the environment's QT_SCALE_FACTOR; 100
+// before applyDisplayScale() ran or when neither applies.
+int appliedDisplayScale();
+
+// Whether a window fits a screen at a scale: design is its size at 100% in
+// logical pixels, frame what the window system adds around it and area the
+// screen's available area, both in device pixels; desktopRatio is the device
+// pixels per logical pixel the desktop gives at 100% (1 on a 96 dpi screen).
+//   559 x 414 with a 2 x 20 frame on 1280 x 1024 at 1: 200% fits, 300% does not
+bool fitsAtScale(QSize design, QSize frame, QSize area, double desktopRatio, int percent);
 
 // Called once the QApplication exists: removes the QT_SCALE_FACTOR that
 // applyDisplayScale() set, so that programs started from this one (a restart,

@@ -11,7 +11,7 @@ namespace app {
 
 QStringList THelp::memoLines()
 {
-    // The lines of section ６ (terms, reports, disclaimer, date, signature)
+    // The lines of section ８ (terms, reports, disclaimer, date, signature)
     // are free text.
     // "Index" and "index" in lines 19 and 21 stand as stored although the
     // menu reads "Menu".
@@ -34,6 +34,8 @@ QStringList THelp::memoLines()
         QStringLiteral("します．"),
         QStringLiteral("　他のページに移動するには，画面上部のタブをクリックしてください．隠れ"),
         QStringLiteral("ているタブは，右端の矢印をクリックすると現れます．"),
+        QStringLiteral("　キーボードでは，Ctrl+PgDn で次のページへ，Ctrl+PgUp で前のページ"),
+        QStringLiteral("へ移れます．Ctrl+Tab は次のウィンドウへ移ります．"),
         QStringLiteral("　他の課に移動するには，Indexメニューをクリックするか，ポップアップ・メ"),
         QStringLiteral("ニューをクリックしてください．"),
         QStringLiteral("　終了するには，indexメニューまたはポップアップメニューで終了を選択し"),
@@ -49,7 +51,8 @@ QStringList THelp::memoLines()
         QStringLiteral("韓国語のどんな単語もハングルで読めるようになります．聞き分けの問題"),
         QStringLiteral("で間違えると正しい音節が示され，選んだ音と正しい音を聞き比べられま"),
         QStringLiteral("す．最後のページ「練習：街で読む」では，看板や駅，メニューで見かけ"),
-        QStringLiteral("る言葉をカードで読み，意味と発音を確かめられます．"),
+        QStringLiteral("る言葉とよく使うあいさつをカードで読み，意味と発音を確かめられま"),
+        QStringLiteral("す．"),
         QString(),
         QStringLiteral("３．フォントについて"),
         QStringLiteral("　ハングルフォントを自作する方法についてReadMe.htmに書いておきまし"),
@@ -74,7 +77,18 @@ QStringList THelp::memoLines()
         QStringLiteral("書き始めに印を付けて書き方を見せます．書き終えると発音が流れます．"),
         QStringLiteral("「書き順を見る」では，一画ずつの書き順を好きな速さで確かめられます．"),
         QString(),
-        QStringLiteral("６．配布条件・免責事項などについて"),
+        QStringLiteral("６．名前をハングルで"),
+        QStringLiteral("　メニューの「名前をハングルで」では，自分の名前をかなで入力すると，"),
+        QStringLiteral("韓国で使われる公式の書き方がハングルで示され，よく見る別の書き方"),
+        QStringLiteral("と，かな一文字ずつの説明も並びます．「公式の書き方を発音」で，韓国"),
+        QStringLiteral("語での読み方を聞けます．"),
+        QString(),
+        QStringLiteral("７．表示の大きさ"),
+        QStringLiteral("　メニューの「表示の大きさ」で，文字や絵を 100%，200%，300% の大き"),
+        QStringLiteral("さで表示できます．画面に収まらない大きさは選べず，灰色で理由が示さ"),
+        QStringLiteral("れます．選んだ大きさは，起動し直すと使われます．"),
+        QString(),
+        QStringLiteral("８．配布条件・免責事項などについて"),
         QStringLiteral("　このソフトはフリーソフトウェアです．GNU 一般公衆利用許諾書"),
         QStringLiteral("（GPL）第３版またはそれ以降の版の条件で，自由に複製・配布・改変"),
         QStringLiteral("することができます．詳しくは同梱の LICENSE をご覧下さい．"),

@@ -39,6 +39,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+
+#include <cstring>
 
 namespace app {
 namespace {
@@ -110,6 +113,10 @@ TMain::TMain(QWidget* parent)
         connect(choice, &QAction::triggered, this,
             toolkit::guarded([this, percent] { displayScaleChosen(percent); }));
     }
+    // Measured when the menu opens: the window may have moved to another screen.
+    connect(displayScaleMenu, &QMenu::aboutToShow, this, [this] { offerFittingScales(); });
+    MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     N2 = Menu1->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
     Exit1 = addItem(Menu1, QStringLiteral("Exit1"), QStringLiteral("終了"), 'X');
@@ -313,6 +320,31 @@ void TMain::openLessonPage(int lesson, const QString& sheet)
     if (auto* page = frame->PageControl1->findChild<QWidget*>(sheet))
         frame->PageControl1->setCurrentWidget(page);
     toolkit::showMdiChild(frame);
+}
+
+void TMain::offerFittingScales()
+{
+    const QScreen* shown = screen();
+    if (!shown)
+        return;
+    const double ratio = shown->devicePixelRatio();
+    const QSize area = shown->availableGeometry().size() * ratio;
+    const QSize frame = (frameGeometry().size() - size()) * ratio;
+    const double desktopRatio = ratio * 100 / appliedDisplayScale();
+    for (QAction* choice : displayScaleChoices->actions()) {
+        const int percent = choice->objectName().mid(int(std::strlen("displayScale"))).toInt();
+        // The lesson windows stand maximised in the main window's client area,
+        // which at its design size holds them whole: where it fits, they do.
+        const bool fits = fitsAtScale(DesignBounds.size(), frame, area, desktopRatio, percent);
+        const QString caption
+            = withAccessKey(QStringLiteral("%1%").arg(percent), char('0' + percent / 100));
+        choice->setEnabled(fits);
+        choice->setText(fits ? caption : caption + QStringLiteral("（この画面には大きすぎます）"));
+        choice->setStatusTip(fits
+                ? QString()
+                : QStringLiteral("%1% では，メインの画面と課の画面がこの画面に収まりません")
+                      .arg(percent));
+    }
 }
 
 void TMain::displayScaleChosen(int percent)

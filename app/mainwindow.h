@@ -125,6 +125,10 @@ public slots:
     // A display scale chosen: kept for the next start, with an offer to
     // start again now.
     void displayScaleChosen(int percent);
+    // Offers only the scales at which the main window, and so the lesson
+    // windows in it, fit the screen it is on; the others are greyed, their
+    // caption saying why. Run whenever 表示の大きさ opens.
+    void offerFittingScales();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

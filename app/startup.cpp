@@ -18,8 +18,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
 #include <QProcess>
+#include <QTranslator>
 
 #include <utility>
 
@@ -36,6 +39,22 @@ StartupObserver& observer()
 {
     static StartupObserver instance;
     return instance;
+}
+
+// Qt's own words (the standard buttons, the file dialog, the tab bar's scroll
+// arrows as a screen reader names them) in Japanese, whatever the desktop's
+// language: the program speaks Japanese only. Installed once, for good.
+void installQtTranslations()
+{
+    static QTranslator* const translator = [] {
+        auto* qt = new QTranslator(QCoreApplication::instance());
+        if (!qt->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            return static_cast<QTranslator*>(nullptr);
+        QCoreApplication::installTranslator(qt);
+        return qt;
+    }();
+    (void)translator;
 }
 
 } // namespace
@@ -58,6 +77,9 @@ void InitApplication()
     // The program ends when the main window closes (TMain::closeEvent), not
     // when some last window happens to close.
     QApplication::setQuitOnLastWindowClosed(false);
+    installQtTranslations();
+    // A desktop's native file dialog ignores Qt's translations.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     toolkit::installFontSubstitutions();
     QApplication::setFont(toolkit::formFont());
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(makeTitlePicture())));

@@ -38,7 +38,8 @@ StartupObserver setStartupObserver(StartupObserver observer);
 void startupStep(const char* step);
 
 // The application set-up before any window: the application title
-// "Tolvane112", the substitution of "ＭＳ Ｐゴシック" and the fitting of every
+// "Tolvane112", Qt's Japanese translations (qtbase_ja.qm) with Qt's own
+// file dialog, which follows them, the substitution of "ＭＳ Ｐゴシック" and the fitting of every
 // top-level window into the screen. Needs the QApplication object.
 void InitApplication();
 

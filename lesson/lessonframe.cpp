@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QMdiArea>
 #include <QMenu>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWindowStateChangeEvent>
@@ -29,6 +30,9 @@
 namespace lesson {
 
 namespace {
+
+// The page control (529 x 321) and the player's panel under it.
+constexpr QSize ClientSize { 529, 353 };
 
 // Questions play through this window's replay player; verdicts beside it.
 class PlayerSound : public LessonSound
@@ -88,7 +92,19 @@ void LessonFrame::createControls(std::span<const content::Sheet> sheets)
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
     font.setPixelSize(12);
     client->setFont(font);
-    setWidget(client);
+    // Where the window is smaller than its design (a large scale on a small
+    // screen), the page scrolls instead of being cut off.
+    client->setMinimumSize(ClientSize);
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(QStringLiteral("ClientScroll"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    // Not a stop of its own: the tab row keeps the focus the window opens with,
+    // and Tab still walks the page; a focused control is scrolled into view.
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setPalette(palette);
+    scroller->setWidget(client);
+    setWidget(scroller);
 
     PageControl1 = new QTabWidget(client);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -96,6 +112,8 @@ void LessonFrame::createControls(std::span<const content::Sheet> sheets)
     PageControl1->setUsesScrollButtons(true);
     PageControl1->setElideMode(Qt::ElideNone);
     PageControl1->tabBar()->setExpanding(false);
+    PageControl1->tabBar()->setToolTip(QStringLiteral(
+        "Ctrl+PgDn で次のページ，Ctrl+PgUp で前のページ（Ctrl+Tab は次のウィンドウ）"));
     for (const content::Sheet& row : sheets) {
         auto* sheet = new QWidget;
         sheet->setObjectName(QString::fromLatin1(row.name));

@@ -29,7 +29,31 @@ int QuestionState::ask(const QuestionSet& set)
 {
     if (set.questions.empty())
         throw std::logic_error("question set " + set.key + " is empty");
-    m_current = m_pick(static_cast<std::int32_t>(set.questions.size()));
+    return askNumber(set, m_pick(static_cast<std::int32_t>(set.questions.size())));
+}
+
+int QuestionState::askFromDeck(const QuestionSet& set, Deck& deck)
+{
+    if (set.questions.empty())
+        throw std::logic_error("question set " + set.key + " is empty");
+    if (deck.left.empty()) {
+        for (int k = 0; k < int(set.questions.size()); ++k)
+            deck.left.push_back(k);
+    }
+    const auto size = static_cast<std::int32_t>(deck.left.size());
+    std::int32_t r = m_pick(size);
+    // Only the first draw of a new pass can meet the last one of the pass before.
+    if (deck.left[std::size_t(r)] == deck.last && size > 1)
+        r = (r + 1) % size;
+    const int k = deck.left[std::size_t(r)];
+    deck.left.erase(deck.left.begin() + r);
+    deck.last = k;
+    return askNumber(set, k);
+}
+
+int QuestionState::askNumber(const QuestionSet& set, std::int32_t k)
+{
+    m_current = k;
     ++m_serial;
     m_askedBy = set.key;
     m_answered = false;

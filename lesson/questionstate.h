@@ -109,6 +109,14 @@ struct QuestionSet
     std::vector<Question> questions;
 };
 
+// What is left of a shuffled pass through a set: the question numbers not
+// yet drawn, and the one drawn last. Empty until the first draw.
+struct Deck
+{
+    std::vector<int> left;
+    int last = -1;
+};
+
 struct Verdict
 {
     bool right;
@@ -136,6 +144,11 @@ public:
     // cannot be opened; the question stays drawn.
     int ask(const QuestionSet& set);
 
+    // As ask, but drawn from deck: no question comes again until every one
+    // of the set has been drawn, and none twice in a row, also where one
+    // pass ends and the next begins. The pick chooses among those left.
+    int askFromDeck(const QuestionSet& set, Deck& deck);
+
     // Judges answer k of the set against the current question, reports the
     // judgement and starts its feedback sound.
     Verdict judge(const QuestionSet& set, int k);
@@ -152,6 +165,8 @@ public:
     void removeObserver(LessonObserver* observer);
 
 private:
+    int askNumber(const QuestionSet& set, std::int32_t k);
+
     LessonSound& m_sound;
     Pick m_pick;
     std::vector<LessonObserver*> m_observers;

@@ -10,10 +10,26 @@
 namespace toolkit {
 namespace {
 
+// A paint box reads as the words drawn on it; one that is only the drawing
+// under buttons which read for themselves has no name and is a client area (a
+// filler on AT-SPI), which a screen reader passes over instead of reading the
+// words a second time.
+class PaintBoxAccessible : public QAccessibleWidget
+{
+public:
+    explicit PaintBoxAccessible(PaintBox* box)
+        : QAccessibleWidget(box, QAccessible::StaticText)
+    { }
+    QAccessible::Role role() const override
+    {
+        return widget()->accessibleName().isEmpty() ? QAccessible::Client : QAccessible::StaticText;
+    }
+};
+
 QAccessibleInterface* roleFactory(const QString&, QObject* object)
 {
     if (auto* box = qobject_cast<PaintBox*>(object))
-        return new QAccessibleWidget(box, QAccessible::StaticText);
+        return new PaintBoxAccessible(box);
     if (auto* picture = qobject_cast<Picture*>(object))
         return new QAccessibleWidget(picture, QAccessible::Graphic);
     return nullptr;

@@ -10,11 +10,13 @@
 set -euo pipefail
 
 # libqt6opengl6-dev: Qt Charts' CMake package looks for Qt's OpenGL one, which
-# qt6-charts-dev does not bring in.
+# qt6-charts-dev does not bring in. qt6-translations-l10n: Qt's own words
+# (dialogs, standard buttons) in Japanese, loaded at start-up.
 packages=(
     cmake g++ make pkg-config clang-format
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev
+    qt6-translations-l10n
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
     fonts-ipafont-gothic fonts-nanum
     espeak-ng sox

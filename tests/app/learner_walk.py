@@ -335,6 +335,21 @@ def review():
 LESSON2_QUIZ_PAGES = ["母音の聞き分け２", "平音・激音・濃音の聞き分け", "パッチムの聞き分け"]
 
 
+def find_verdicts(window):
+    return [n for n, _ in walk(window) if n.getRoleName() == "label"
+            and n.name.startswith(("正解！", "間違い！")) and showing(n)]
+
+
+def check_read_once(frame, word):
+    """A word of a word page reads once, from its button: nothing else on
+    the page, such as the drawing under the buttons, carries its name."""
+    named = [(n.getRoleName(), n.name) for n, _ in walk(frame)
+             if n.name and word in n.name and showing(n)]
+    log("  %s as a screen reader meets it: %r" % (word, named))
+    if len(named) != 1 or named[0][0] != "push button":
+        fail("%s is not read once, from its button" % word)
+
+
 def walk_lesson2_quizzes(window):
     """On each quiz page of 第２課: 出題, then a wrong answer on purpose (the
     question read from the record on disk), the verdict naming the right
@@ -348,6 +363,17 @@ def walk_lesson2_quizzes(window):
         log("第２課: %s" % caption)
         find("page tab", caption, within=window).queryAction().doAction(0)
         time.sleep(0.6)
+        if number == 0:
+            # An answer before this page's own 出題 is neither judged nor kept.
+            before = last_question()
+            press([n for n, _ in walk(window) if n.getRoleName() == "push button"
+                   and n.name.endswith("これかな？") and showing(n)][0])
+            status = find("label", "先に「出題」を押してください", within=window, timeout=5)
+            log("  an answer before 出題: %s" % status.name)
+            if find_verdicts(window):
+                fail("an answer before 出題 was judged")
+            if last_question() != before:
+                fail("an answer before 出題 changed the record")
         press(find("push button", "出題", within=window))
         time.sleep(1.0)
         syllable = last_question()
@@ -538,8 +564,14 @@ def walk_lesson2(frame):
     log("第２課: a word, 우유")
     open_lesson2_page(frame, "練習２－１")
     play_and_hear(frame, "우유 牛乳", "the word 우유")
+    check_read_once(frame, "우유")
     time.sleep(1.0)
     shot("lesson2-word")
+
+    log("第２課: a word said otherwise than written, 학생")
+    open_lesson2_page(frame, "練習２－３")
+    check_read_once(frame, "학생")
+    find("push button", "학생 [학쌩] 学生", within=frame, timeout=5)
 
     log("第２課: a chart row, ㄲ")
     open_lesson2_page(frame, "反切表（濃音）")
@@ -732,6 +764,11 @@ def learner_walk():
     shot("start")
     log("every page")
     tabs = [node for node, _ in walk(find("page tab list")) if node.getRoleName() == "page tab"]
+    arrows = [n.name for n, _ in walk(find("frame", "第１課"))
+              if n.getRoleName() == "push button" and ("Scroll" in n.name or "スクロール" in n.name)]
+    log("  the tab row's arrows as a screen reader names them: %r" % arrows)
+    if not arrows or any("Scroll" in name for name in arrows):
+        fail("the tab row's arrows are not named in Japanese")
     for number, tab in enumerate([t.name for t in tabs]):
         open_page(tab)
         shot("page-%02d" % (number + 1))

@@ -9,12 +9,17 @@
 #include "fontview/fonts.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -49,6 +54,38 @@ TEST_F(StartupFixture, WindowsAreCreatedWithTheirStates)
     EXPECT_GE(VerbCount, 20);
     EXPECT_FALSE(NounTextA[44].empty());
     EXPECT_EQ(hangul::CompoundToLv[1], 1);
+}
+
+// Qt's own words are Japanese from the first window on: the standard buttons
+// of boxes, the file dialog (Qt's own, which follows the translations, where
+// a desktop's native one would not), and the names a screen reader hears for
+// the tab bar's scroll arrows.
+TEST_F(StartupFixture, QtsOwnWordsAreJapanese)
+{
+    CreateWindows();
+    QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("キャンセル"));
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Save)->text(), QStringLiteral("保存"));
+
+    EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
+    QFileDialog dialog(Main, QString(), QString(), QStringLiteral("CSV (*.csv)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList labels;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains(QStringLiteral("ファイル名(&N):")))
+        << labels.join(u'|').toStdString();
+    for (const QString& english : { QStringLiteral("Look in:"), QStringLiteral("File &name:") })
+        EXPECT_FALSE(labels.contains(english)) << english.toStdString();
+
+    QStringList arrows;
+    for (const QToolButton* arrow : Lesson1->PageControl1->tabBar()->findChildren<QToolButton*>())
+        arrows << arrow->accessibleName();
+    ASSERT_EQ(arrows.size(), 2);
+    for (const QString& name : arrows) {
+        EXPECT_FALSE(name.isEmpty());
+        EXPECT_FALSE(name.startsWith(QStringLiteral("Scroll"))) << name.toStdString();
+    }
 }
 
 TEST_F(StartupFixture, TitleWindowStaysThroughStartUpAndGoesWhenTheLoopRuns)

@@ -2,20 +2,24 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Hanmire developers
 #
-# End-to-end, on a 1280 x 800 X screen (run under xvfb-run with -noreset, so
+# End-to-end, on a 1280 x 1024 X screen (run under xvfb-run with -noreset, so
 # that the desktop scale set on the root window stays): the program's windows
 # as the X server and a window manager see them, driven with the keyboard.
 #   1. At a scale of 1: the help window (Ctrl+H) and the about box (Alt+H, A)
 #      are dialogs transient for the main window (WM_TRANSIENT_FOR), so that a
 #      window manager keeps them over it without task-bar entries of their
 #      own; Esc closes the help window.
-#   2. Menu > 表示の大きさ > 200% (Alt+M, S, 2) is saved in
+#   2. 300% does not fit the screen: Menu > 表示の大きさ > 300% (Alt+M, S, 3)
+#      is greyed, asks nothing and saves nothing.
+#      Menu > 表示の大きさ > 200% (Alt+M, S, 2) is saved in
 #      $XDG_CONFIG_HOME/hanmire/hanmire.conf, and "start again now" (Enter)
 #      ends the program and starts it anew at a scale of 2, where the main
 #      and help windows (at twice their size) and the about box stand inside
 #      the screen; the font window's Hangul (Alt+H, F, then its first button)
 #      is drawn in whole 2 x 2 pixels.
-#   3. QT_SCALE_FACTOR=1 in the environment wins over the saved 200%.
+#   3. QT_SCALE_FACTOR=1 in the environment wins over the saved 200%; at
+#      QT_SCALE_FACTOR=3 the main window is fitted into the screen (its
+#      lesson window scrolls, which the lesson tests check).
 #   4. On a 125% desktop (Xft.dpi 120) the saved 200% gives a scale of 2, not
 #      2.5, and the Hangul is drawn in whole 2 x 2 pixels.
 # Each program is ended through its menu (Alt+M, X).
@@ -66,7 +70,30 @@ inside_screen() { # inside_screen ID
     local x y w h
     read -r x y w h < <(geometry "$1")
     echo "  window $1 at ($x, $y) $w x $h"
-    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1280 ] && [ $((y + h)) -le 800 ]
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1280 ] && [ $((y + h)) -le 1024 ]
+}
+
+fitted_at_3() { # fitted_at_3 ID: inside the screen but for the rounding of
+    # its logical size (1280 / 3 is no whole number): at most 2 pixels over
+    local x y w h
+    read -r x y w h < <(geometry "$1")
+    echo "  window $1 at ($x, $y) $w x $h"
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1282 ] && [ $((y + h)) -le 1026 ]
+}
+
+height_is() { # height_is ID HEIGHT
+    local x y w h
+    read -r x y w h < <(geometry "$1")
+    echo "  height $h (expected $2)"
+    [ "$h" -eq "$2" ]
+}
+
+no_window() { # no_window NAME-REGEX: none such shows within 2 s
+    for _ in $(seq 20); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 1
+        sleep 0.1
+    done
+    return 0
 }
 
 width_is() { # width_is ID WIDTH
@@ -154,6 +181,12 @@ check "the about box is transient for the main window" transient_for "$about" "$
 keys "$about" Return
 check "Enter closes the about box" closed "$about"
 
+echo "== 300% greyed: it does not fit the screen"
+keys "$main" alt+m s 3
+check "300% asks nothing" no_window "^Tolvane112"
+check "and saves nothing" test ! -e "$config/hanmire/hanmire.conf"
+keys "$main" Escape Escape
+
 echo "== 200% chosen with the keyboard, started again"
 keys "$main" alt+m s 2
 question=$(window "^Tolvane112")
@@ -167,6 +200,7 @@ pid=$(xdotool getwindowpid "$main")
 echo "  started again as process $pid"
 check "the main window stands inside the screen" inside_screen "$main"
 check "at twice its size" width_is "$main" $((2 * 559))
+check "and twice its height, nothing cut off" height_is "$main" $((2 * 414))
 keys "$main" ctrl+h
 help=$(window "^Help")
 check "the help window stands inside the screen" inside_screen "$help"
@@ -185,6 +219,12 @@ QT_SCALE_FACTOR=1 ./hanmire &
 pid=$!
 main=$(window "^Hanmire") || exit 1
 check "the environment's scale wins over the saved 200%" width_is "$main" 559
+quit "$main" "$pid"
+wait "$pid"
+QT_SCALE_FACTOR=3 ./hanmire &
+pid=$!
+main=$(window "^Hanmire") || exit 1
+check "at 300% the main window is fitted into the screen" fitted_at_3 "$main"
 quit "$main" "$pid"
 wait "$pid"
 

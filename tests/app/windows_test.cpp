@@ -3,6 +3,7 @@
 #include "startupfixture.h"
 
 #include "app/aboutbox.h"
+#include "app/displayscale.h"
 #include "app/helpwindow.h"
 #include "app/mainwindow.h"
 #include "fontview/fonts.h"
@@ -21,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
@@ -30,6 +32,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -171,26 +174,41 @@ TEST_F(Windows, CtrlHOpensHelpWhicheverChildIsActive)
 TEST_F(Windows, HelpMemoHoldsItsLinesReadOnly)
 {
     const QStringList lines = Help->Memo1->toPlainText().split(u'\n');
-    ASSERT_EQ(lines.size(), 72);
     EXPECT_EQ(lines[0], QStringLiteral("   　　　　　　　　　==== Hanmireソフトマニュアル ===="));
-    EXPECT_EQ(lines[18],
-        QStringLiteral("　他の課に移動するには，Indexメニューをクリックするか，ポップアップ・メ"));
-    EXPECT_EQ(lines[20],
-        QStringLiteral("　終了するには，indexメニューまたはポップアップメニューで終了を選択し"));
-    EXPECT_EQ(lines[22],
-        QStringLiteral("　メニューの「復習」では，問題で間違えた音節や，ページで見聞きした"));
-    EXPECT_EQ(lines[28],
-        QStringLiteral("　メニューの「第２課」では，第１課に続いて，ヤ行の母音，二重母音，"));
-    EXPECT_EQ(lines[33], QStringLiteral("る言葉をカードで読み，意味と発音を確かめられます．"));
-    EXPECT_EQ(lines[39], QStringLiteral("４．学習の記録"));
-    EXPECT_EQ(lines[51], QStringLiteral("５．書いてみよう"));
-    EXPECT_EQ(lines[58], QStringLiteral("６．配布条件・免責事項などについて"));
-    for (int i = 59; i < 70; ++i)
+    const auto at = [&](const QString& line) {
+        const qsizetype k = lines.indexOf(line);
+        EXPECT_GE(k, 0) << line.toStdString();
+        return k;
+    };
+    at(QStringLiteral("　他の課に移動するには，Indexメニューをクリックするか，ポップアップ・メ"));
+    at(QStringLiteral("　終了するには，indexメニューまたはポップアップメニューで終了を選択し"));
+    at(QStringLiteral("　メニューの「復習」では，問題で間違えた音節や，ページで見聞きした"));
+    at(QStringLiteral("　メニューの「第２課」では，第１課に続いて，ヤ行の母音，二重母音，"));
+    // How the keyboard turns pages, and a section for each menu item of its own.
+    const QString text = lines.join(QString());
+    EXPECT_TRUE(text.contains(QStringLiteral("Ctrl+PgDn で次のページへ，Ctrl+PgUp で前のページ"
+                                             "へ移れます．Ctrl+Tab は次のウィンドウへ移ります．")));
+    const qsizetype sections[]
+        = { at(QStringLiteral("４．学習の記録")), at(QStringLiteral("５．書いてみよう")),
+              at(QStringLiteral("６．名前をハングルで")), at(QStringLiteral("７．表示の大きさ")),
+              at(QStringLiteral("８．配布条件・免責事項などについて")) };
+    EXPECT_TRUE(std::is_sorted(std::begin(sections), std::end(sections)));
+    const qsizetype terms = sections[4];
+    ASSERT_EQ(lines.size(), terms + 14);
+    for (qsizetype i = terms + 1; i < terms + 12; ++i)
         EXPECT_FALSE(lines[i].isEmpty()) << "line " << i + 1;
-    EXPECT_TRUE(lines[68].startsWith(QStringLiteral("　　　　")));
-    EXPECT_TRUE(lines[69].startsWith(QStringLiteral("　　　　")));
-    EXPECT_TRUE(lines[70].isEmpty());
-    EXPECT_TRUE(lines[71].isEmpty());
+    EXPECT_TRUE(lines[terms + 10].startsWith(QStringLiteral("　　　　")));
+    EXPECT_TRUE(lines[terms + 11].startsWith(QStringLiteral("　　　　")));
+    EXPECT_TRUE(lines[terms + 12].isEmpty());
+    EXPECT_TRUE(lines[terms + 13].isEmpty());
+    // Every line is broken by hand within 72 columns (a full-width character
+    // two), as the memo's first lines are.
+    for (const QString& line : lines) {
+        int columns = 0;
+        for (const QChar c : line)
+            columns += c.unicode() < 0x100 ? 1 : 2;
+        EXPECT_LE(columns, 72) << line.toStdString();
+    }
 
     EXPECT_EQ(Help->windowTitle(), QStringLiteral("Help"));
     EXPECT_EQ(Help->size(), QSize(416, 323));
@@ -353,6 +371,51 @@ TEST_F(Windows, AboutBoxContent)
 // A display scale chosen in the menu is kept for the next start, and a new
 // start is offered at once: "later" leaves the program running, "start again
 // now" ends it for its new start.
+// A scale is offered only where the main window, and the lesson windows in
+// it, fit the screen at it, frame included; the others are greyed, saying
+// why. The test's screen is the offscreen platform's 800 x 600 at 100%.
+TEST_F(Windows, OnlyScalesThatFitTheScreenAreOffered)
+{
+    const QSize screen = Main->screen()->availableGeometry().size();
+    ASSERT_LT(screen.width(), 2 * 559) << "a screen too large to grey 200%";
+    emit Main->displayScaleMenu->aboutToShow();
+    const auto choice
+        = [](const char* name) { return Main->findChild<QAction*>(QLatin1String(name)); };
+    EXPECT_TRUE(choice("displayScale100")->isEnabled());
+    EXPECT_EQ(choice("displayScale100")->text(), QStringLiteral("100%(&1)"));
+    for (const char* name : { "displayScale200", "displayScale300" }) {
+        EXPECT_FALSE(choice(name)->isEnabled()) << name;
+        EXPECT_TRUE(choice(name)->text().endsWith(QStringLiteral("（この画面には大きすぎます）")))
+            << name;
+        EXPECT_FALSE(choice(name)->statusTip().isEmpty()) << name;
+    }
+}
+
+// The rule on its own: a 559 x 414 window with a small frame, on the screens
+// a learner meets, at a desktop scale of 1 and of 2.
+TEST(DisplayScale, FitsWhereTheWindowAndItsFrameFit)
+{
+    const QSize main(559, 414);
+    const QSize frame(2, 24);
+    const struct
+    {
+        QSize area;
+        double desktop;
+        int percent;
+        bool fits;
+    } cases[] = {
+        { { 1280, 1024 }, 1, 100, true }, { { 1280, 1024 }, 1, 200, true },
+        { { 1280, 1024 }, 1, 300, false }, { { 1280, 800 }, 1, 200, false },
+        { { 1920, 1080 }, 1, 200, true }, { { 3840, 2160 }, 2, 200, true },
+        { { 3840, 2160 }, 2, 300, false },
+        { { 1118, 828 }, 1, 200, false }, // exactly the window, no room for its frame
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(app::fitsAtScale(main, frame, c.area, c.desktop, c.percent), c.fits)
+            << c.area.width() << "x" << c.area.height() << " at " << c.desktop << ", " << c.percent
+            << "%";
+}
+
 TEST_F(Windows, DisplayScaleChoiceIsKeptAndOffersANewStart)
 {
     QTemporaryDir config;

@@ -12,9 +12,12 @@
 #include <QContextMenuEvent>
 #include <QFrame>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <algorithm>
@@ -268,6 +271,39 @@ TEST_F(LessonWindowTest, TabReachesThePlayersPlayButton)
     EXPECT_EQ(play->accessibleName(), QStringLiteral("再生"));
     const std::vector<QWidget*> stops = testsupport::tabStops(lesson->PageControl1->tabBar());
     EXPECT_NE(std::find(stops.begin(), stops.end(), play), stops.end());
+}
+
+// A lesson window smaller than its design (a large scale on a small screen)
+// scrolls its page and player instead of cutting them off, and the keyboard
+// brings the player into view.
+TEST_F(LessonWindowTest, ASmallWindowScrollsToWhatItCannotShow)
+{
+    writeAssets();
+    openWindow();
+    lesson->window()->resize(400, 260);
+    QCoreApplication::processEvents();
+    auto* scroller = lesson->findChild<QScrollArea*>(QStringLiteral("ClientScroll"));
+    ASSERT_NE(scroller, nullptr);
+    ASSERT_LT(scroller->viewport()->height(), 353);
+    EXPECT_GT(scroller->verticalScrollBar()->maximum(), 0);
+    EXPECT_GT(scroller->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(scroller->widget()->size(), QSize(529, 353));
+
+    lesson->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(lesson->window()));
+    QToolButton* play = lesson->MediaPlayer1->button(toolkit::MediaPlayer::Play);
+    QWidget* focused = lesson->PageControl1->tabBar();
+    focused->setFocus(Qt::TabFocusReason);
+    for (int k = 0; k < 100 && focused != play; ++k) {
+        QTest::keyClick(focused, Qt::Key_Tab);
+        focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+    }
+    ASSERT_EQ(focused, play);
+    const QRect shown(play->mapTo(scroller->viewport(), QPoint(0, 0)), play->size());
+    EXPECT_TRUE(scroller->viewport()->rect().contains(shown))
+        << shown.x() << "," << shown.y() << " in " << scroller->viewport()->width() << "x"
+        << scroller->viewport()->height();
 }
 
 } // namespace

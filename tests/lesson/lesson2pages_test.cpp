@@ -3,6 +3,8 @@
 #include "focuschain.h"
 #include "lesson2pagestest.h"
 
+#include "hangul/jamounicode.h"
+
 #include "lesson/content/lesson2/chart.h"
 #include "lesson/content/lesson2/finals.h"
 #include "lesson/content/lesson2/pages.h"
@@ -18,10 +20,12 @@
 #include "platform/mediaerrors.h"
 #include "platform/random.h"
 #include "platform/tickclock.h"
+#include "pronounce/pronounce.h"
 #include "toolkit/errorbox.h"
 #include "toolkit/paintbox.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -95,13 +99,25 @@ using lesson::content::lesson2::FinalSounds;
 using lesson::content::lesson2::SoundChanges;
 using lesson::content::lesson2::WordLists;
 
-// A column of a word list: its words one line apart, Sino-Korean ones in maroon.
+// A word as a page draws it: as written, then in brackets as the
+// pronunciation engine says it, where the two differ (학생[학쌩]).
+std::string writtenAndSaid(const Item& item)
+{
+    std::string coded = item.coded;
+    const std::string said = pronounce::saidForm(item.hangul);
+    if (said != item.hangul)
+        coded += "[" + hangul::encodeJamo(said) + "]";
+    return coded;
+}
+
+// A column of a word list: its words one line apart, each with its said form
+// where it differs, Sino-Korean ones in maroon.
 Expected wordColumn(std::size_t list, std::size_t first)
 {
     Expected expected;
     for (std::size_t w = first; w < first + 10; ++w) {
         const Item& item = WordLists[list].words[w];
-        expected.texts.push_back({ 4, 4 + int(w - first) * 24, item.coded,
+        expected.texts.push_back({ 4, 4 + int(w - first) * 24, writtenAndSaid(item),
             item.sinoKorean ? hangul::clMaroon : hangul::clBlack });
     }
     return expected;
@@ -139,11 +155,69 @@ INSTANTIATE_TEST_SUITE_P(Pages, Lesson2Word,
                 { { 4, 52 }, &SoundChanges[1].examples[2] } }) }),
     pagestest::RowName {});
 
+// A word of a word board looks clickable as 第１課's word buttons do: under
+// the pointer its button shows an edge, and with the focus a focus frame. A
+// screen reader reads each word once, from its button: the board's drawing
+// under the buttons is a nameless filler, not a second reading of the list.
+struct BoardCase
+{
+    const char* name;
+    const char* sheet;
+    const char* box;
+};
+
+void PrintTo(const BoardCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Lesson2Board : public Lesson2Pages, public ::testing::WithParamInterface<BoardCase>
+{
+};
+
+TEST_P(Lesson2Board, WordsLookClickableAndAreReadOnce)
+{
+    const BoardCase& row = GetParam();
+    QWidget& sheet = show(row.sheet);
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    host.setAttribute(Qt::WA_KeyboardFocusChange);
+    toolkit::PaintBox& drawn = box(row.box);
+    if (auto* area = sheet.findChild<QScrollArea*>()) {
+        area->ensureWidgetVisible(&drawn);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(drawn.accessibleName().isEmpty());
+    QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(&drawn);
+    ASSERT_NE(reading, nullptr);
+    EXPECT_EQ(reading->role(), QAccessible::Client);
+
+    auto& button = control<QAbstractButton>((std::string(row.box) + "Item0").c_str());
+    EXPECT_FALSE(button.accessibleName().isEmpty());
+    QWidget* surface = button.parentWidget();
+    const auto shown = [&] { return surface->grab(button.geometry()).toImage(); };
+    QTest::mouseMove(surface, QPoint(surface->width() - 1, surface->height() - 1));
+    const QImage atRest = shown();
+    QTest::mouseMove(&button, button.rect().center());
+    ASSERT_TRUE(button.underMouse());
+    EXPECT_NE(shown(), atRest) << "no edge under the pointer";
+    QTest::mouseMove(surface, QPoint(surface->width() - 1, surface->height() - 1));
+    button.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(button.hasFocus());
+    EXPECT_NE(shown(), atRest) << "no focus frame";
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, Lesson2Board,
+    ::testing::Values(BoardCase { "WordList", "Words1", "WordList1Column1" },
+        BoardCase { "Finals", "Finals", "DoubleFinals" },
+        BoardCase { "SoundChanges", "Changes", "SoundChange0" }),
+    pagestest::RowName {});
+
 TEST(Lesson2ItemBoard, DrawsTheSaidFormInBracketsAndMeasuresEveryCell)
 {
     const Item& gukmul = SoundChanges[1].examples[0];
     EXPECT_EQ(ItemBoard::drawnCode(gukmul, SaidForm::Bracketed),
-        std::string(gukmul.coded) + "[" + gukmul.saidCoded + "]");
+        std::string(gukmul.coded) + "[" + hangul::encodeJamo("궁물") + "]");
     EXPECT_EQ(ItemBoard::drawnCode(gukmul, SaidForm::Hidden), gukmul.coded);
     EXPECT_EQ(ItemBoard::drawnWidth(ItemBoard::drawnCode(gukmul, SaidForm::Bracketed)), 6 * 16);
     EXPECT_EQ(ItemBoard::spokenText(gukmul), QStringLiteral("국물 [궁물] スープ・汁"));
@@ -568,11 +642,45 @@ INSTANTIATE_TEST_SUITE_P(Quizzes, Lesson2Quiz,
         QuizCase { "FinalPairMun", "Quiz3", "FinalQuiz", FinalQuiz, 10, 3, 1, 0 }),
     pagestest::RowName {});
 
-// A question drawn on another quiz page is the window's question here too:
-// the answer is judged against it, but none of the shown syllables is right,
-// so there is nothing to compare.
+// Before its own 出題, an answer is neither judged nor reported, even when
+// another page has asked: the verdict line says to press 出題 first, where a
+// keyboard and a screen-reader user meet it.
+TEST_P(Lesson2Quiz, AnswerBeforeItsQuestionIsNeitherJudgedNorReported)
+{
+    const QuizCase& row = GetParam();
+    const bool consonants = row.prefix == "ConsonantQuiz";
+    show(consonants ? "Quiz1" : "Quiz2");
+    nextPick = 1;
+    click(consonants ? "YVowelQuizQuestion" : "ConsonantQuizQuestion");
+    answers.lines.clear();
+    host.fake.played.clear();
+
+    show(row.sheet);
+    auto& answer = control<QAbstractButton>(named("Answer0"));
+    answer.setFocus();
+    QTest::keyClick(&answer, Qt::Key_Space);
+    EXPECT_EQ(verdict(), QStringLiteral("先に「出題」を押してください"));
+    EXPECT_TRUE(answers.lines.empty()) << answers.lines.front();
+    EXPECT_TRUE(host.fake.feedback.empty());
+    EXPECT_TRUE(host.fake.played.empty());
+    EXPECT_TRUE(comparisonHidden());
+    expectLaidOut(host.sheet(row.sheet));
+
+    // Once asked, the same button is judged.
+    nextPick = row.question;
+    click(named("Question"));
+    EXPECT_EQ(verdict(), QString());
+    click(named("Answer" + std::to_string(row.rightSlot)));
+    EXPECT_EQ(verdict(), QStringLiteral("正解！"));
+}
+
+// Once a page has asked, a question drawn later on another quiz page is the
+// window's question there too: the answer is judged against it, but none of
+// the shown syllables is right, so there is nothing to compare.
 TEST_F(Lesson2Pages, AnswerToAnotherPagesQuestionComparesNothing)
 {
+    show("Quiz1");
+    click("YVowelQuizQuestion");
     show("Quiz2");
     nextPick = 4; // 타
     click("ConsonantQuizQuestion");

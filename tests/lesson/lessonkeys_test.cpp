@@ -102,6 +102,14 @@ TEST_P(PageTurn, CtrlPageDownAndUpTurnThePagesFromAnywhere)
     EXPECT_EQ(pages().currentIndex(), shown);
 }
 
+// The tab bar's tooltip says how the keyboard turns the pages.
+TEST_F(LessonKeys, TheTabBarsTooltipNamesThePageKeys)
+{
+    EXPECT_EQ(lesson->PageControl1->tabBar()->toolTip(),
+        QStringLiteral(
+            "Ctrl+PgDn で次のページ，Ctrl+PgUp で前のページ（Ctrl+Tab は次のウィンドウ）"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Focus, PageTurn,
     ::testing::Values(TurnRow { "TabBar", "TabSheet2", nullptr },
         TurnRow { "DescriptionButtonOnFirstPage", "TabSheet1", "Button1" },

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,45 @@ TEST_F(QuestionStateTest, ACardIsDrawnSilently)
     EXPECT_TRUE(sound.log.empty());
     EXPECT_EQ(state.currentOf(Cards).item, "여우");
     EXPECT_EQ(listener.asked.at(0).kind, QuestionKind::Card);
+}
+
+// A deck draws every question once before any comes again, and never one
+// twice in a row: not even where a pass ends on the question the next one
+// would start with. The picks here are the platform's own, reseeded each time.
+TEST(QuestionDeck, EachPassDrawsEveryQuestionOnceAndNoneTwiceInARow)
+{
+    FakeSound sound;
+    QuestionState state { sound };
+    QuestionSet cards { "lesson2.street", QuestionKind::Card, {} };
+    for (int k = 0; k < 28; ++k)
+        cards.questions.push_back({ std::to_string(k), "" });
+    lesson::Deck deck;
+    int last = -1;
+    for (int pass = 0; pass < 3; ++pass) {
+        std::vector<int> drawn;
+        for (int n = 0; n < 28; ++n) {
+            const int k = state.askFromDeck(cards, deck);
+            EXPECT_NE(k, last) << "pass " << pass << ", draw " << n;
+            last = k;
+            drawn.push_back(k);
+        }
+        std::sort(drawn.begin(), drawn.end());
+        for (int k = 0; k < 28; ++k)
+            EXPECT_EQ(drawn[std::size_t(k)], k) << "pass " << pass;
+    }
+}
+
+TEST_F(QuestionStateTest, ADeckNeverStartsAPassWithTheQuestionThatEndedTheLast)
+{
+    lesson::Deck deck;
+    nextPick = 0;
+    EXPECT_EQ(state.askFromDeck(Lips, deck), 0);
+    EXPECT_EQ(state.askFromDeck(Lips, deck), 1);
+    EXPECT_EQ(state.askFromDeck(Lips, deck), 2);
+    nextPick = 2; // 매 again, just drawn: the next one is taken
+    EXPECT_EQ(state.askFromDeck(Lips, deck), 0);
+    EXPECT_EQ(bounds, (std::vector<std::int32_t> { 3, 2, 1, 3 }));
+    EXPECT_EQ(listener.asked.back().item, "미");
 }
 
 TEST_F(QuestionStateTest, AQuestionWhoseRecordingFailsStaysDrawnAndReported)

@@ -2,10 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "lesson2window.h"
 
+#include "hangul/jamounicode.h"
 #include "lesson/content/lesson2/pages.h"
 #include "lesson/content/lesson2/words.h"
 #include "lesson/pages/lesson2/itemboard.h"
 #include "lesson/questionstate.h"
+#include "pronounce/pronounce.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -164,15 +166,59 @@ INSTANTIATE_TEST_SUITE_P(Cards, StreetCardButtons,
         CardCase { "PickedLastCard", {}, 27, 27 }),
     RowName());
 
+// The first pick among the cards left is always taken here, so the deck
+// deals the cards in table order: each drawn whole and read as its word,
+// the pick chosen among fewer each time, until the deck is dealt anew.
 TEST_F(StreetCardsTest, EveryCardIsDrawnWholeAndReadAsItsWord)
 {
+    std::vector<std::int32_t> bounds;
     for (std::size_t k = 0; k < StreetCards.size(); ++k) {
-        pick(std::int32_t(k));
+        pick(0);
         EXPECT_TRUE(drawsLargeAndCentred(word(), StreetCards[k]));
         EXPECT_EQ(word().accessibleName(), QString::fromUtf8(StreetCards[k].hangul));
+        bounds.push_back(std::int32_t(StreetCards.size() - k));
     }
-    EXPECT_EQ(pickBounds, std::vector<std::int32_t>(StreetCards.size(), 28));
+    EXPECT_EQ(pickBounds, bounds);
+    pick(0);
+    EXPECT_TRUE(drawsLargeAndCentred(word(), StreetCards[0]));
+    EXPECT_EQ(pickBounds.back(), 28);
     EXPECT_TRUE(lesson2Log->empty()) << "出題 plays nothing";
+}
+
+// Under each card, its said form as the pronunciation engine gives it, in
+// brackets at the font's own size, centred, where it differs from the
+// spelling (입구 [입꾸], 정류장 [정뉴장]); nothing under a card said as written.
+TEST_F(StreetCardsTest, EachCardShowsItsSaidFormWhereItDiffers)
+{
+    auto& said = *lesson2Control<toolkit::PaintBox>("StreetCardsSaid");
+    int bracketed = 0;
+    for (const Item& card : StreetCards) {
+        pick(0); // the deck deals in table order
+        const std::string form = pronounce::saidForm(card.hangul);
+        if (form == card.hangul) {
+            EXPECT_TRUE(blank(said)) << card.hangul;
+            EXPECT_TRUE(said.accessibleName().isEmpty()) << card.hangul;
+            continue;
+        }
+        ++bracketed;
+        const std::string coded = "[" + hangul::encodeJamo(form) + "]";
+        toolkit::PaintBox fresh;
+        fresh.setBackgroundColour(hangul::clSilver);
+        fresh.resize(said.size());
+        fresh.SetBrushColour(hangul::clSilver);
+        const int width = lesson::pages::lesson2::ItemBoard::drawnWidth(coded);
+        ASSERT_LE(width, said.width()) << card.hangul;
+        hangul::DrawCodedAt(fresh, { (said.width() - width) / 2, (said.height() - 16) / 2 }, coded,
+            hangul::clBlack);
+        bool same = true;
+        for (int y = 0; y < said.height() && same; ++y)
+            for (int x = 0; x < said.width() && same; ++x)
+                same = said.pixelColour(x, y) == fresh.pixelColour(x, y);
+        EXPECT_TRUE(same) << card.hangul << " [" << form << "]";
+        EXPECT_EQ(
+            said.accessibleName(), QStringLiteral("発音 [%1]").arg(QString::fromStdString(form)));
+    }
+    EXPECT_GE(bracketed, 10);
 }
 
 TEST_F(StreetCardsTest, EachQuestionErasesTheLastWordAndMeaningAndTheWordOutlivesAPageSwitch)

@@ -9,6 +9,7 @@
 #include "lesson/content/lesson2/quizzes.h"
 #include "lesson/content/lesson2/words.h"
 #include "lesson/content/manifest.h"
+#include "pronounce/pronounce.h"
 
 #include <gtest/gtest.h>
 
@@ -46,15 +47,53 @@ std::string lastSyllable(const std::string& text)
 } // namespace
 
 // Each coded form is the one the font draws for the row's Unicode text, and
-// the said form is given only where it differs.
+// a said form is written in a row only where it overrides the engine's.
 TEST(Lesson2Content, EveryCodedFormDecodesToItsRow)
 {
     for (const auto& [name, item] : allItems()) {
         SCOPED_TRACE(name);
         EXPECT_EQ(hangul::decodeJamo(item->coded), item->hangul);
         EXPECT_EQ(hangul::decodeJamo(item->saidCoded), item->said);
-        EXPECT_NE(std::string(item->said), item->hangul);
+        if (*item->said) {
+            EXPECT_NE(item->said, pronounce::saidForm(item->hangul)) << "no override";
+        }
     }
+}
+
+// Every said form of both lessons is the engine's, but for the overrides the
+// tables give with their reasons: what a page shows in brackets (drawn and
+// read), and what each recording is made from. 第１課 shows no said form, so
+// each of its recordings speaks what its page writes, which must be the
+// engine's said form too.
+TEST(Lesson2Content, EverySaidFormShownOrRecordedIsTheEngines)
+{
+    const std::map<std::string, std::string> overrides
+        = { { "왜", "웨" }, { "외", "웨" }, { "쟈", "자" }, { "죠", "조" }, { "쥬", "주" },
+              { "챠", "차" }, { "쵸", "초" }, { "츄", "추" } };
+    for (const auto& [name, item] : allItems()) {
+        SCOPED_TRACE(name);
+        const auto o = overrides.find(item->hangul);
+        const std::string said
+            = o != overrides.end() ? o->second : pronounce::saidForm(item->hangul);
+        EXPECT_EQ(saidForm(*item), said);
+        EXPECT_EQ(hangul::decodeJamo(saidCoded(*item)), said);
+        EXPECT_EQ(saidDiffers(*item), said != item->hangul);
+        const Asset* recording = findAsset(item->recording);
+        ASSERT_NE(recording, nullptr);
+        EXPECT_EQ(recording->hangul, said);
+    }
+    int lesson1 = 0;
+    for (const Asset& a : assetManifest()) {
+        if (a.kind != AssetKind::Speech || a.path.starts_with("Sounds\\l2_"))
+            continue;
+        ++lesson1;
+        EXPECT_EQ(pronounce::saidForm(a.hangul), a.hangul) << a.path;
+    }
+    EXPECT_GT(lesson1, 100);
+    // Said forms of words the pages teach by them.
+    EXPECT_EQ(saidForm(StreetCards[8]), "정뉴장");
+    EXPECT_EQ(saidForm(StreetCards[20]), "비빔빱");
+    EXPECT_EQ(saidForm(WordLists[2].words[18]), "마시써요");
 }
 
 // Hex written by hand, from the jamo code's tables, for a few rows.
@@ -77,7 +116,7 @@ TEST(Lesson2Content, CodedFormsOfKnownRows)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item.hangul);
         EXPECT_EQ(std::string(c.item.coded), c.coded);
-        EXPECT_EQ(std::string(c.item.saidCoded), c.saidCoded);
+        EXPECT_EQ(saidDiffers(c.item) ? saidCoded(c.item) : std::string(), c.saidCoded);
     }
 }
 

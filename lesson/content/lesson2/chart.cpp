@@ -109,16 +109,16 @@ const Item YVowel_q[] = {
     {"유", "\xA7\xC1", "", "", "", "Sounds\\l2_yu.wav"},
 };
 const Item YVowel_j[] = {
-    {"쟈", "\xA8\xB2", "", "자", "\xA8\xB0", "Sounds\\l2_jya.wav"},
-    {"져", "\xA8\xB6", "", "저", "\xA8\xB4", "Sounds\\l2_jyeo.wav"},
-    {"죠", "\xA8\xBC", "", "조", "\xA8\xB8", "Sounds\\l2_jyo.wav"},
-    {"쥬", "\xA8\xC1", "", "주", "\xA8\xBD", "Sounds\\l2_jyu.wav"},
+    {"쟈", "\xA8\xB2", "", "", "", "Sounds\\l2_jya.wav"},
+    {"져", "\xA8\xB6", "", "", "", "Sounds\\l2_jyeo.wav"},
+    {"죠", "\xA8\xBC", "", "", "", "Sounds\\l2_jyo.wav"},
+    {"쥬", "\xA8\xC1", "", "", "", "Sounds\\l2_jyu.wav"},
 };
 const Item YVowel_c[] = {
-    {"챠", "\xAA\xB2", "", "차", "\xAA\xB0", "Sounds\\l2_chya.wav"},
-    {"쳐", "\xAA\xB6", "", "처", "\xAA\xB4", "Sounds\\l2_chyeo.wav"},
-    {"쵸", "\xAA\xBC", "", "초", "\xAA\xB8", "Sounds\\l2_chyo.wav"},
-    {"츄", "\xAA\xC1", "", "추", "\xAA\xBD", "Sounds\\l2_chyu.wav"},
+    {"챠", "\xAA\xB2", "", "", "", "Sounds\\l2_chya.wav"},
+    {"쳐", "\xAA\xB6", "", "", "", "Sounds\\l2_chyeo.wav"},
+    {"쵸", "\xAA\xBC", "", "", "", "Sounds\\l2_chyo.wav"},
+    {"츄", "\xAA\xC1", "", "", "", "Sounds\\l2_chyu.wav"},
 };
 const Item YVowel_k[] = {
     {"캬", "\xAB\xB2", "", "", "", "Sounds\\l2_kya.wav"},

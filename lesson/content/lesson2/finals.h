@@ -43,8 +43,9 @@ struct SoundChange
     const char* explanation;
     std::array<Item, 3> examples;
 };
-// 発音の変化: liaison, nasalisation, aspiration, silent ㅎ, palatalisation,
-// tensing, and ㄴ said as ㄹ beside ㄹ.
-extern const std::array<SoundChange, 7> SoundChanges;
+// 発音の変化: liaison, nasalisation, ㄹ said as ㄴ after ㅁ and ㅇ,
+// aspiration, silent ㅎ, palatalisation, tensing, tensing in compounds, and
+// ㄴ said as ㄹ beside ㄹ.
+extern const std::array<SoundChange, 9> SoundChanges;
 
 } // namespace lesson::content::lesson2

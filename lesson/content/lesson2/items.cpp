@@ -2,12 +2,35 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "lesson/content/lesson2/items.h"
 
+#include "hangul/jamounicode.h"
 #include "hangul/syllable.h"
 #include "hangul/utf8.h"
+
+#include "pronounce/pronounce.h"
 
 #include <optional>
 
 namespace lesson::content::lesson2 {
+
+std::string Item::spoken() const
+{
+    return saidForm(*this);
+}
+
+std::string saidForm(const Item& item)
+{
+    return *item.said ? std::string(item.said) : pronounce::saidForm(item.hangul);
+}
+
+std::string saidCoded(const Item& item)
+{
+    return *item.saidCoded ? std::string(item.saidCoded) : hangul::encodeJamo(saidForm(item));
+}
+
+bool saidDiffers(const Item& item)
+{
+    return saidForm(item) != item.hangul;
+}
 
 bool startsHigh(std::string_view utf8)
 {

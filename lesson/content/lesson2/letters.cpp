@@ -46,6 +46,9 @@ const LetterDemonstration YVowelButtons[] = {
     {"yae", "ㅐの前に軽く「イ」を付ける。今はㅖと同じく「イェ」。筆順は縦→横→横→縦", {"얘", "\xA7\xB3", "", "", "", "Sounds\\l2_yae.wav"}},
     {"ye", "日本語の「イェ」でよい。筆順は横→横→縦→縦", {"예", "\xA7\xB7", "", "", "", "Sounds\\l2_ye.wav"}},
 };
+// 왜 and 외 override the engine's said forms (the standard's 왜, 외) with 웨:
+// the page teaches ㅙ ㅚ ㅞ as the one sound of today's Seoul speech and
+// records the three alike, from one said form.
 const LetterDemonstration DiphthongButtons[] = {
     {"wa", "ㅗからㅏへ一息で「ワ」と言う。筆順はㅗ→ㅏ", {"와", "\xA7\xB9", "", "", "", "Sounds\\l2_wa.wav"}},
     {"wae", "「ウェ」と言う。今はㅚ・ㅞと同じ音。筆順はㅗ→ㅐ", {"왜", "\xA7\xBA", "", "웨", "\xA7\xBF", "Sounds\\l2_wae.wav"}},
@@ -56,19 +59,19 @@ const LetterDemonstration DiphthongButtons[] = {
     {"ui", "唇を横に引いたまま，ㅡからㅣへ一息で移る。筆順はㅡ→ㅣ", {"의", "\xA7\xC3", "", "", "", "Sounds\\l2_ui.wav"}},
 };
 const LetterDemonstration TenseButtons[] = {
-    {"gg", "ㄱを二つ並べて濃音であることを示す。喉を詰め，息を出さずに「ッカ」。筆順はㄱ→ㄱ", {"까", "\x60\xB0", "", "", "", "Sounds\\l2_kka.wav"}},
-    {"dd", "ㄷを二つ並べて濃音であることを示す。喉を詰め，息を出さずに「ッタ」。筆順はㄷ→ㄷ", {"따", "\x7E\xB0", "", "", "", "Sounds\\l2_tta.wav"}},
-    {"bb", "ㅂを二つ並べて濃音であることを示す。喉を詰め，息を出さずに「ッパ」。筆順はㅂ→ㅂ", {"빠", "\xA4\xB0", "", "", "", "Sounds\\l2_ppa.wav"}},
-    {"ss", "ㅅを二つ並べて濃音であることを示す。喉を詰め，鋭く「ッサ」。筆順はㅅ→ㅅ", {"싸", "\xA6\xB0", "", "", "", "Sounds\\l2_ssa.wav"}},
-    {"jj", "ㅈを二つ並べて濃音であることを示す。喉を詰め，息を出さずに「ッチャ」。筆順はㅈ→ㅈ", {"짜", "\xA9\xB0", "", "", "", "Sounds\\l2_jja.wav"}},
+    {"gg", "ㄱを二つ並べて濃音を表す。喉を詰め，息を出さずに「ッカ」。筆順はㄱ→ㄱ", {"까", "\x60\xB0", "", "", "", "Sounds\\l2_kka.wav"}},
+    {"dd", "ㄷを二つ並べて濃音を表す。喉を詰め，息を出さずに「ッタ」。筆順はㄷ→ㄷ", {"따", "\x7E\xB0", "", "", "", "Sounds\\l2_tta.wav"}},
+    {"bb", "ㅂを二つ並べて濃音を表す。喉を詰め，息を出さずに「ッパ」。筆順はㅂ→ㅂ", {"빠", "\xA4\xB0", "", "", "", "Sounds\\l2_ppa.wav"}},
+    {"ss", "ㅅを二つ並べて濃音を表す。喉を詰め，鋭く「ッサ」。筆順はㅅ→ㅅ", {"싸", "\xA6\xB0", "", "", "", "Sounds\\l2_ssa.wav"}},
+    {"jj", "ㅈを二つ並べて濃音を表す。喉を詰め，息を出さずに「ッチャ」。筆順はㅈ→ㅈ", {"짜", "\xA9\xB0", "", "", "", "Sounds\\l2_jja.wav"}},
 };
 
 // The ways ㅢ is said.
 const Item UiWords[] = {
     {"의사", "\xA7\xC3\xA5\xB0", "医者", "", "", "Sounds\\l2_uisa.wav"},
-    {"희망", "\xAE\xC3\xA2\xB0\xD9", "希望", "히망", "\xAE\xC4\xA2\xB0\xD9", "Sounds\\l2_huimang.wav"},
-    {"회의", "\xAE\xBB\xA7\xC3", "会議", "회이", "\xAE\xBB\xA7\xC4", "Sounds\\l2_hoeui.wav"},
-    {"우리의", "\xA7\xBD\xA1\xC4\xA7\xC3", "私たちの", "우리에", "\xA7\xBD\xA1\xC4\xA7\xB5", "Sounds\\l2_uriui.wav"},
+    {"희망", "\xAE\xC3\xA2\xB0\xD9", "希望", "", "", "Sounds\\l2_huimang.wav"},
+    {"회의", "\xAE\xBB\xA7\xC3", "会議", "", "", "Sounds\\l2_hoeui.wav"},
+    {"우리의", "\xA7\xBD\xA1\xC4\xA7\xC3", "私たちの", "", "", "Sounds\\l2_uriui.wav"},
 };
 // clang-format on
 
@@ -77,11 +80,13 @@ const Item UiWords[] = {
 const LetterPage YVowelPage = { YVowelButtons, "", {}, {} };
 
 const LetterPage DiphthongPage = { DiphthongButtons,
-    "ㅢの読み方：語頭では[의]，子音の後では[이]，二音節目以降もよく[이]，助詞の「～の」は[에]",
+    "子音の付かない語頭は[의]（의사）。子音が付くと[이]（희망[히망]）。語頭以外は[의]，[이]も可"
+    "（회의[회의／회이]）。助詞「～の」は[의]，[에]も可",
     UiWords, {} };
 
-// The pitch cue: the plain syllable of each group starts low, the others high.
-const LetterPage TensePage
-    = { TenseButtons, "聞き比べ：平音は低く，激音と濃音は高く始まる", {}, ConsonantQuiz.groups };
+// The pitch cue: 가 다 바 자 start low, the aspirated and tense ones high, and
+// so do 사 and 싸.
+const LetterPage TensePage = { TenseButtons,
+    "聞き比べ：ㄱ ㄷ ㅂ ㅈは低く，激音と濃音，ㅅは高く始まる", {}, ConsonantQuiz.groups };
 
 } // namespace lesson::content::lesson2

@@ -17,7 +17,7 @@ const Item NewVowelWords[] = {
     {"여자", "\xA7\xB6\xA8\xB0", "女性", "", "", "Sounds\\l2_yeoja.wav", true},
     {"교사", "\x5F\xBC\xA5\xB0", "教師", "", "", "Sounds\\l2_gyosa.wav", true},
     {"휴지", "\xAE\xC1\xA8\xC4", "ちり紙・ティッシュ", "", "", "Sounds\\l2_hyuji.wav", true},
-    {"시계", "\xA5\xC4\x5F\xB7", "時計", "시게", "\xA5\xC4\x5F\xB5", "Sounds\\l2_sigye.wav", true},
+    {"시계", "\xA5\xC4\x5F\xB7", "時計", "", "", "Sounds\\l2_sigye.wav", true},
     {"예", "\xA7\xB7", "はい", "", "", "Sounds\\l2_ye.wav"},
     {"얘기", "\xA7\xB3\x5F\xC4", "話", "", "", "Sounds\\l2_yaegi.wav"},
     {"사과", "\xA5\xB0\x5F\xB9", "りんご", "", "", "Sounds\\l2_sagwa.wav", true},
@@ -61,7 +61,7 @@ const Item FinalWords[] = {
     {"친구", "\xAA\xC4\xC8\x5F\xBD", "友達", "", "", "Sounds\\l2_chingu.wav", true},
     {"가방", "\x5F\xB0\xA3\xB0\xD9", "かばん", "", "", "Sounds\\l2_gabang.wav"},
     {"선생님", "\xA5\xB4\xC8\xA5\xB1\xD9\x7B\xC4\xD4", "先生", "", "", "Sounds\\l2_seonsaengnim.wav", true},
-    {"학생", "\xAE\xB0\xC5\xA5\xB1\xD9", "学生", "학쌩", "\xAE\xB0\xC5\xA6\xB1\xD9", "Sounds\\l2_haksaeng.wav", true},
+    {"학생", "\xAE\xB0\xC5\xA5\xB1\xD9", "学生", "", "", "Sounds\\l2_haksaeng.wav", true},
     {"병원", "\xA3\xB6\xD9\xA7\xBE\xC8", "病院", "", "", "Sounds\\l2_byeongwon.wav", true},
     {"은행", "\xA7\xC2\xC8\xAE\xB1\xD9", "銀行", "", "", "Sounds\\l2_eunhaeng.wav", true},
     {"음식", "\xA7\xC2\xD4\xA5\xC4\xC5", "食べ物", "", "", "Sounds\\l2_eumsik.wav", true},
@@ -72,8 +72,8 @@ const Item FinalWords[] = {
     {"저녁", "\xA8\xB4\x7B\xB6\xC5", "夕方・夕ご飯", "", "", "Sounds\\l2_jeonyeok.wav"},
     {"사랑", "\xA5\xB0\xA1\xB0\xD9", "愛", "", "", "Sounds\\l2_sarang.wav"},
     {"생일", "\xA5\xB1\xD9\xA7\xC4\xCC", "誕生日", "", "", "Sounds\\l2_saengil.wav", true},
-    {"맛있어요", "\xA2\xB0\xD7\xA7\xC4\xD8\xA7\xB4\xA7\xBC", "おいしいです", "마시써요", "\xA2\xB0\xA5\xC4\xA6\xB4\xA7\xBC", "Sounds\\l2_masisseoyo.wav"},
-    {"없어요", "\xA7\xB4\xD6\xA7\xB4\xA7\xBC", "ありません・いません", "업써요", "\xA7\xB4\xD5\xA6\xB4\xA7\xBC", "Sounds\\l2_eopseoyo.wav"},
+    {"맛있어요", "\xA2\xB0\xD7\xA7\xC4\xD8\xA7\xB4\xA7\xBC", "おいしいです", "", "", "Sounds\\l2_masisseoyo.wav"},
+    {"없어요", "\xA7\xB4\xD6\xA7\xB4\xA7\xBC", "ありません・いません", "", "", "Sounds\\l2_eopseoyo.wav"},
 };
 // clang-format on
 
@@ -88,32 +88,32 @@ const std::array<WordList, 3> WordLists = { {
 // clang-format off
 const std::array<Item, 28> StreetCards = {{
     {"출구", "\xAA\xBD\xCC\x5F\xBD", "出口", "", "", "Sounds\\l2_chulgu.wav", true},
-    {"입구", "\xA7\xC4\xD5\x5F\xBD", "入口", "입꾸", "\xA7\xC4\xD5\x60\xBD", "Sounds\\l2_ipgu.wav", true},
+    {"입구", "\xA7\xC4\xD5\x5F\xBD", "入口", "", "", "Sounds\\l2_ipgu.wav", true},
     {"화장실", "\xAE\xB9\xA8\xB0\xD9\xA5\xC4\xCC", "トイレ", "", "", "Sounds\\l2_hwajangsil.wav", true},
     {"지하철", "\xA8\xC4\xAE\xB0\xAA\xB4\xCC", "地下鉄", "", "", "Sounds\\l2_jihacheol.wav", true},
     {"역", "\xA7\xB6\xC5", "駅", "", "", "Sounds\\l2_yeok.wav", true},
     {"공항", "\x5F\xB8\xD9\xAE\xB0\xD9", "空港", "", "", "Sounds\\l2_gonghang.wav", true},
     {"버스", "\xA3\xB4\xA5\xC2", "バス", "", "", "Sounds\\l2_beoseu.wav"},
-    {"택시", "\xAC\xB1\xC5\xA5\xC4", "タクシー", "택씨", "\xAC\xB1\xC5\xA6\xC4", "Sounds\\l2_taeksi.wav"},
-    {"정류장", "\xA8\xB4\xD9\xA1\xC1\xA8\xB0\xD9", "停留所", "정뉴장", "\xA8\xB4\xD9\x7B\xC1\xA8\xB0\xD9", "Sounds\\l2_jeongryujang.wav", true},
-    {"편의점", "\xAD\xB6\xC8\xA7\xC3\xA8\xB4\xD4", "コンビニ", "펴니점", "\xAD\xB6\x7B\xC4\xA8\xB4\xD4", "Sounds\\l2_pyeonuijeom.wav", true},
-    {"약국", "\xA7\xB2\xC5\x5F\xBD\xC5", "薬局", "약꾹", "\xA7\xB2\xC5\x60\xBD\xC5", "Sounds\\l2_yakguk.wav", true},
+    {"택시", "\xAC\xB1\xC5\xA5\xC4", "タクシー", "", "", "Sounds\\l2_taeksi.wav"},
+    {"정류장", "\xA8\xB4\xD9\xA1\xC1\xA8\xB0\xD9", "停留所（バス停）", "", "", "Sounds\\l2_jeongryujang.wav", true},
+    {"편의점", "\xAD\xB6\xC8\xA7\xC3\xA8\xB4\xD4", "コンビニ", "", "", "Sounds\\l2_pyeonuijeom.wav", true},
+    {"약국", "\xA7\xB2\xC5\x5F\xBD\xC5", "薬局", "", "", "Sounds\\l2_yakguk.wav", true},
     {"시장", "\xA5\xC4\xA8\xB0\xD9", "市場", "", "", "Sounds\\l2_sijang.wav", true},
     {"주차장", "\xA8\xBD\xAA\xB0\xA8\xB0\xD9", "駐車場", "", "", "Sounds\\l2_juchajang.wav", true},
     {"환전", "\xAE\xB9\xC8\xA8\xB4\xC8", "両替", "", "", "Sounds\\l2_hwanjeon.wav", true},
-    {"금연", "\x5F\xC2\xD4\xA7\xB6\xC8", "禁煙", "그면", "\x5F\xC2\xA2\xB6\xC8", "Sounds\\l2_geumyeon.wav", true},
+    {"금연", "\x5F\xC2\xD4\xA7\xB6\xC8", "禁煙", "", "", "Sounds\\l2_geumyeon.wav", true},
     {"미세요", "\xA2\xC4\xA5\xB5\xA7\xBC", "押してください（ドア）", "", "", "Sounds\\l2_miseyo.wav"},
     {"당기세요", "\x7D\xB0\xD9\x5F\xC4\xA5\xB5\xA7\xBC", "引いてください（ドア）", "", "", "Sounds\\l2_danggiseyo.wav"},
-    {"식당", "\xA5\xC4\xC5\x7D\xB0\xD9", "食堂", "식땅", "\xA5\xC4\xC5\x7E\xB0\xD9", "Sounds\\l2_sikdang.wav", true},
+    {"식당", "\xA5\xC4\xC5\x7D\xB0\xD9", "食堂", "", "", "Sounds\\l2_sikdang.wav", true},
     {"메뉴", "\xA2\xB5\x7B\xC1", "メニュー", "", "", "Sounds\\l2_menyu.wav"},
     {"김치찌개", "\x5F\xC4\xD4\xAA\xC4\xA9\xC4\x5F\xB1", "キムチチゲ", "", "", "Sounds\\l2_gimchijjigae.wav"},
-    {"비빔밥", "\xA3\xC4\xA3\xC4\xD4\xA3\xB0\xD5", "ビビンバ", "비빔빱", "\xA3\xC4\xA3\xC4\xD4\xA4\xB0\xD5", "Sounds\\l2_bibimbap.wav"},
-    {"떡볶이", "\x7E\xB4\xC5\xA3\xB8\xC6\xA7\xC4", "トッポッキ", "떡뽀끼", "\x7E\xB4\xC5\xA4\xB8\x60\xC4", "Sounds\\l2_tteokbokki.wav"},
+    {"비빔밥", "\xA3\xC4\xA3\xC4\xD4\xA3\xB0\xD5", "ビビンバ", "", "", "Sounds\\l2_bibimbap.wav"},
+    {"떡볶이", "\x7E\xB4\xC5\xA3\xB8\xC6\xA7\xC4", "トッポッキ", "", "", "Sounds\\l2_tteokbokki.wav"},
     {"불고기", "\xA3\xBD\xCC\x5F\xB8\x5F\xC4", "プルコギ", "", "", "Sounds\\l2_bulgogi.wav"},
     {"냉면", "\x7B\xB1\xD9\xA2\xB6\xC8", "冷麺", "", "", "Sounds\\l2_naengmyeon.wav", true},
-    {"삼겹살", "\xA5\xB0\xD4\x5F\xB6\xD5\xA5\xB0\xCC", "サムギョプサル（豚の三枚肉）", "삼겹쌀", "\xA5\xB0\xD4\x5F\xB6\xD5\xA6\xB0\xCC", "Sounds\\l2_samgyeopsal.wav"},
+    {"삼겹살", "\xA5\xB0\xD4\x5F\xB6\xD5\xA5\xB0\xCC", "豚バラ肉の焼き肉", "", "", "Sounds\\l2_samgyeopsal.wav"},
     {"안녕하세요", "\xA7\xB0\xC8\x7B\xB6\xD9\xAE\xB0\xA5\xB5\xA7\xBC", "こんにちは", "", "", "Sounds\\l2_annyeonghaseyo.wav"},
-    {"감사합니다", "\x5F\xB0\xD4\xA5\xB0\xAE\xB0\xD5\x7B\xC4\x7D\xB0", "ありがとうございます", "감사함니다", "\x5F\xB0\xD4\xA5\xB0\xAE\xB0\xD4\x7B\xC4\x7D\xB0", "Sounds\\l2_gamsahapnida.wav"},
+    {"감사합니다", "\x5F\xB0\xD4\xA5\xB0\xAE\xB0\xD5\x7B\xC4\x7D\xB0", "ありがとうございます", "", "", "Sounds\\l2_gamsahapnida.wav"},
     {"얼마예요", "\xA7\xB4\xCC\xA2\xB0\xA7\xB7\xA7\xBC", "いくらですか", "", "", "Sounds\\l2_eolmayeyo.wav"},
 }};
 // clang-format on
@@ -145,19 +145,24 @@ const CardsSheet StreetCardsPage = {
     { .name = "StreetCardsQuestion", .box = { 223, 92, 75, 25 }, .caption = "出題" },
     { .name = "StreetCardsWord", .box = { 176, 126, 168, 40 }, .kind = Kind::PaintBox },
     { .name = "StreetCardsMeaningButton",
-        .box = { 112, 176, 41, 25 },
+        .box = { 112, 200, 41, 25 },
         .caption = "意味：",
         .look = { 12, true } },
     // Wide enough for the longest meaning.
     { .name = "StreetCardsMeaning",
-        .box = { 176, 182, 300, 13 },
+        .box = { 176, 206, 300, 13 },
         .look = { 12, true, false, hangul::clGreen },
         .kind = Kind::Label },
     { .name = "StreetCardsSpeaker",
-        .box = { 176, 210, 25, 25 },
+        .box = { 176, 234, 25, 25 },
         .kind = Kind::PictureButton,
         .picture = SpeakerPicture },
     StreetCardsLabels,
 };
+
+// Under the card, the said form in brackets where it differs from the
+// spelling, at the font's own size: 정류장 [정뉴장].
+const Control StreetCardsSaid
+    = { .name = "StreetCardsSaid", .box = { 176, 172, 168, 20 }, .kind = Kind::PaintBox };
 
 } // namespace lesson::content::lesson2

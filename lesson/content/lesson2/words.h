@@ -22,12 +22,14 @@ struct WordList
 extern const std::array<WordList, 3> WordLists;
 
 // 練習：街で読む: what a traveller reads first, on signs, at stations and
-// on menus. 出題 draws card k large, 意味 shows its meaning, the speaker says it.
+// on menus, and the greetings heard most. 出題 draws card k large with its
+// said form under it, 意味 shows its meaning, the speaker says it.
 extern const std::array<Item, 28> StreetCards;
 
 // The controls of 練習：街で読む: a heading and 単語： as its labels, and the
 // card drawn twice the font's size. Its page is the sheet the lesson's page
 // order gives, so the row names none.
 extern const CardsSheet StreetCardsPage;
+extern const Control StreetCardsSaid;
 
 } // namespace lesson::content::lesson2

@@ -92,9 +92,9 @@ FinalsPage::FinalsPage(PageHost& host, const char* sheet)
     for (qsizetype k = 0; k < kana.size(); ++k)
         text(named("KanaSounds", std::size_t(k)).c_str(), kana[k]);
     text("KanaNote",
-        QStringLiteral(
-            "日本語では同じ「ん」「っ」でも，韓国語では口の形で別の音になり，意味も変わります"
-            "（감 柿，간 肝臓，강 川）。"));
+        QStringLiteral("日本語では同じ「ん」「っ」でも，韓国語では唇で閉じるか，舌のどこで閉じるか"
+                       "で別の音になり，"
+                       "意味も変わります（감 柿，간 肝臓，강 川）。"));
     y += 6;
 
     heading("GroupsHeading", QStringLiteral("同じ音で発音するパッチム"));

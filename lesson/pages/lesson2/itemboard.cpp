@@ -35,7 +35,6 @@ ItemBoard::ItemBoard(PageHost& host, QWidget& parent, const char* name, QRect ge
     : m_host(host)
     , m_box(makePaintBox(
           parent, { name, { geometry.x(), geometry.y(), geometry.width(), geometry.height() } }))
-    , m_shown(*m_box)
 {
     // The brackets are text cells, filled with the brush: silver, as the page.
     m_box->SetBrushColour(hangul::clSilver);
@@ -65,7 +64,6 @@ FlatButton* ItemBoard::add(
     button->setPalette(palette);
     button->setAccessibleName(spokenText(item));
     onClick(button, [this, &item] { play(item); });
-    m_shown.show(at, spokenText(item));
     m_buttons.push_back(button);
     return button;
 }
@@ -73,8 +71,8 @@ FlatButton* ItemBoard::add(
 std::string ItemBoard::drawnCode(const Item& item, SaidForm said)
 {
     std::string coded = item.coded;
-    if (said == SaidForm::Bracketed && *item.saidCoded)
-        coded += std::string("[") + item.saidCoded + "]";
+    if (said == SaidForm::Bracketed && content::lesson2::saidDiffers(item))
+        coded += "[" + content::lesson2::saidCoded(item) + "]";
     return coded;
 }
 
@@ -92,8 +90,9 @@ int ItemBoard::drawnWidth(std::string_view coded)
 QString ItemBoard::spokenText(const Item& item)
 {
     QString text = QString::fromUtf8(item.hangul);
-    if (*item.said)
-        text += QStringLiteral(" [") + QString::fromUtf8(item.said) + QLatin1Char(']');
+    if (content::lesson2::saidDiffers(item))
+        text += QStringLiteral(" [") + QString::fromStdString(content::lesson2::saidForm(item))
+            + QLatin1Char(']');
     if (*item.meaning)
         text += QLatin1Char(' ') + QString::fromUtf8(item.meaning);
     return text;

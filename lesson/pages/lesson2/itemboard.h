@@ -35,7 +35,8 @@ enum class SaidForm { Hidden, Bracketed };
 // A paint box of Korean items drawn with the lesson's font, each under a flat
 // button that plays its recording: the button covers the drawing and shows
 // the item's meaning beside it, and a screen reader gets the item, its said
-// form and its meaning. What is drawn is drawn again on every repaint, so it
+// form and its meaning from the button alone: the box has no name, so the
+// drawn list is not read a second time. What is drawn is drawn again on every repaint, so it
 // stays whatever passes over it.
 class ItemBoard
 {
@@ -77,7 +78,6 @@ private:
 
     PageHost& m_host;
     toolkit::PaintBox* m_box;
-    ShownText m_shown;
     std::vector<Drawing> m_drawings;
     std::vector<QWidget*> m_buttons;
 };

@@ -36,6 +36,8 @@ constexpr int AnswerHeight = 22;
 constexpr int VerdictLeft = 370;
 constexpr int VerdictWidth = 143;
 constexpr int CompareWidth = 70;
+// Two lines: 先に「出題」を押してください wraps in the verdict's column.
+constexpr int VerdictHeight = 40;
 // The right syllable is drawn three times the font's size, so that it reads
 // beside the answers' pictures; its 48 pixels stand 3 in from the box's corner.
 constexpr int RightScale = 3;
@@ -117,24 +119,27 @@ void ListeningQuizPages::makeQuiz(
     const std::string verdictName = prefix + "Verdict";
     quiz.verdict = &make<QLabel>(host, page,
         { .name = verdictName.c_str(),
-            .box = { VerdictLeft, top + 4, VerdictWidth, 16 },
+            .box = { VerdictLeft, top + 4, VerdictWidth, VerdictHeight },
             .look = { 12, true },
             .kind = Kind::Label });
+    quiz.verdict->setWordWrap(true);
+    quiz.verdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const std::string rightName = prefix + "RightSyllable";
     quiz.right = &make<toolkit::PaintBox>(host, page,
         { .name = rightName.c_str(),
-            .box = { VerdictLeft, top + 24, RightBoxSize, RightBoxSize },
+            .box = { VerdictLeft, top + 8 + VerdictHeight, RightBoxSize, RightBoxSize },
             .kind = Kind::PaintBox });
     const std::string chosenName = prefix + "PlayChosen";
     quiz.playChosen = &make<QPushButton>(host, page,
         { .name = chosenName.c_str(),
-            .box = { VerdictLeft, top + 28 + RightBoxSize, CompareWidth, 25 },
+            .box = { VerdictLeft, top + 12 + VerdictHeight + RightBoxSize, CompareWidth, 25 },
             .caption = "選んだ音",
             .hint = "選んだ音節の発音を聞きます" });
     const std::string playRightName = prefix + "PlayRight";
     quiz.playRight = &make<QPushButton>(host, page,
         { .name = playRightName.c_str(),
-            .box = { VerdictLeft + CompareWidth + 3, top + 28 + RightBoxSize, CompareWidth, 25 },
+            .box = { VerdictLeft + CompareWidth + 3, top + 12 + VerdictHeight + RightBoxSize,
+                CompareWidth, 25 },
             .caption = "正しい音",
             .hint = "正しい音節の発音を聞きます" });
     onClick(quiz.playChosen, [this, &quiz] { m_host.sound().playRecording(quiz.chosenRecording); });
@@ -152,6 +157,7 @@ void ListeningQuizPages::ask(Quiz& quiz)
     quiz.verdict->setText(QString());
     hideComparison(quiz);
     quiz.question->setText(QStringLiteral("次の問題"));
+    quiz.asked = true;
     const auto showDrawn = [&] {
         const ChoiceGroup& group = quiz.rows->groupOf(m_host.questions().currentQuestion());
         showGroup(quiz, int(&group - quiz.rows->groups.data()));
@@ -168,6 +174,15 @@ void ListeningQuizPages::ask(Quiz& quiz)
 
 void ListeningQuizPages::judge(Quiz& quiz, int slot)
 {
+    if (!quiz.asked) {
+        // Told on the status line rather than by a disabled button: a
+        // disabled button takes no focus, so its hint would never be heard.
+        QPalette palette = quiz.verdict->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        quiz.verdict->setPalette(palette);
+        quiz.verdict->setText(QStringLiteral("先に「出題」を押してください"));
+        return;
+    }
     const int chosen = quiz.firstOfGroup + slot;
     const bool right = m_host.questions().judge(quiz.questions, chosen).right;
     showVerdictText(quiz.verdict, right);

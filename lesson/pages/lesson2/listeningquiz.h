@@ -34,7 +34,8 @@ namespace lesson::pages::lesson2 {
 // current question as 第１課's quizzes are. After a wrong answer the right
 // syllable is named in the verdict and drawn with the lesson's font, and two
 // buttons play the chosen and the right syllable's recordings, to compare
-// them, until the next question or a right answer. sheets names the tab
+// them, until the next question or a right answer. Until the page's own 出題
+// is pressed, an answer is not judged: the verdict line asks for 出題. sheets names the tab
 // sheets in the order YVowelQuiz, ConsonantQuiz, FinalQuiz.
 //
 // Control names start with the quiz's name: "ConsonantQuizQuestion",
@@ -60,6 +61,7 @@ private:
         toolkit::PaintBox* right = nullptr;
         QPushButton* playChosen = nullptr;
         QPushButton* playRight = nullptr;
+        bool asked = false; // 出題 pressed: answers before it are neither judged nor reported
         int shownGroup = 0;
         int firstOfGroup = 0; // question number of the shown group's first syllable
         std::string chosenRecording;

@@ -9,6 +9,7 @@
 #include "lesson/pages/cards.h"
 #include "lesson/pages/lesson2/itemboard.h"
 #include "lesson/pages/pagekit.h"
+#include "lesson/pages/rowcontrols.h"
 #include "toolkit/controls.h"
 #include "toolkit/paintbox.h"
 
@@ -58,6 +59,9 @@ StreetCardsPage::StreetCardsPage(PageHost& host, const char* sheet)
     m_question = made.question;
     m_card = made.card;
     m_meaning = made.meaning;
+    m_said = makePaintBox(page, content::lesson2::StreetCardsSaid);
+    // The brackets are text cells, filled with the brush: silver, as the page.
+    m_said->SetBrushColour(hangul::clSilver);
 }
 
 void StreetCardsPage::drawNewCard()
@@ -65,7 +69,7 @@ void StreetCardsPage::drawNewCard()
     m_card->clear(hangul::clSilver);
     m_meaning->clear();
     m_question->setText(QStringLiteral("次の問題"));
-    m_questions.ask(m_cards);
+    m_questions.askFromDeck(m_cards, m_deck);
     const Item& card = currentCard(m_questions);
     // Centred in the box, counted in the font's own pixels.
     hangul::ScaledSurface large(*m_card, Scale);
@@ -76,6 +80,20 @@ void StreetCardsPage::drawNewCard()
         card.coded, hangul::clBlack);
     m_card->repaint();
     setShownText(*m_card, QString::fromUtf8(card.hangul));
+
+    m_said->clear(hangul::clSilver);
+    QString said;
+    if (content::lesson2::saidDiffers(card)) {
+        const std::string coded = "[" + content::lesson2::saidCoded(card) + "]";
+        hangul::DrawCodedAt(*m_said,
+            { std::max(0, (m_said->width() - ItemBoard::drawnWidth(coded)) / 2),
+                (m_said->height() - 16) / 2 },
+            coded, hangul::clBlack);
+        said = QStringLiteral("発音 [%1]")
+                   .arg(QString::fromStdString(content::lesson2::saidForm(card)));
+    }
+    m_said->repaint();
+    setShownText(*m_said, said);
 }
 
 void StreetCardsPage::showMeaning()

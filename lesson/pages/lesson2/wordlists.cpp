@@ -16,7 +16,10 @@ namespace {
 using content::lesson2::WordLists;
 
 constexpr int Columns = 2;
-constexpr int ColumnLeft = 8;
+constexpr int TextLeft = 8;
+// Columns closer to the edges than the texts: a word with its said form and
+// its meaning (맛있어요[마시써요] おいしいです) needs the whole width.
+constexpr int ColumnLeft = 4;
 constexpr int ColumnWidth = (ScrolledPage::ContentWidth - 2 * ColumnLeft) / Columns;
 constexpr int LineStep = 24;
 
@@ -32,8 +35,9 @@ WordListPages::WordListPages(PageHost& host, const std::array<const char*, 3>& s
         ScrolledPage scrolled(host.sheet(sheets[p]), (prefix + "Scroll").c_str());
         QWidget& page = scrolled.content();
         // The steps also say what the maroon words are.
-        const int top = addPageTexts(page, prefix, { ColumnLeft, 6 }, Columns * ColumnWidth,
-                            content::lesson2::pageOf(content::lesson2::Family::Words, int(p)))
+        const int top
+            = addPageTexts(page, prefix, { TextLeft, 6 }, ScrolledPage::ContentWidth - 2 * TextLeft,
+                  content::lesson2::pageOf(content::lesson2::Family::Words, int(p)))
             + 6;
         const auto& words = WordLists[p].words;
         const int perColumn = int((words.size() + Columns - 1) / Columns);
@@ -48,7 +52,7 @@ WordListPages::WordListPages(PageHost& host, const std::array<const char*, 3>& s
                 if (w >= words.size())
                     break;
                 const Item& word = words[w];
-                board.add(word, { 4, 4 + line * LineStep }, ColumnWidth - 8, SaidForm::Hidden,
+                board.add(word, { 4, 4 + line * LineStep }, ColumnWidth - 8, SaidForm::Bracketed,
                     word.sinoKorean ? hangul::clMaroon : hangul::clBlack);
             }
             order.insert(order.end(), board.buttons().begin(), board.buttons().end());
