@@ -36,7 +36,8 @@ struct PhoneRow
 //               the voice: cut to a few ms so 야구's ㄱ stays voiced;
 //   kh ph       aspirated, but ph no longer than p: both lengthened to 90 ms;
 //   k- (ㄲ)     has a buzz before its burst, so ㄲ is k with its breath cut;
-//   t- p- tS;-  tense (tS;- with a 70 ms hiss, cut to 20 ms);
+//   t- p- tS;-  tense, but with up to 35 ms of breath before some vowels, and
+//               tS;- with a 70 ms hiss: cut to 8 ms (20 ms for tS;-);
 //   s s-        one sound: ㅅ is a shorter, softer s with a breath after it,
 //               ㅆ a longer ("s-" lengthened by ':') and louder one;
 //   k t p final released, with a burst: the burst is cut (unreleased).
@@ -48,14 +49,14 @@ constexpr PhoneRow Phones[] = {
     { "p", { "p" } },
     { "b", { "b", false, 1.0, 8, 0, true } },
     { "tɕ", { "tS;" } },
-    { "dʑ", { "dZ;", false, 1.0, 15, 0, true } },
+    { "dʑ", { "dZ;", false, 1.0, 8, 0, true } },
     { "kʰ", { "kh", false, 1.0, 0, 90 } },
     { "tʰ", { "th" } },
     { "pʰ", { "ph", false, 1.0, 0, 90 } },
     { "tɕʰ", { "tSh" } },
     { "k͈", { "k", false, 1.0, 8 } },
-    { "t͈", { "t-" } },
-    { "p͈", { "p-" } },
+    { "t͈", { "t-", false, 1.0, 8 } },
+    { "p͈", { "p-", false, 1.0, 8 } },
     { "t͈ɕ", { "tS;-", false, 1.0, 20 } },
     { "sʰ", { "s", false, 0.8, 70 }, { "h", false, 0.6, 30 } },
     { "ɕʰ", { "S;", false, 0.8, 70 }, { "h", false, 0.6, 30 } },

@@ -2,9 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "tools/assetgen/onset.h"
 
+#include "tools/assetgen/sounds.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <stdexcept>
 #include <string_view>
 
@@ -19,6 +24,9 @@ constexpr double HighestPitch = 400;
 constexpr double VoicedCorrelation = 0.6;
 constexpr double PitchSpanSeconds = 0.05;
 constexpr double RepeatingPeriod = 0.8;
+// A voiceless closure inside a word (야꾸's ㄲ) silences 40 ms or more; the
+// release of a voiced stop (야구's ㄱ) breaks the voice for 20 ms at most.
+constexpr double GapMs = 25;
 
 // Samples with running sums of their squares, so that the energy of any
 // span costs two look-ups: each frame weighs hundreds of lags.
@@ -199,7 +207,7 @@ Voicing measureVoicing(const std::vector<double>& samples, int rate)
         // A frame is 25 ms long: a run of n unvoiced frames spans a gap of
         // about n hops plus the part of a window the voice does not reach.
         const double gapMs = double(run) * frameMs;
-        if (gapMs >= 15)
+        if (gapMs >= GapMs)
             ++v.unvoicedGaps;
         v.longestGapMs = std::max(v.longestGapMs, gapMs);
         run = 0;
@@ -324,6 +332,135 @@ std::vector<std::string> faults(
         found.push_back(
             format("final stop released (%.0f dB after the closure)", m.voicing.tailDb));
     return found;
+}
+
+namespace {
+
+std::string bytesOf(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), {} };
+}
+
+const CheckedRecording* findText(const SoundCheck& check, std::string_view text)
+{
+    for (const CheckedRecording& r : check.recordings)
+        if (r.recording.text == text)
+            return &r;
+    return nullptr;
+}
+
+constexpr const char* Triples[][3] = {
+    { "가", "카", "까" },
+    { "다", "타", "따" },
+    { "바", "파", "빠" },
+    { "자", "차", "짜" },
+    { "사", "", "싸" },
+};
+
+constexpr const char* Finals[]
+    = { "각", "간", "갇", "갈", "감", "갑", "강", "밥", "곧", "책", "부엌", "옷", "꽃", "앞" };
+
+} // namespace
+
+bool SoundCheck::passed() const
+{
+    if (!faults.empty())
+        return false;
+    return std::all_of(recordings.begin(), recordings.end(),
+        [](const CheckedRecording& r) { return r.faults.empty(); });
+}
+
+SoundCheck checkRecordings(const std::vector<RecordingToCheck>& recordings)
+{
+    SoundCheck check;
+    for (const RecordingToCheck& r : recordings) {
+        CheckedRecording c { r, {}, {}, {}, {} };
+        const auto phrases = pronounce::phoneticForms(r.text);
+        for (const pronounce::PhoneticForm& f : phrases) {
+            c.said += (c.said.empty() ? "" : " ") + f.said;
+            c.ipa += (c.ipa.empty() ? "" : " ") + pronounce::ipa(f);
+        }
+        try {
+            c.measurement = measure(readWav(r.file), SampleRate);
+        } catch (const std::runtime_error& e) {
+            c.faults.push_back(std::string("cannot be measured: ") + e.what());
+        }
+        check.recordings.push_back(std::move(c));
+    }
+    const CheckedRecording* low = findText(check, "가");
+    if (!low || !low->faults.empty())
+        throw std::runtime_error("no measurable recording of 가 to set the low start by");
+    check.lowStartHz = low->measurement.onset.startPitchHz;
+    for (CheckedRecording& c : check.recordings) {
+        if (!c.faults.empty())
+            continue;
+        c.faults = faults(
+            predict(pronounce::phoneticForms(c.recording.text)), c.measurement, check.lowStartHz);
+    }
+
+    // 카 breathes longer than 가; of 사 and 싸, which has no aspirated
+    // partner, 싸 hisses longer.
+    for (const auto& triple : Triples) {
+        const char* longer = *triple[1] ? triple[1] : triple[2];
+        const CheckedRecording* plain = findText(check, triple[0]);
+        const CheckedRecording* other = findText(check, longer);
+        if (plain && other && other->measurement.onset.noiseMs <= plain->measurement.onset.noiseMs)
+            check.faults.push_back(
+                std::string(longer) + "'s noise is no longer than " + triple[0] + "'s");
+    }
+
+    std::map<std::string, const CheckedRecording*> byBytes;
+    for (const CheckedRecording& c : check.recordings) {
+        const auto [it, added] = byBytes.try_emplace(bytesOf(c.recording.file), &c);
+        // ㅐ and ㅔ are one vowel in Seoul speech: 왜, 외 and 웨 may sound alike.
+        if (!added && it->second->ipa != c.ipa)
+            check.faults.push_back(c.recording.file + " (" + c.said + ") has the same bytes as "
+                + it->second->recording.file + " (" + it->second->said + ")");
+    }
+    return check;
+}
+
+std::string resultTable(const SoundCheck& check)
+{
+    std::string out;
+    char line[320];
+    const auto row = [&](const char* text) {
+        const CheckedRecording* r = findText(check, text);
+        if (!r)
+            return;
+        const Measurement& m = r->measurement;
+        std::snprintf(line, sizeof line, "%-8s %-12s %6.0f %6.0f %5.2f %5d %7.0f  %s\n", text,
+            ("[" + r->ipa + "]").c_str(), m.onset.noiseMs, m.onset.startPitchHz,
+            m.onset.startPitchHz / check.lowStartHz, m.voicing.unvoicedGaps, m.voicing.tailDb,
+            r->faults.empty() ? "ok" : r->faults.front().c_str());
+        out += line;
+    };
+    const char* header = "text     phonetic      noise  pitch  x가   gaps    tail  verdict\n"
+                         "                           ms     Hz                dB\n";
+    out += "Triples\n";
+    out += header;
+    for (const auto& triple : Triples)
+        for (const char* text : triple)
+            if (*text)
+                row(text);
+    out += "\nFinals\n";
+    out += header;
+    for (const char* text : Finals)
+        row(text);
+    std::size_t bad = 0;
+    for (const CheckedRecording& r : check.recordings)
+        if (!r.faults.empty()) {
+            ++bad;
+            for (const std::string& f : r.faults)
+                out += r.recording.file + " " + r.recording.text + " [" + r.ipa + "]: " + f + "\n";
+        }
+    for (const std::string& f : check.faults)
+        out += f + "\n";
+    std::snprintf(line, sizeof line, "\n%zu recordings, %zu with faults, %zu faults between them\n",
+        check.recordings.size(), bad, check.faults.size());
+    out += line;
+    return out;
 }
 
 } // namespace assetgen

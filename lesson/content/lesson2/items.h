@@ -23,10 +23,4 @@ struct Item
     std::string_view spoken() const { return *said ? said : hangul; }
 };
 
-// Whether speech starting with this Korean text (UTF-8) starts high, as
-// Seoul speech does after an aspirated or tense consonant and after ㅎ:
-// 카, 까, 싸, 하 start high; 가, 사, 아, 마 start low. ㅅ counts as plain:
-// espeak-ng says 사 and 싸 alike, and the start is what tells them apart.
-bool startsHigh(std::string_view utf8);
-
 } // namespace lesson::content::lesson2
