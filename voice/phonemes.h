@@ -27,6 +27,9 @@ struct Unit
     // to maxMs, or lengthened by repeating its middle to minMs, when set.
     int maxMs = 0;
     int minMs = 0;
+    // Breath mixed into the start of the span: ㅎ between voiced sounds,
+    // said as breathy voice on the vowel after it rather than as a hiss.
+    bool breathyStart = false;
 };
 
 struct SynthesisInput

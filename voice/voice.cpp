@@ -25,6 +25,11 @@ constexpr int TailPadSamples = SampleRate * 30 / 1000;
 constexpr int PhraseGapSamples = SampleRate * 120 / 1000;
 constexpr std::size_t HeldFinalFade = SampleRate * 8 / 1000;
 constexpr double BurstGain = 0.15;
+constexpr std::size_t BreathLength = SampleRate * 50 / 1000;
+constexpr double BreathLevel = 0.5;
+// A held final before another consonant: its silence is kept to this, the
+// next consonant's closure adds its own.
+constexpr std::size_t HeldClosureMost = SampleRate * 50 / 1000;
 constexpr double SoftenAboveHz = 1500;
 constexpr double HissLeft = 0.15;
 
@@ -196,6 +201,19 @@ void softenNoise(std::vector<double>& s, std::size_t from, std::size_t to)
     }
 }
 
+// Mixes breath into [from, to): noise shaped by the signal's own envelope,
+// fading out towards `to`, so that the voice goes on and sounds breathy.
+void addBreath(std::vector<double>& s, std::size_t from, std::size_t to, std::mt19937& random)
+{
+    std::normal_distribution<double> noise(0.0, 1.0);
+    double envelope = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        envelope += 0.01 * (std::abs(s[i]) - envelope);
+        const double left = double(to - i) / double(to - from);
+        s[i] += BreathLevel * left * envelope * noise(random);
+    }
+}
+
 // Joins s[..cutFrom) to s[cutTo..) with a crossfade of `cross` samples
 // before cutFrom, so that the cut does not click.
 void splice(std::vector<double>& s, std::size_t cutFrom, std::size_t cutTo, std::size_t cross)
@@ -238,6 +256,7 @@ std::vector<double> shape(const SynthesisInput& input, const Collected& c)
 {
     std::vector<double> s = toDouble(c.samples);
     const auto spans = unitSpans(input, c);
+    std::mt19937 random(1); // the same breath every time
     std::vector<std::size_t> bursts;
     for (std::size_t u = 0; u < spans.size(); ++u) {
         const auto [from, to] = spans[u];
@@ -258,6 +277,8 @@ std::vector<double> shape(const SynthesisInput& input, const Collected& c)
             fade(s, from - ramp, from, true);
             std::fill(s.begin() + std::ptrdiff_t(from), s.begin() + std::ptrdiff_t(to), 0.0);
         }
+        if (unit.breathyStart)
+            addBreath(s, from, std::min(to, from + BreathLength), random);
         if (unit.voicedClosure) {
             for (std::size_t i = bursts[u]; i < to; ++i)
                 s[i] *= BurstGain;
@@ -278,6 +299,12 @@ std::vector<double> shape(const SynthesisInput& input, const Collected& c)
         const auto [closure, to] = spans[u];
         if (to <= closure)
             continue;
+        if (unit.unreleased) {
+            if (u + 1 < input.units.size() && to - closure > HeldClosureMost)
+                s.erase(s.begin() + std::ptrdiff_t(closure + HeldClosureMost),
+                    s.begin() + std::ptrdiff_t(to));
+            continue;
+        }
         const std::size_t from = bursts[u];
         const std::size_t have = to - from;
         const std::size_t most = std::size_t(unit.maxMs) * SampleRate / 1000;

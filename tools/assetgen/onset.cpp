@@ -286,7 +286,7 @@ Prediction predict(const std::vector<pronounce::PhoneticForm>& phrases)
                 seenVowel = true;
             else if (seenVowel && isVoiceless(phones[i].ipa))
                 voiceless = true;
-            else if (seenVowel && isOneOf(phones[i].ipa, { "ɡ", "d", "b", "dʑ" }))
+            else if (seenVowel && isOneOf(phones[i].ipa, { "ɡ", "d", "b", "dʑ", "ɦ" }))
                 voicedStop = true;
         }
         p.voicedThroughout = voicedStop && !voiceless;

@@ -57,8 +57,9 @@ struct Prediction
 {
     StartKind start = StartKind::Other;
     pronounce::Tone tone = pronounce::Tone::Low;
-    // A plain stop or affricate between voiced sounds (야구's ㄱ), and no
-    // voiceless sound anywhere inside: the voice should run unbroken.
+    // A plain stop or affricate between voiced sounds (야구's ㄱ) or a
+    // weakened ㅎ (좋아해요), and no voiceless sound anywhere inside: the
+    // voice should run unbroken.
     bool voicedThroughout = false;
     bool finalStop = false; // ends in k̚ t̚ p̚
 };
