@@ -51,6 +51,13 @@ seed() { # target seed-dir
         fi
         printf 'SQLite format 3\0' >"$2/header"
         ;;
+    fuzz_pronounce)
+        # Words that meet the lexicon, the ㅎ and double-final rules, a
+        # bound noun after the adnominal -ㄹ, and text around Hangul.
+        printf '맛있어요 할 것을 닭갈비' >"$2/words"
+        printf '디귿이 않네 꽃잎, CD를 3개' >"$2/mixed"
+        grep -v '^#' "$source_dir/data/pronounce/words.tsv" | cut -f1 | first 40 | tr '\n' ' ' >"$2/common"
+        ;;
     fuzz_codedtext)
         printf '\xAE\xB0\xC8_\xC2\xCC' >"$2/hangeul"
         printf '_\xB0 _\xB1 _\xB2' >"$2/fontrow"

@@ -17,13 +17,16 @@ namespace pronounce {
 //   !  ㄹ after ㄴ is said ㄴ, not ㄴ said ㄹ (의견!란 → 의견난)
 // also is another form the standard allows, or, after "~", the form of
 // another word spelled alike (신고: 申告 [신고], ~신*고 the verb [신꼬]).
-// The key matches a whole word or its beginning (a stem before an ending).
+// The key matches a whole word or its beginning (a stem before an ending);
+// written with a trailing "=" in the file, only a whole word (들일 [들릴] is
+// field work, but 들일까요 is 들이다's [드릴까요]).
 struct LexiconEntry
 {
     std::string_view key;
     std::string_view form;
     std::string_view also;
     std::string_view reason;
+    bool wholeWord = false;
 };
 
 // Sorted by key (bytewise), made at build time from the TSV file.

@@ -154,7 +154,7 @@ std::vector<PhoneticForm> phoneticForms(std::string_view text)
 {
     detail::Text t = detail::parse(text);
     if (t.syllables.empty())
-        throw NotHangul("no Hangul in the text");
+        throw NotHangul("ハングルの音節がありません");
     detail::applyRules(t, detail::Variant::Seoul, nullptr);
     std::vector<PhoneticForm> forms;
     std::size_t begin = 0;

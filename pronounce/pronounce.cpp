@@ -222,6 +222,7 @@ public:
     {
         applyLexicon();
         markEndings();
+        markNumerals();
         insertN();
         neutraliseAtBreaks();
         jamoNames();
@@ -282,7 +283,8 @@ private:
                 const std::string_view prefix(key.data(), ends[n - 1]);
                 const auto it = std::lower_bound(entries.begin(), entries.end(), prefix,
                     [](const LexiconEntry& e, std::string_view k) { return e.key < k; });
-                if (it != entries.end() && it->key == prefix) {
+                if (it != entries.end() && it->key == prefix
+                    && (!it->wholeWord || start + n == end)) {
                     found = &*it;
                     length = n;
                 }
@@ -296,16 +298,21 @@ private:
                     form = found->also.substr(1);
                 if (form != found->form)
                     t.usedLexiconAlso = true;
-                const std::size_t added = replace(start, length, form);
-                end = end - length + added;
+                respell(start, form);
                 // A final 의 outside the entry is the particle; inside, a word's own.
-                if (end - start > added)
+                if (end - start > length)
                     markParticle(end - 1);
                 if (steps && form != found->key) {
-                    steps->push_back({ "辞書",
-                        std::string(found->key) + "→" + std::string(form) + "（"
-                            + std::string(found->reason) + "）",
-                        render(t) });
+                    // The marks are the engine's; the learner reads the reason, and
+                    // the respelling where there is one (맛있→마싰).
+                    std::string respelled;
+                    for (char c : form)
+                        if (c != '|' && c != '+' && c != '*' && c != '!')
+                            respelled += c;
+                    std::string detail(found->reason);
+                    if (respelled != found->key)
+                        detail = std::string(found->key) + "→" + respelled + "（" + detail + "）";
+                    steps->push_back({ "辞書", detail, render(t) });
                 }
             } else if (end - start >= 2) {
                 markParticle(end - 1);
@@ -320,55 +327,74 @@ private:
             s[k].particle = true;
     }
 
-    // Replaces count syllables at start by the form; returns the form's syllable count.
-    std::size_t replace(std::size_t start, std::size_t count, std::string_view form)
+    // Respells the syllables from start with the form, which has one syllable
+    // for each (lexicongen checks), so that offsets into the text still hold.
+    void respell(std::size_t start, std::string_view form)
     {
-        std::vector<Syllable> syllables;
-        std::vector<std::uint8_t> joins;
-        std::size_t pos = 0;
-        while (pos < form.size()) {
+        std::size_t k = start;
+        for (std::size_t pos = 0; pos < form.size();) {
             const char32_t c = hangul::nextUtf8(form, pos).value_or(U'?');
             if (hangul::isSyllable(c)) {
                 const auto parts = hangul::partsOf(c);
-                syllables.push_back({ parts.initial, parts.vowel, parts.final,
-                    parts.initial == I::Null, syllables.empty() && s[start].wordStart, false });
-                joins.push_back(SameWord);
-            } else if (!joins.empty()) {
-                joins.back() |= c == '|' ? Break : c == '+' ? InsertN : c == '*' ? Tense : KeepN;
+                s[k].initial = s[k].spelled = parts.initial;
+                s[k].vowel = parts.vowel;
+                s[k].final = parts.final;
+                ++k;
+            } else if (k > start) {
+                t.joins[k - 1] |= c == '|' ? Break : c == '+' ? InsertN : c == '*' ? Tense : KeepN;
             }
         }
-        joins.back() = t.joins[start + count - 1];
-        const auto at = static_cast<std::ptrdiff_t>(start);
-        const auto n = static_cast<std::ptrdiff_t>(count);
-        s.erase(s.begin() + at, s.begin() + at + n);
-        s.insert(s.begin() + at, syllables.begin(), syllables.end());
-        t.joins.erase(t.joins.begin() + at, t.joins.begin() + at + n);
-        t.joins.insert(t.joins.begin() + at, joins.begin(), joins.end());
-        // Text before syllables inside a word is empty, so only counts change.
-        t.before.erase(t.before.begin() + at + 1, t.before.begin() + at + n);
-        t.before.insert(t.before.begin() + at + 1, syllables.size() - 1, std::string());
-        return syllables.size();
     }
 
     // Endings that make the next consonant tense after the adnominal -(으)ㄹ
-    // within one word: 할게요 [할께요], 갈수록 [갈쑤록].
+    // within one word: 할게요 [할께요], 갈수록 [갈쑤록], 할밖에 [할빠께].
     void markEndings()
     {
-        for (std::size_t k = 0; linked(k); ++k) {
+        static constexpr std::u32string_view Endings[] = { U"게", U"게요", U"걸", U"걸요", U"수록",
+            U"지라도", U"지언정", U"진대", U"밖에", U"세라" };
+        for (std::size_t k = 0; k + 1 < s.size(); ++k) {
+            if (!linked(k))
+                continue;
             if (s[k].final != F::L)
                 continue;
-            const bool last = !linked(k + 1);
-            const bool yoLast = linked(k + 1) && isSyllable(s[k + 2], U'요') && !linked(k + 2);
-            const char32_t next = syllableChar(s[k + 1]);
-            if (((next == U'게' || next == U'걸') && (last || yoLast))
-                || (next == U'수' && linked(k + 1) && isSyllable(s[k + 2], U'록')))
+            std::u32string rest;
+            for (std::size_t j = k + 1; j < s.size(); ++j) {
+                rest += syllableChar(s[j]);
+                if (!linked(j))
+                    break;
+            }
+            if (std::find(std::begin(Endings), std::end(Endings), rest) != std::end(Endings))
                 t.joins[k] |= Tense;
+        }
+    }
+
+    // Sino-Korean numerals: ㄴ is inserted before 육 after a final (오십육
+    // [오심뉵], 백육십 [뱅뉵씹]) and 십 is tense after ㄹ (칠십 [칠씹]).
+    void markNumerals()
+    {
+        static constexpr std::u32string_view Digits = U"일이삼사오육칠팔구십백천만억";
+        for (std::size_t start = 0; start < s.size();) {
+            std::size_t end = start + 1;
+            bool numeral = Digits.find(syllableChar(s[start])) != std::u32string_view::npos;
+            while (end < s.size() && linked(end - 1)) {
+                numeral = numeral && Digits.find(syllableChar(s[end])) != std::u32string_view::npos;
+                ++end;
+            }
+            for (std::size_t k = start; numeral && k + 1 < end; ++k) {
+                if (s[k].final != 0 && isSyllable(s[k + 1], U'육'))
+                    t.joins[k] |= InsertN;
+                if (s[k].final == F::L && isSyllable(s[k + 1], U'십'))
+                    t.joins[k] |= Tense;
+            }
+            start = end;
         }
     }
 
     void insertN()
     {
-        for (std::size_t k = 0; linked(k); ++k) {
+        for (std::size_t k = 0; k + 1 < s.size(); ++k) {
+            if (!linked(k))
+                continue;
             if ((t.joins[k] & InsertN) && s[k].final != 0 && s[k + 1].initial == I::Null) {
                 s[k + 1].initial = I::N;
                 note("ㄴの添加", U"ㅇ→ㄴ");
@@ -378,7 +404,9 @@ private:
 
     void neutraliseAtBreaks()
     {
-        for (std::size_t k = 0; linked(k); ++k) {
+        for (std::size_t k = 0; k + 1 < s.size(); ++k) {
+            if (!linked(k))
+                continue;
             const int f = s[k].final;
             if ((t.joins[k] & Break) && s[k + 1].initial == I::Null && representative(f) != f) {
                 s[k].final = representative(f);
@@ -394,7 +422,9 @@ private:
     {
         static constexpr std::u32string_view Names[]
             = { U"디귿", U"지읒", U"치읓", U"키읔", U"티읕", U"피읖", U"히읗" };
-        for (std::size_t k = 1; linked(k); ++k) {
+        for (std::size_t k = 1; k + 1 < s.size(); ++k) {
+            if (!linked(k))
+                continue;
             if (!s[k - 1].wordStart || !linked(k - 1) || s[k + 1].initial != I::Null)
                 continue;
             const std::u32string name { syllableChar(s[k - 1]), syllableChar(s[k]) };
@@ -411,7 +441,9 @@ private:
     // 굳이 [구지], 같이 [가치], 닫히다 [다치다].
     void palatalise()
     {
-        for (std::size_t k = 0; linked(k); ++k) {
+        for (std::size_t k = 0; k + 1 < s.size(); ++k) {
+            if (!linked(k))
+                continue;
             if (t.joins[k] != SameWord)
                 continue; // only before a suffix or particle: 맛|있어요 [마디써요]
             Syllable& a = s[k];
@@ -423,7 +455,8 @@ private:
                 b.initial = a.final == F::D ? I::J : I::CH;
                 a.final = a.final == F::LT ? F::L : 0;
             } else if (a.final == F::D && b.initial == I::H
-                && (b.vowel == V::I || b.vowel == V::YEO)) {
+                && (b.vowel == V::I || (b.vowel == V::YEO && (b.final == 0 || b.final == F::SS)))) {
+                // -히- and its 혀, 혔: 닫혀 [다처]; but 맏형 [마텽] is a word of its own.
                 b.initial = I::CH;
                 a.final = 0;
             } else {
@@ -435,7 +468,9 @@ private:
 
     void rulesOfH()
     {
-        for (std::size_t k = 0; linked(k); ++k) {
+        for (std::size_t k = 0; k + 1 < s.size(); ++k) {
+            if (!linked(k))
+                continue;
             Syllable& a = s[k];
             Syllable& b = s[k + 1];
             const int f0 = a.final;
@@ -463,7 +498,7 @@ private:
                 int aspirated = -1;
                 switch (a.final) {
                 case F::LG:
-                    left = F::L;
+                    left = isNounLG(a) ? 0 : F::L; // 밝히다 [발키다], but 닭한 [다칸]
                     [[fallthrough]];
                 case F::G:
                 case F::GG:
@@ -506,7 +541,9 @@ private:
 
     void liaison()
     {
-        for (std::size_t k = 0; linked(k); ++k) {
+        for (std::size_t k = 0; k + 1 < s.size(); ++k) {
+            if (!linked(k))
+                continue;
             Syllable& a = s[k];
             Syllable& b = s[k + 1];
             if (b.initial != I::Null || a.final == 0 || a.final == F::NG)
@@ -514,8 +551,9 @@ private:
             const std::string before = syllableText(a) + "+" + syllableText(b);
             if (isDouble(a.final)) {
                 const Split split = splitOf(a.final);
+                // ㄽ's ㅅ moves on tense, as after the stops of ㄳ and ㅄ: 곬이 [골씨].
+                b.initial = a.final == F::LS ? I::SS : split.right;
                 a.final = split.left;
-                b.initial = split.right;
             } else {
                 b.initial = FinalAsInitial[static_cast<std::size_t>(a.final)];
                 a.final = 0;
@@ -529,7 +567,9 @@ private:
 
     void tensify()
     {
-        for (std::size_t k = 0; linked(k); ++k) {
+        for (std::size_t k = 0; k + 1 < s.size(); ++k) {
+            if (!linked(k))
+                continue;
             Syllable& a = s[k];
             Syllable& b = s[k + 1];
             const int tense = tenseOf(b.initial);
@@ -538,10 +578,6 @@ private:
             bool by = (t.joins[k] & Tense) || tensesNext(a.final);
             // The causative and passive -기- stays plain: 옮기다 [옴기다].
             if (a.final == F::LM && !(t.joins[k] & Tense) && b.initial == I::G && b.vowel == V::I)
-                by = false;
-            // 삶, 앎 are nouns: 삶과 [삼과].
-            if (a.final == F::LM && (isSyllable(a, U'삶') || isSyllable(a, U'앎'))
-                && !(t.joins[k] & Tense))
                 by = false;
             if (!by)
                 continue;
@@ -580,7 +616,9 @@ private:
     // 정류장 [정뉴장], 독립 [동닙], 의견란 [의견난].
     void nasaliseR()
     {
-        for (std::size_t k = 0; linked(k); ++k) {
+        for (std::size_t k = 0; k + 1 < s.size(); ++k) {
+            if (!linked(k))
+                continue;
             Syllable& a = s[k];
             Syllable& b = s[k + 1];
             if (b.initial != I::R)
@@ -596,7 +634,9 @@ private:
 
     void nasalise()
     {
-        for (std::size_t k = 0; linked(k); ++k) {
+        for (std::size_t k = 0; k + 1 < s.size(); ++k) {
+            if (!linked(k))
+                continue;
             Syllable& a = s[k];
             const Syllable& b = s[k + 1];
             if (b.initial != I::N && b.initial != I::M)
@@ -616,7 +656,9 @@ private:
 
     void lateralise()
     {
-        for (std::size_t k = 0; linked(k); ++k) {
+        for (std::size_t k = 0; k + 1 < s.size(); ++k) {
+            if (!linked(k))
+                continue;
             Syllable& a = s[k];
             Syllable& b = s[k + 1];
             const int f0 = a.final;
@@ -631,19 +673,44 @@ private:
         }
     }
 
+    // ㅈ ㅉ ㅊ are palatal already: a y-glide after them is not heard.
+    static int plainAfterPalatal(int v)
+    {
+        switch (v) {
+        case V::YA:
+            return V::A;
+        case V::YAE:
+            return V::AE;
+        case V::YEO:
+            return V::EO;
+        case V::YE:
+            return V::E;
+        case V::YO:
+            return V::O;
+        case V::YU:
+            return V::U;
+        default:
+            return -1;
+        }
+    }
+
     void vowels()
     {
         const bool seoul = variant != Variant::Allowed;
         for (Syllable& a : s) {
             const std::string was = steps ? syllableText(a) : std::string();
-            if ((a.vowel == V::YEO)
+            const char* rule = "ㅢの発音";
+            if (plainAfterPalatal(a.vowel) >= 0
                 && (a.initial == I::J || a.initial == I::JJ || a.initial == I::CH)) {
-                a.vowel = V::EO; // 가져 [가저]: no ㅕ after ㅈ ㅉ ㅊ
-            } else if (a.vowel == V::YE && a.initial != I::Null && a.initial != I::R && seoul) {
+                a.vowel = plainAfterPalatal(a.vowel); // 가져 [가저], 쥬스 [주스]
+                rule = "ㅈ・ㅉ・ㅊの後の二重母音";
+            } else if (a.vowel == V::YE && a.spelled != I::Null && a.spelled != I::R && seoul) {
                 a.vowel = V::E; // 시계 [시게]
+                rule = "ㅖの発音";
             } else if (a.vowel == V::UI && a.particle && seoul) {
                 a.vowel = V::E; // 나의 [나에]
-            } else if (a.vowel == V::UI && !a.spelledNull) {
+                rule = "助詞の의";
+            } else if (a.vowel == V::UI && a.spelled != I::Null) {
                 a.vowel = V::I; // 희망 [히망]
             } else if (a.vowel == V::UI && !a.wordStart && !a.particle && seoul) {
                 a.vowel = V::I; // 회의 [회이]
@@ -651,7 +718,7 @@ private:
                 continue;
             }
             if (steps)
-                steps->push_back({ "二重母音の単母音化", was + "→" + syllableText(a), render(t) });
+                steps->push_back({ rule, was + "→" + syllableText(a), render(t) });
         }
     }
 };
@@ -665,17 +732,19 @@ Text parse(std::string_view utf8)
     bool newWord = true;
     std::size_t pos = 0;
     while (pos < utf8.size()) {
+        const std::size_t at = pos;
         const auto c = hangul::nextUtf8(utf8, pos);
         if (!c)
-            throw NotHangul("not valid UTF-8 at byte " + std::to_string(pos));
+            throw NotHangul(std::to_string(pos + 1) + "バイト目が UTF-8 として正しくありません");
         if (hangul::isSyllable(*c)) {
             if (!text.syllables.empty())
                 text.joins.back() = newWord ? NewWord : SameWord;
             const auto parts = hangul::partsOf(*c);
-            text.syllables.push_back({ parts.initial, parts.vowel, parts.final,
-                parts.initial == I::Null, newWord, false });
+            text.syllables.push_back(
+                { parts.initial, parts.vowel, parts.final, parts.initial, newWord, false });
             text.joins.push_back(NewWord);
             text.before.emplace_back();
+            text.offsets.push_back(at);
             newWord = false;
         } else {
             hangul::appendUtf8(text.before.back(), *c);
@@ -731,11 +800,42 @@ Pronunciation pronounce(std::string_view text)
     applyRules(allowed, Variant::Allowed, nullptr);
     if (std::string other = render(allowed); other != result.said)
         result.alsoAllowed.push_back(std::move(other));
+    // ㅚ may be said as the diphthong [ㅞ], as most Seoul speakers do: 회사 [회사/훼사].
+    bool oe = false;
+    for (Syllable& s : seoul.syllables) {
+        if (s.vowel == vowel::OE) {
+            s.vowel = vowel::WE;
+            oe = true;
+        }
+    }
+    if (oe)
+        result.alsoAllowed.push_back(render(seoul));
     Text homograph = written;
     applyRules(homograph, Variant::Homograph, nullptr);
     if (homograph.usedLexiconAlso)
         result.homographs.push_back(render(homograph));
     return result;
+}
+
+std::vector<SaidWord> saidWords(std::string_view text)
+{
+    detail::Text t = detail::parse(text);
+    detail::applyRules(t, detail::Variant::Seoul, nullptr);
+    std::vector<SaidWord> words;
+    bool open = false;
+    for (std::size_t k = 0; k < t.syllables.size(); ++k) {
+        if (!open) {
+            words.push_back({ t.offsets[k], 0, {} });
+            open = true;
+        }
+        const detail::Syllable& s = t.syllables[k];
+        hangul::appendUtf8(words.back().said, hangul::syllableOf({ s.initial, s.vowel, s.final }));
+        if (t.joins[k] & detail::NewWord) {
+            words.back().end = t.offsets[k] + 3; // a syllable is three bytes of UTF-8
+            open = false;
+        }
+    }
+    return words;
 }
 
 std::string saidForm(std::string_view text)

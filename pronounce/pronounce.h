@@ -22,7 +22,9 @@ public:
 // One rule applied, as `korean-voice explain` prints it: "鼻音化: ㄱ+ㅁ→ㅇ+ㅁ".
 struct RuleStep
 {
-    std::string rule; // its Japanese name: "鼻音化", "連音化", "濃音化" ...
+    // Its Japanese name: "鼻音化", "連音化", "濃音化" ...; "辞書" where the word's
+    // make-up comes from the lexicon, with the reason as the detail.
+    std::string rule;
     std::string detail; // what changed, in jamo: "ㄱ+ㅁ→ㅇ+ㅁ"
     std::string result; // the whole text after this step, in Hangul
 };
@@ -46,6 +48,22 @@ Pronunciation pronounce(std::string_view text);
 
 // pronounce(text).said.
 std::string saidForm(std::string_view text);
+
+// One word of a text and its said form, for showing them side by side: the
+// bytes [begin, end) of the text it was read from. The said form has one
+// syllable for each written syllable, in order (국물 → 궁물: 국 is said 궁), so
+// syllables can be paired. The adnominal -(으)ㄹ and its bound noun are one
+// word spanning the space between them.
+struct SaidWord
+{
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::string said;
+};
+
+// The said form word by word, in order; text outside words (spaces,
+// punctuation, Latin) belongs to none. Throws NotHangul only for invalid UTF-8.
+std::vector<SaidWord> saidWords(std::string_view text);
 
 // The tone a phrase starts on in Seoul speech: high after an aspirated or
 // tense consonant, ㅅ, ㅆ or ㅎ; low after the other plain consonants,

@@ -57,7 +57,7 @@ struct Syllable
     int initial = 0;
     int vowel = 0;
     int final = 0;
-    bool spelledNull = false; // spelled with the initial ㅇ
+    int spelled = 0; // the initial as spelled, before any rule
     bool wordStart = false;
     bool particle = false; // the particle 의
 };
@@ -83,6 +83,7 @@ struct Text
     std::vector<Syllable> syllables;
     std::vector<std::uint8_t> joins; // joins[k] lies between syllables k and k+1
     std::vector<std::string> before; // text before syllable k; before[size] trails
+    std::vector<std::size_t> offsets; // byte where syllable k was read, as written
     bool usedLexiconAlso = false; // the variant found a form of its own
 };
 

@@ -29,15 +29,14 @@ void print(const std::string& line)
     std::fputs((line + "\n").c_str(), stdout);
 }
 
-// A word the program can say holds at least one Hangul syllable.
+// A word the program can say holds at least one Hangul syllable; invalid
+// UTF-8 throws NotHangul with the byte's position.
 bool hasHangul(std::string_view text)
 {
+    pronounce::saidForm(text);
     std::size_t pos = 0;
     while (pos < text.size()) {
-        const auto c = hangul::nextUtf8(text, pos);
-        if (!c)
-            return false;
-        if (hangul::isSyllable(*c))
+        if (hangul::isSyllable(hangul::nextUtf8(text, pos).value_or(0)))
             return true;
     }
     return false;

@@ -23,7 +23,16 @@ namespace {
 struct Row
 {
     std::string key, form, also, reason;
+    bool wholeWord = false;
 };
+
+int syllableCount(std::string_view text)
+{
+    int count = 0;
+    for (std::size_t pos = 0; pos < text.size();)
+        count += hangul::isSyllable(hangul::nextUtf8(text, pos).value_or(0)) ? 1 : 0;
+    return count;
+}
 
 bool hangulOnly(std::string_view text, std::string_view marks)
 {
@@ -94,6 +103,10 @@ int main(int argc, char** argv)
         if (cells.size() != 4)
             return fail("a row has four cells: word, form, also, reason");
         Row row { cells[0], cells[1], cells[2], cells[3] };
+        if (!row.key.empty() && row.key.back() == '=') {
+            row.key.pop_back();
+            row.wholeWord = true;
+        }
         if (!hangulOnly(row.key, ""))
             return fail("the word must be Hangul syllables only");
         if (!hangulOnly(row.form, "|+*!"))
@@ -102,6 +115,11 @@ int main(int argc, char** argv)
             = !row.also.empty() && row.also[0] == '~' ? row.also.substr(1) : row.also;
         if (!row.also.empty() && !hangulOnly(also, "|+*!"))
             return fail("also must be empty or a form, after ~ for another word");
+        // A form respells syllable for syllable, so that every syllable said
+        // stands for one written.
+        if (syllableCount(row.form) != syllableCount(row.key)
+            || (!also.empty() && syllableCount(also) != syllableCount(row.key)))
+            return fail("a form has as many syllables as the word");
         if (row.reason.empty())
             return fail("every row gives its reason");
         if (!rows.emplace(row.key, row).second)
@@ -114,7 +132,7 @@ int main(int argc, char** argv)
         << "constexpr LexiconEntry Entries[] = {\n";
     for (const auto& [key, row] : rows) // std::map: bytewise order, as the lookup expects
         out << "    {" << quoted(row.key) << ", " << quoted(row.form) << ", " << quoted(row.also)
-            << ", " << quoted(row.reason) << "},\n";
+            << ", " << quoted(row.reason) << ", " << (row.wholeWord ? "true" : "false") << "},\n";
     out << "};\n} // namespace\n\nstd::span<const LexiconEntry> lexicon()\n{\n"
         << "    return Entries;\n}\n\n} // namespace pronounce\n";
     return out ? 0 : 1;
