@@ -97,7 +97,6 @@ Collected synthesise(const SynthesisInput& input, Speed speed)
     espeak_SetParameter(espeakRATE, wordsPerMinute(speed, input.syllables), 0);
     espeak_SetParameter(espeakPITCH, input.pitch, 0);
     espeak_SetParameter(espeakRANGE, input.range, 0);
-    espeak_SetVoiceByName("ko");
     Collected out;
     collecting = &out;
     const std::string text = "[[" + input.phonemes + "]]";
