@@ -358,8 +358,33 @@ constexpr const char* Triples[][3] = {
     { "사", "", "싸" },
 };
 
+// Plain stops between voiced sounds (voiced, no gap) beside tense ones and
+// held finals (a gap each).
+constexpr const char* Medials[] = { "야구", "한국", "시간", "사과", "가방", "공부", "여자", "의자",
+    "불고기", "아까", "오빠", "아빠" };
+
 constexpr const char* Finals[]
     = { "각", "간", "갇", "갈", "감", "갑", "강", "밥", "곧", "책", "부엌", "옷", "꽃", "앞" };
+
+// text padded with spaces to `columns` as a terminal shows it: Hangul two
+// columns wide, combining marks none.
+std::string padded(const std::string& text, int columns)
+{
+    int width = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        char32_t code = length == 1 ? c : c & (0x7F >> length);
+        for (int k = 1; k < length && i + std::size_t(k) < text.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(text[i + std::size_t(k)]) & 0x3F);
+        if (code >= 0xAC00 && code <= 0xD7A3)
+            width += 2;
+        else if (code < 0x300 || code > 0x36F)
+            width += 1;
+        i += std::size_t(length);
+    }
+    return text + std::string(std::size_t(std::max(1, columns - width)), ' ');
+}
 
 } // namespace
 
@@ -430,14 +455,14 @@ std::string resultTable(const SoundCheck& check)
         if (!r)
             return;
         const Measurement& m = r->measurement;
-        std::snprintf(line, sizeof line, "%-8s %-12s %6.0f %6.0f %5.2f %5d %7.0f  %s\n", text,
-            ("[" + r->ipa + "]").c_str(), m.onset.noiseMs, m.onset.startPitchHz,
-            m.onset.startPitchHz / check.lowStartHz, m.voicing.unvoicedGaps, m.voicing.tailDb,
-            r->faults.empty() ? "ok" : r->faults.front().c_str());
+        std::snprintf(line, sizeof line, "%s%s%5.0f %6.0f %5.2f %5d %7.0f  %s\n",
+            padded(text, 10).c_str(), padded("[" + r->ipa + "]", 18).c_str(), m.onset.noiseMs,
+            m.onset.startPitchHz, m.onset.startPitchHz / check.lowStartHz, m.voicing.unvoicedGaps,
+            m.voicing.tailDb, r->faults.empty() ? "ok" : r->faults.front().c_str());
         out += line;
     };
-    const char* header = "text     phonetic      noise  pitch  x가   gaps    tail  verdict\n"
-                         "                           ms     Hz                dB\n";
+    const char* header = "text      phonetic          noise  pitch  ×가  gaps    tail  verdict\n"
+                         "                               ms     Hz                dB\n";
     out += "Triples\n";
     out += header;
     for (const auto& triple : Triples)
@@ -447,6 +472,10 @@ std::string resultTable(const SoundCheck& check)
     out += "\nFinals\n";
     out += header;
     for (const char* text : Finals)
+        row(text);
+    out += "\nInside a word\n";
+    out += header;
+    for (const char* text : Medials)
         row(text);
     std::size_t bad = 0;
     for (const CheckedRecording& r : check.recordings)

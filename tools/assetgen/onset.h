@@ -119,8 +119,9 @@ struct SoundCheck
 SoundCheck checkRecordings(const std::vector<RecordingToCheck>& recordings);
 
 // The results for the syllables of the triples (가 카 까, 다 타 따, 바 파 빠,
-// 자 차 짜, 사 싸) and of the finals (각 간 갇 갈 감 갑 강 and the other final
-// stops), one line each, then every fault.
+// 자 차 짜, 사 싸), of the finals (각 간 갇 갈 감 갑 강 and the other final
+// stops) and of words with a stop inside (야구 beside 아까), one line each,
+// then every fault.
 std::string resultTable(const SoundCheck& check);
 
 } // namespace assetgen
