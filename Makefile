@@ -38,6 +38,7 @@ bench: build
 	@$(BUILD)/bench/wavfile_bench
 	@$(BUILD)/bench/kana_bench
 	@$(BUILD)/bench/pronounce_bench
+	@taskset -c 0,1 $(BUILD)/bench/voice_bench
 	@$(BUILD)/bench/strokes_bench
 	@$(BUILD)/bench/practice_bench
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/bench/writing_bench

@@ -26,7 +26,9 @@ VoiceSpeech::~VoiceSpeech()
 
 QString VoiceSpeech::unavailableHint() const
 {
-    return QString::fromStdString(voice::unavailableReason());
+    if (!m_hint)
+        m_hint = QString::fromStdString(voice::unavailableReason());
+    return *m_hint;
 }
 
 void VoiceSpeech::start(const QString& text, const QString& wavPath, Done done)

@@ -69,6 +69,9 @@ private:
     // The caller's side.
     std::uint64_t m_latest = 0;
     Done m_done;
+    // Asked on every change of the name; the answer cannot change while the
+    // program runs.
+    mutable std::optional<QString> m_hint;
 };
 
 } // namespace app

@@ -11,7 +11,9 @@ set -euo pipefail
 
 # libqt6opengl6-dev: Qt Charts' CMake package looks for Qt's OpenGL one, which
 # qt6-charts-dev does not bring in. qt6-translations-l10n: Qt's own words
-# (dialogs, standard buttons) in Japanese, loaded at start-up.
+# (dialogs, standard buttons) in Japanese, loaded at start-up. libespeak-ng-dev: the voice,
+# in process (libespeak-ng1 brings espeak-ng-data, the Korean voice). sox: the sound
+# tests' and benchmarks' compressed recordings.
 packages=(
     cmake g++ make pkg-config clang-format
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -19,7 +21,7 @@ packages=(
     qt6-translations-l10n
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
     fonts-ipafont-gothic fonts-nanum
-    espeak-ng sox
+    sox
     libpng-dev libsndfile1-dev libsqlite3-dev libespeak-ng-dev
     libpng16-16 libsndfile1 libsqlite3-0 libespeak-ng1
     xvfb xauth libxtst6 xdotool xclip x11-utils pulseaudio pulseaudio-utils

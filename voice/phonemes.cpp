@@ -18,6 +18,7 @@ struct UnitRow
     int maxMs = 0;
     int minMs = 0;
     bool voicedClosure = false;
+    bool breathyNext = false; // no phoneme of its own: the next one starts breathy
 };
 
 struct PhoneRow
@@ -36,9 +37,12 @@ struct PhoneRow
 //               the voice: cut to a few ms so 야구's ㄱ stays voiced;
 //   kh ph       aspirated, but ph no longer than p: both lengthened to 90 ms;
 //   k- (ㄲ)     has a buzz before its burst, so ㄲ is k with its breath cut;
-//   t- p- tS;-  tense (tS;- with a 70 ms hiss, cut to 20 ms);
-//   s s-        one sound: ㅅ is a shorter, softer s with a breath after it,
-//               ㅆ a longer ("s-" lengthened by ':') and louder one;
+//   t- p- tS;-  tense, but with up to 35 ms of breath before some vowels, and
+//               tS;- with a 70 ms hiss: cut to 8 ms (20 ms for tS;-);
+//   s s-        one sound: ㅅ is a shorter (70 ms), softer s with a breath
+//               after it, ㅆ a longer (150 ms) and louder one;
+//   h           a hiss: ㅎ between voiced sounds [ɦ] is breath on the vowel
+//               after it instead, which keeps the voice going;
 //   k t p final released, with a burst: the burst is cut (unreleased).
 constexpr PhoneRow Phones[] = {
     { "k", { "k" } },
@@ -48,24 +52,24 @@ constexpr PhoneRow Phones[] = {
     { "p", { "p" } },
     { "b", { "b", false, 1.0, 8, 0, true } },
     { "tɕ", { "tS;" } },
-    { "dʑ", { "dZ;", false, 1.0, 15, 0, true } },
+    { "dʑ", { "dZ;", false, 1.0, 8, 0, true } },
     { "kʰ", { "kh", false, 1.0, 0, 90 } },
     { "tʰ", { "th" } },
     { "pʰ", { "ph", false, 1.0, 0, 90 } },
     { "tɕʰ", { "tSh" } },
     { "k͈", { "k", false, 1.0, 8 } },
-    { "t͈", { "t-" } },
-    { "p͈", { "p-" } },
+    { "t͈", { "t-", false, 1.0, 8 } },
+    { "p͈", { "p-", false, 1.0, 8 } },
     { "t͈ɕ", { "tS;-", false, 1.0, 20 } },
     { "sʰ", { "s", false, 0.8, 70 }, { "h", false, 0.6, 30 } },
     { "ɕʰ", { "S;", false, 0.8, 70 }, { "h", false, 0.6, 30 } },
-    { "s͈", { "s-", false, 1.4 }, { ":" } },
-    { "ɕ͈", { "S;", false, 1.4 }, { ":" } },
+    { "s͈", { "s-", false, 1.4, 0, 150 } },
+    { "ɕ͈", { "S;", false, 1.4, 0, 150 } },
     { "k̚", { "k", true } },
     { "t̚", { "t", true } },
     { "p̚", { "p", true } },
     { "h", { "h" } },
-    { "ɦ", { "h", false, 0.5 } },
+    { "ɦ", { "", false, 1.0, 0, 0, false, true } },
     { "m", { "m" } },
     { "n", { "n" } },
     { "ŋ", { "N" } },
@@ -108,6 +112,7 @@ SynthesisInput synthesisInput(const pronounce::PhoneticForm& form)
     // the creak espeak makes under 80 Hz.
     in.pitch = form.tone == pronounce::Tone::High ? 90 : 50;
     in.range = 20;
+    bool breathy = false;
     for (const pronounce::Phone& phone : form.phones) {
         const PhoneRow* row = findPhone(phone.ipa);
         if (!row)
@@ -115,9 +120,12 @@ SynthesisInput synthesisInput(const pronounce::PhoneticForm& form)
         if (phone.syllableStart)
             ++in.syllables;
         for (const UnitRow& u : { row->unit, row->then })
-            if (!u.mnemonic.empty())
+            if (!u.mnemonic.empty()) {
                 in.units.push_back({ std::string(u.mnemonic), u.unreleased, u.gain, u.voicedClosure,
-                    u.maxMs, u.minMs });
+                    u.maxMs, u.minMs, breathy });
+                breathy = false;
+            }
+        breathy = breathy || row->unit.breathyNext;
     }
     // The first vowel carries espeak's stress, so the phrase starts on the
     // pitch the tone sets; '|' keeps neighbours apart ("k" "h" is not "kh").

@@ -19,13 +19,17 @@ struct Unit
     std::string mnemonic; // as espeak names it in its phoneme events: "k", "tS;", "a"
     bool unreleased = false; // a held final stop: closure kept, burst cut
     double gain = 1.0; // of the span espeak gives it
-    // A voiced stop between vowels: espeak's voice bar in the closure is
-    // raised and its burst lowered, so that the voice runs on through it.
+    // A voiced stop between vowels: its burst (found as the first sharp jump
+    // past the voice bar of the closure) is lowered, so that the voice runs
+    // on through it.
     bool voicedClosure = false;
     // The noise of the span (from its burst on) is shortened from its middle
     // to maxMs, or lengthened by repeating its middle to minMs, when set.
     int maxMs = 0;
     int minMs = 0;
+    // Breath mixed into the start of the span: ㅎ between voiced sounds,
+    // said as breathy voice on the vowel after it rather than as a hiss.
+    bool breathyStart = false;
 };
 
 struct SynthesisInput

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <numbers>
 #include <random>
 
 namespace voice {
@@ -22,8 +23,15 @@ constexpr double PeakCeiling = 0.89; // -1 dBFS
 constexpr double SilenceLevel = 0.005; // of full scale: where a recording is trimmed
 constexpr int TailPadSamples = SampleRate * 30 / 1000;
 constexpr int PhraseGapSamples = SampleRate * 120 / 1000;
-constexpr double VoiceBarGain = 3.0;
-constexpr double BurstGain = 0.4;
+constexpr std::size_t HeldFinalFade = SampleRate * 8 / 1000;
+constexpr double BurstGain = 0.15;
+constexpr std::size_t BreathLength = SampleRate * 50 / 1000;
+constexpr double BreathLevel = 0.5;
+// A held final before another consonant: its silence is kept to this, the
+// next consonant's closure adds its own.
+constexpr std::size_t HeldClosureMost = SampleRate * 50 / 1000;
+constexpr double SoftenAboveHz = 1500;
+constexpr double HissLeft = 0.15;
 
 // What one synthesis collects: espeak hands samples and its phoneme events
 // to a callback, which has no other way to reach the caller.
@@ -165,6 +173,46 @@ std::size_t noiseStart(const std::vector<double>& s, std::size_t from, std::size
     return from;
 }
 
+// The burst of a voiced stop: where the signal first jumps from one sample
+// to the next by a third of the span's largest jump. The voice bar before it
+// is low and smooth, the burst sharp.
+std::size_t burstStart(const std::vector<double>& s, std::size_t from, std::size_t to)
+{
+    double largest = 0;
+    for (std::size_t i = from + 1; i < to; ++i)
+        largest = std::max(largest, std::abs(s[i] - s[i - 1]));
+    std::size_t i = from + 1;
+    while (i < to && std::abs(s[i] - s[i - 1]) < largest / 3)
+        ++i;
+    return std::min(i, to);
+}
+
+// Lowers what is above the voice's lowest formants in [from, to): the hiss
+// espeak mixes into a voiced closure and a voiced affricate would otherwise
+// drown its voice bar.
+void softenNoise(std::vector<double>& s, std::size_t from, std::size_t to)
+{
+    const double alpha = 1 - std::exp(-2 * std::numbers::pi * SoftenAboveHz / SampleRate);
+    double low = from > 0 ? s[from - 1] : 0;
+    for (std::size_t i = from; i < to; ++i) {
+        low += alpha * (s[i] - low);
+        s[i] = low + HissLeft * (s[i] - low);
+    }
+}
+
+// Mixes breath into [from, to): noise shaped by the signal's own envelope,
+// fading out towards `to`, so that the voice goes on and sounds breathy.
+void addBreath(std::vector<double>& s, std::size_t from, std::size_t to, std::mt19937& random)
+{
+    std::normal_distribution<double> noise(0.0, 1.0);
+    double envelope = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        envelope += 0.01 * (std::abs(s[i]) - envelope);
+        const double left = double(to - i) / double(to - from);
+        s[i] += BreathLevel * left * envelope * noise(random);
+    }
+}
+
 // Joins s[..cutFrom) to s[cutTo..) with a crossfade of `cross` samples
 // before cutFrom, so that the cut does not click.
 void splice(std::vector<double>& s, std::size_t cutFrom, std::size_t cutTo, std::size_t cross)
@@ -207,45 +255,63 @@ std::vector<double> shape(const SynthesisInput& input, const Collected& c)
 {
     std::vector<double> s = toDouble(c.samples);
     const auto spans = unitSpans(input, c);
-    std::mt19937 random(12345);
-    std::normal_distribution<double> noise(0.0, 1.0);
+    std::mt19937 random(1); // the same breath every time
+    std::vector<std::size_t> bursts;
+    for (std::size_t u = 0; u < spans.size(); ++u) {
+        const auto [from, to] = spans[u];
+        bursts.push_back(
+            input.units[u].voicedClosure ? burstStart(s, from, to) : noiseStart(s, from, to));
+    }
+
     for (std::size_t u = 0; u < input.units.size(); ++u) {
         const Unit& unit = input.units[u];
         const auto [from, to] = spans[u];
         if (to <= from)
             continue;
         if (unit.unreleased) {
-            // A held final: the closure stays silent, its burst and any
-            // murmur after it are cut. A short fade keeps the cut from clicking.
-            const std::size_t ramp = std::min<std::size_t>(SampleRate / 200, to - from);
-            fade(s, from, from + ramp, true);
-            std::fill(s.begin() + std::ptrdiff_t(from + ramp), s.begin() + std::ptrdiff_t(to), 0.0);
+            // A held final: the vowel stops at the closure, which stays
+            // silent; the burst and any murmur after it are cut. The fade
+            // keeps the cut from clicking.
+            const std::size_t ramp = std::min<std::size_t>(HeldFinalFade, from);
+            fade(s, from - ramp, from, true);
+            std::fill(s.begin() + std::ptrdiff_t(from), s.begin() + std::ptrdiff_t(to), 0.0);
         }
+        if (unit.breathyStart)
+            addBreath(s, from, std::min(to, from + BreathLength), random);
         if (unit.voicedClosure) {
-            const std::size_t burst = noiseStart(s, from, to);
-            for (std::size_t i = from; i < to; ++i)
-                s[i] *= i < burst ? VoiceBarGain : BurstGain;
+            for (std::size_t i = bursts[u]; i < to; ++i)
+                s[i] *= BurstGain;
+            softenNoise(s, from, to);
         }
         if (unit.gain != 1.0)
             for (std::size_t i = from; i < to; ++i)
                 s[i] *= unit.gain;
     }
+
     // Lengths change last, from the end, so that the spans found above stay
-    // where they are until their own turn. Only the noise changes, from the
-    // burst on: a stop's closure keeps its length.
+    // where they are until their own turn. Only the noise (from the burst on)
+    // is shortened or lengthened, with a crossfade: noise has no period for
+    // a cut to break. A closure keeps its length: a voice bar cut at a point
+    // out of phase loses its voice.
     for (std::size_t u = input.units.size(); u-- > 0;) {
         const Unit& unit = input.units[u];
         const auto [closure, to] = spans[u];
-        if ((unit.minMs == 0 && unit.maxMs == 0) || to <= closure)
+        if (to <= closure)
             continue;
-        const std::size_t from = noiseStart(s, closure, to);
+        if (unit.unreleased) {
+            if (u + 1 < input.units.size() && to - closure > HeldClosureMost)
+                s.erase(s.begin() + std::ptrdiff_t(closure + HeldClosureMost),
+                    s.begin() + std::ptrdiff_t(to));
+            continue;
+        }
+        const std::size_t from = bursts[u];
         const std::size_t have = to - from;
         const std::size_t most = std::size_t(unit.maxMs) * SampleRate / 1000;
         const std::size_t least = std::size_t(unit.minMs) * SampleRate / 1000;
         if (unit.maxMs > 0 && have > most) {
             const std::size_t cross = std::min<std::size_t>(SampleRate / 250, most / 2);
             splice(s, from + most / 2, to - (most - most / 2), cross);
-        } else if (have >= 8 && have < least)
+        } else if (unit.minMs > 0 && have >= 8 && have < least)
             stretch(s, from, to, least);
     }
     return s;

@@ -34,9 +34,11 @@ public:
 };
 
 // Says text (UTF-8 Korean; what is not Hangul is passed over) as a Seoul
-// speaker would. Safe to call from any thread: calls are serialised, since
-// the synthesiser keeps one state per process. Throws pronounce::NotHangul
-// for text with no Hangul, Unavailable when no speech can be made.
+// speaker would. The synthesiser's pitch jitter runs on from one call to the
+// next, so a text said twice in one process differs slightly; the first call
+// after unavailableReason() is the same in every process. Safe to call from any thread: calls are
+// serialised, since the synthesiser keeps one state per process. Throws pronounce::NotHangul for
+// text with no Hangul, Unavailable when no speech can be made.
 Recording say(std::string_view text, Speed speed = Speed::Normal);
 Recording say(const std::vector<pronounce::PhoneticForm>& phrases, Speed speed = Speed::Normal);
 

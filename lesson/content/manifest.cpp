@@ -45,20 +45,14 @@ public:
     void add(Asset asset)
     {
         const auto [it, inserted] = m_assets.try_emplace(asset.path, asset);
-        if (!inserted
-            && (it->second.kind != asset.kind || it->second.hangul != asset.hangul
-                || it->second.highStart != asset.highStart))
-            throw std::logic_error(asset.path + " is given both " + it->second.hangul
-                + (it->second.highStart ? " (high)" : "") + " and " + asset.hangul
-                + (asset.highStart ? " (high)" : ""));
+        if (!inserted && (it->second.kind != asset.kind || it->second.hangul != asset.hangul))
+            throw std::logic_error(
+                asset.path + " is given both " + it->second.hangul + " and " + asset.hangul);
     }
 
     void addSpeech(const std::string& path, std::string_view coded)
     {
-        // As in 第２課: an aspirated or tense start sounds high, the cue
-        // learners hear plain, aspirated and tense consonants apart by.
-        const std::string text = hangul::decodeJamo(coded);
-        add({ path, AssetKind::Speech, {}, 0, text, lesson2::startsHigh(text) });
+        add({ path, AssetKind::Speech, {}, 0, hangul::decodeJamo(coded) });
     }
 
     // A picture named by a stem: a letter, a syllable, or one of the two

@@ -26,7 +26,6 @@ struct Asset
     std::string stem; // of letters, frames and syllables: "a", "mi"
     int frame = 0; // of stroke frames: 1 to StrokeFrameCount
     std::string hangul; // UTF-8: the jamo or syllable drawn, or the text spoken
-    bool highStart = false; // of speech: raised at its start, as after 카 or 까
 };
 
 bool isPicture(AssetKind kind);

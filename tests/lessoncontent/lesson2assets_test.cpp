@@ -7,6 +7,7 @@
 #include "lesson/content/lesson2/letters.h"
 #include "lesson/content/lesson2/quizzes.h"
 #include "lesson/content/manifest.h"
+#include "pronounce/pronounce.h"
 #include "tools/assetgen/onset.h"
 #include "tools/assetgen/sounds.h"
 
@@ -65,7 +66,7 @@ TEST(Lesson2Assets, PlainSyllablesStartLowAspiratedAndTenseHigh)
     for (int k = 0; k < lesson2::ConsonantQuiz.questionCount(); ++k) {
         const lesson2::Item& item = lesson2::ConsonantQuiz.answerOf(k).item;
         const double pitch = onsetOf(item.recording).startPitchHz;
-        if (lesson2::startsHigh(item.hangul))
+        if (pronounce::phoneticForms(item.hangul).front().tone == pronounce::Tone::High)
             lowestHigh = std::min(lowestHigh, pitch);
         else
             highestLow = std::max(highestLow, pitch);
@@ -81,8 +82,8 @@ TEST(Lesson2Assets, PlainSyllablesStartLowAspiratedAndTenseHigh)
     }
 }
 
-// Every syllable of a quiz group sounds different from the others: espeak-ng
-// says 사 and 싸 alike, and only the raised start of 싸 tells them apart.
+// Every syllable of a quiz group sounds different from the others: espeak-ng's
+// own Korean says 사 and 싸 alike.
 TEST(Lesson2Assets, QuizGroupsSoundDifferent)
 {
     for (const lesson2::ListeningQuiz* quiz :

@@ -136,24 +136,6 @@ TEST(Lesson2Content, WordsHaveMeaningsAndRecordingsHaveFileNames)
         EXPECT_STRNE(card.meaning, "") << card.hangul;
 }
 
-TEST(Lesson2Content, StartsHighAfterAspiratedAndTenseConsonants)
-{
-    const struct
-    {
-        const char* text;
-        bool high;
-    } cases[] = {
-        { "가", false }, { "카", true }, { "까", true }, { "다", false }, { "타", true },
-        { "따", true }, { "바", false }, { "파", true }, { "빠", true }, { "자", false },
-        { "차", true }, { "짜", true }, { "사", false }, { "싸", true }, { "하", true },
-        { "아", false }, { "마", false }, { "나", false }, { "라", false }, { "택시", true },
-        { "감사합니다", false }, // the first syllable decides
-        { "ㅋ", false }, { "", false }, { "ka", false }, // no syllable to start with
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(startsHigh(c.text), c.high) << c.text;
-}
-
 TEST(Lesson2Content, QuizQuestionsCountThroughTheirGroups)
 {
     EXPECT_EQ(YVowelQuiz.questionCount(), 8);
@@ -264,7 +246,7 @@ TEST(Lesson2Content, EveryFamilyHasATableForEachOfItsPages)
 }
 
 // Every picture and recording the tables name is in the manifest, speaking
-// the item's said form and starting high where its first consonant says so.
+// the item's said form.
 TEST(Lesson2Content, TheManifestHoldsEveryAssetTheTablesName)
 {
     for (const auto& [name, item] : allItems()) {
@@ -273,7 +255,6 @@ TEST(Lesson2Content, TheManifestHoldsEveryAssetTheTablesName)
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->kind, AssetKind::Speech);
         EXPECT_EQ(a->hangul, item->spoken());
-        EXPECT_EQ(a->highStart, startsHigh(item->spoken()));
     }
     for (const PictureName& p : allPictures()) {
         SCOPED_TRACE(p.path);
@@ -289,6 +270,4 @@ TEST(Lesson2Content, TheManifestHoldsEveryAssetTheTablesName)
                 nullptr)
                 << l.stem << " " << n;
     EXPECT_EQ(findAsset("Sounds\\l2_gukmul.wav")->hangul, "궁물");
-    EXPECT_TRUE(findAsset("Sounds\\l2_kka.wav")->highStart);
-    EXPECT_FALSE(findAsset("Sounds\\l2_ga.wav")->highStart);
 }

@@ -8,13 +8,17 @@
 //   assetgen check RUNDIR IMAGESTAMP SOUNDSTAMP
 //                                removes the stamp of a kind that has a file missing,
 //                                so that the build makes that kind again
-//   assetgen list                the manifest: path, kind, Hangul, and whether speech
-//                                starts high
+//   assetgen list                the manifest: path, kind and Hangul
 //   assetgen coverage FONT [DIR] how much of each letter of the stroke table its
 //                                strokes pass over; with DIR, a picture of each letter
 //                                there with the ink they miss in red
-//   assetgen onset FILE...      per recording, the noise before the voice (ms) and the
-//                                pitch the voice starts at (Hz)
+//   assetgen onset FILE...       per recording, the noise before the voice (ms), the
+//                                pitch the voice starts at (Hz), its unvoiced gaps
+//                                and what follows its voice (dB)
+//   assetgen onset --check DIR   the acoustic check of every recording in DIR (the
+//                                run folder's Sounds) against its phonetic form: a
+//                                table of the triples and finals, then each fault;
+//                                exits 1 when there is one
 //   assetgen syllables FONT DIR TEXT
 //                                how each syllable of TEXT, composed from its letters,
 //                                fits the font's: the ink covered, the stroke lines
@@ -93,19 +97,18 @@ int makeSounds(const std::string& dir)
     std::vector<assetgen::SpeechJob> jobs;
     for (const Asset& a : assetManifest()) {
         const std::string file = dir + "/" + fileName(a.path);
-        // A syllable alone is spoken more slowly, so that its vowel can be
-        // heard; each Hangul syllable is three bytes of UTF-8.
         if (a.kind == AssetKind::Speech)
-            jobs.push_back({ a.hangul, file, a.hangul.size() <= 3 ? 110 : 125, a.highStart });
+            jobs.push_back({ a.hangul, file });
         else if (a.kind == AssetKind::RightAnswerSound)
             assetgen::writeWav(file, assetgen::rightAnswerChime());
         else if (a.kind == AssetKind::WrongAnswerSound)
             assetgen::writeWav(file, assetgen::wrongAnswerChord());
     }
-    const auto failures = assetgen::speak(jobs, std::max(2u, std::thread::hardware_concurrency()));
+    const auto failures = assetgen::record(jobs, assetgen::usableProcessors());
     for (const std::string& f : failures)
         std::cerr << "assetgen: " << f << "\n";
-    std::cout << "assetgen: " << jobs.size() - failures.size() << " recordings in " << dir << "\n";
+    if (failures.empty())
+        std::cout << "assetgen: " << jobs.size() << " recordings in " << dir << "\n";
     return failures.empty() ? 0 : 1;
 }
 
@@ -161,8 +164,7 @@ int main(int argc, char** argv)
         }
         if (command == "list" && argc == 2) {
             for (const Asset& a : assetManifest())
-                std::cout << a.path << '\t' << kindName(a.kind) << '\t' << a.hangul
-                          << (a.highStart ? "\thigh start" : "") << '\n';
+                std::cout << a.path << '\t' << kindName(a.kind) << '\t' << a.hangul << '\n';
             return 0;
         }
         if (command == "coverage" && (argc == 3 || argc == 4)) {
@@ -179,6 +181,16 @@ int main(int argc, char** argv)
                         + QString::fromUtf8(letter.stem.data(), letter.stem.size()) + ".png");
             }
             return 0;
+        }
+        if (command == "onset" && argc == 4 && std::string(argv[2]) == "--check") {
+            std::vector<assetgen::RecordingToCheck> recordings;
+            for (const Asset& a : assetManifest())
+                if (a.kind == AssetKind::Speech)
+                    recordings.push_back(
+                        { std::string(argv[3]) + "/" + fileName(a.path), a.hangul });
+            const assetgen::SoundCheck check = assetgen::checkRecordings(recordings);
+            std::cout << assetgen::resultTable(check);
+            return check.passed() ? 0 : 1;
         }
         if (command == "onset" && argc >= 3) {
             for (int i = 2; i < argc; ++i) {
@@ -212,7 +224,8 @@ int main(int argc, char** argv)
         return 1;
     }
     std::cerr << "usage: assetgen images DIR FONT | sounds DIR | check RUNDIR IMAGESTAMP "
-                 "SOUNDSTAMP | list | coverage FONT [DIR] | onset FILE... | syllables FONT DIR "
+                 "SOUNDSTAMP | list | coverage FONT [DIR] | onset FILE... | onset --check DIR | "
+                 "syllables FONT DIR "
                  "TEXT\n";
     return 2;
 }

@@ -2,9 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "tools/assetgen/onset.h"
 
+#include "tools/assetgen/sounds.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <stdexcept>
 #include <string_view>
 
@@ -19,6 +24,9 @@ constexpr double HighestPitch = 400;
 constexpr double VoicedCorrelation = 0.6;
 constexpr double PitchSpanSeconds = 0.05;
 constexpr double RepeatingPeriod = 0.8;
+// A voiceless closure inside a word (야꾸's ㄲ) silences 40 ms or more; the
+// release of a voiced stop (야구's ㄱ) breaks the voice for 20 ms at most.
+constexpr double GapMs = 25;
 
 // Samples with running sums of their squares, so that the energy of any
 // span costs two look-ups: each frame weighs hundreds of lags.
@@ -199,7 +207,7 @@ Voicing measureVoicing(const std::vector<double>& samples, int rate)
         // A frame is 25 ms long: a run of n unvoiced frames spans a gap of
         // about n hops plus the part of a window the voice does not reach.
         const double gapMs = double(run) * frameMs;
-        if (gapMs >= 15)
+        if (gapMs >= GapMs)
             ++v.unvoicedGaps;
         v.longestGapMs = std::max(v.longestGapMs, gapMs);
         run = 0;
@@ -278,7 +286,7 @@ Prediction predict(const std::vector<pronounce::PhoneticForm>& phrases)
                 seenVowel = true;
             else if (seenVowel && isVoiceless(phones[i].ipa))
                 voiceless = true;
-            else if (seenVowel && isOneOf(phones[i].ipa, { "ɡ", "d", "b", "dʑ" }))
+            else if (seenVowel && isOneOf(phones[i].ipa, { "ɡ", "d", "b", "dʑ", "ɦ" }))
                 voicedStop = true;
         }
         p.voicedThroughout = voicedStop && !voiceless;
@@ -324,6 +332,164 @@ std::vector<std::string> faults(
         found.push_back(
             format("final stop released (%.0f dB after the closure)", m.voicing.tailDb));
     return found;
+}
+
+namespace {
+
+std::string bytesOf(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), {} };
+}
+
+const CheckedRecording* findText(const SoundCheck& check, std::string_view text)
+{
+    for (const CheckedRecording& r : check.recordings)
+        if (r.recording.text == text)
+            return &r;
+    return nullptr;
+}
+
+constexpr const char* Triples[][3] = {
+    { "가", "카", "까" },
+    { "다", "타", "따" },
+    { "바", "파", "빠" },
+    { "자", "차", "짜" },
+    { "사", "", "싸" },
+};
+
+// Plain stops between voiced sounds (voiced, no gap) beside tense ones and
+// held finals (a gap each).
+constexpr const char* Medials[] = { "야구", "한국", "시간", "사과", "가방", "공부", "여자", "의자",
+    "불고기", "아까", "오빠", "아빠" };
+
+constexpr const char* Finals[]
+    = { "각", "간", "갇", "갈", "감", "갑", "강", "밥", "곧", "책", "부엌", "옷", "꽃", "앞" };
+
+// text padded with spaces to `columns` as a terminal shows it: Hangul two
+// columns wide, combining marks none.
+std::string padded(const std::string& text, int columns)
+{
+    int width = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        char32_t code = length == 1 ? c : c & (0x7F >> length);
+        for (int k = 1; k < length && i + std::size_t(k) < text.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(text[i + std::size_t(k)]) & 0x3F);
+        if (code >= 0xAC00 && code <= 0xD7A3)
+            width += 2;
+        else if (code < 0x300 || code > 0x36F)
+            width += 1;
+        i += std::size_t(length);
+    }
+    return text + std::string(std::size_t(std::max(1, columns - width)), ' ');
+}
+
+} // namespace
+
+bool SoundCheck::passed() const
+{
+    if (!faults.empty())
+        return false;
+    return std::all_of(recordings.begin(), recordings.end(),
+        [](const CheckedRecording& r) { return r.faults.empty(); });
+}
+
+SoundCheck checkRecordings(const std::vector<RecordingToCheck>& recordings)
+{
+    SoundCheck check;
+    for (const RecordingToCheck& r : recordings) {
+        CheckedRecording c { r, {}, {}, {}, {} };
+        const auto phrases = pronounce::phoneticForms(r.text);
+        for (const pronounce::PhoneticForm& f : phrases) {
+            c.said += (c.said.empty() ? "" : " ") + f.said;
+            c.ipa += (c.ipa.empty() ? "" : " ") + pronounce::ipa(f);
+        }
+        try {
+            c.measurement = measure(readWav(r.file), SampleRate);
+        } catch (const std::runtime_error& e) {
+            c.faults.push_back(std::string("cannot be measured: ") + e.what());
+        }
+        check.recordings.push_back(std::move(c));
+    }
+    const CheckedRecording* low = findText(check, "가");
+    if (!low || !low->faults.empty())
+        throw std::runtime_error("no measurable recording of 가 to set the low start by");
+    check.lowStartHz = low->measurement.onset.startPitchHz;
+    for (CheckedRecording& c : check.recordings) {
+        if (!c.faults.empty())
+            continue;
+        c.faults = faults(
+            predict(pronounce::phoneticForms(c.recording.text)), c.measurement, check.lowStartHz);
+    }
+
+    // 카 breathes longer than 가; of 사 and 싸, which has no aspirated
+    // partner, 싸 hisses longer.
+    for (const auto& triple : Triples) {
+        const char* longer = *triple[1] ? triple[1] : triple[2];
+        const CheckedRecording* plain = findText(check, triple[0]);
+        const CheckedRecording* other = findText(check, longer);
+        if (plain && other && other->measurement.onset.noiseMs <= plain->measurement.onset.noiseMs)
+            check.faults.push_back(
+                std::string(longer) + "'s noise is no longer than " + triple[0] + "'s");
+    }
+
+    std::map<std::string, const CheckedRecording*> byBytes;
+    for (const CheckedRecording& c : check.recordings) {
+        const auto [it, added] = byBytes.try_emplace(bytesOf(c.recording.file), &c);
+        // ㅐ and ㅔ are one vowel in Seoul speech: 왜, 외 and 웨 may sound alike.
+        if (!added && it->second->ipa != c.ipa)
+            check.faults.push_back(c.recording.file + " (" + c.said + ") has the same bytes as "
+                + it->second->recording.file + " (" + it->second->said + ")");
+    }
+    return check;
+}
+
+std::string resultTable(const SoundCheck& check)
+{
+    std::string out;
+    char line[320];
+    const auto row = [&](const char* text) {
+        const CheckedRecording* r = findText(check, text);
+        if (!r)
+            return;
+        const Measurement& m = r->measurement;
+        std::snprintf(line, sizeof line, "%s%s%5.0f %6.0f %5.2f %5d %7.0f  %s\n",
+            padded(text, 10).c_str(), padded("[" + r->ipa + "]", 18).c_str(), m.onset.noiseMs,
+            m.onset.startPitchHz, m.onset.startPitchHz / check.lowStartHz, m.voicing.unvoicedGaps,
+            m.voicing.tailDb, r->faults.empty() ? "ok" : r->faults.front().c_str());
+        out += line;
+    };
+    const char* header = "text      phonetic          noise  pitch  ×가  gaps    tail  verdict\n"
+                         "                               ms     Hz                dB\n";
+    out += "Triples\n";
+    out += header;
+    for (const auto& triple : Triples)
+        for (const char* text : triple)
+            if (*text)
+                row(text);
+    out += "\nFinals\n";
+    out += header;
+    for (const char* text : Finals)
+        row(text);
+    out += "\nInside a word\n";
+    out += header;
+    for (const char* text : Medials)
+        row(text);
+    std::size_t bad = 0;
+    for (const CheckedRecording& r : check.recordings)
+        if (!r.faults.empty()) {
+            ++bad;
+            for (const std::string& f : r.faults)
+                out += r.recording.file + " " + r.recording.text + " [" + r.ipa + "]: " + f + "\n";
+        }
+    for (const std::string& f : check.faults)
+        out += f + "\n";
+    std::snprintf(line, sizeof line, "\n%zu recordings, %zu with faults, %zu faults between them\n",
+        check.recordings.size(), bad, check.faults.size());
+    out += line;
+    return out;
 }
 
 } // namespace assetgen

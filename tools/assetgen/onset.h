@@ -29,9 +29,10 @@ Onset measureOnset(const std::vector<double>& samples, int rate);
 // voice bar of a closure counts).
 struct Voicing
 {
-    // Runs of 15 ms or more without voice between the first and the last
+    // Runs of 25 ms or more without voice between the first and the last
     // voiced frame: a voiceless consonant inside a word (the closure of 야꾸's
-    // ㄲ), where a voiced one (야구's ㄱ) leaves none.
+    // ㄲ), where a voiced one (야구's ㄱ) leaves none: its release breaks the
+    // voice for less.
     int unvoicedGaps;
     double longestGapMs;
     // The loudest 10 ms after the voice has ended (from 10 ms past the last
@@ -56,8 +57,9 @@ struct Prediction
 {
     StartKind start = StartKind::Other;
     pronounce::Tone tone = pronounce::Tone::Low;
-    // A plain stop or affricate between voiced sounds (야구's ㄱ), and no
-    // voiceless sound anywhere inside: the voice should run unbroken.
+    // A plain stop or affricate between voiced sounds (야구's ㄱ) or a
+    // weakened ㅎ (좋아해요), and no voiceless sound anywhere inside: the
+    // voice should run unbroken.
     bool voicedThroughout = false;
     bool finalStop = false; // ends in k̚ t̚ p̚
 };
@@ -82,5 +84,44 @@ Measurement measure(const std::vector<double>& samples, int rate);
 //   final stop: what follows the voice at least 30 dB below the loudest
 std::vector<std::string> faults(
     const Prediction& prediction, const Measurement& measurement, double lowStartHz);
+
+// The acoustic check of a set of recordings, each against its text's
+// phonetic form from the engine.
+struct RecordingToCheck
+{
+    std::string file; // a mono 16-bit WAV file
+    std::string text; // UTF-8 Hangul it was recorded from
+};
+
+struct CheckedRecording
+{
+    RecordingToCheck recording;
+    std::string said;
+    std::string ipa; // the phonetic form, phrases separated by spaces
+    Measurement measurement {};
+    std::vector<std::string> faults;
+};
+
+struct SoundCheck
+{
+    double lowStartHz = 0; // 가's start pitch
+    std::vector<CheckedRecording> recordings;
+    // Between recordings: an aspirated start no longer than the plain one of
+    // its triple (or 싸 than 사), two recordings of different phonetic forms
+    // with the same bytes.
+    std::vector<std::string> faults;
+
+    bool passed() const;
+};
+
+// Checks every recording; one of them must be of 가, the low start the
+// others' pitch is set against. Throws std::runtime_error without it.
+SoundCheck checkRecordings(const std::vector<RecordingToCheck>& recordings);
+
+// The results for the syllables of the triples (가 카 까, 다 타 따, 바 파 빠,
+// 자 차 짜, 사 싸), of the finals (각 간 갇 갈 감 갑 강 and the other final
+// stops) and of words with a stop inside (야구 beside 아까), one line each,
+// then every fault.
+std::string resultTable(const SoundCheck& check);
 
 } // namespace assetgen

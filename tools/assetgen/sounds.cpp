@@ -3,14 +3,18 @@
 #include "tools/assetgen/sounds.h"
 
 #include "platform/wavfile.h"
+#include "voice/voice.h"
+
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <mutex>
+#include <map>
 #include <numbers>
 #include <stdexcept>
 #include <thread>
@@ -60,20 +64,6 @@ void normalise(std::vector<double>& samples, double peak)
             s *= peak / max;
 }
 
-std::string quoted(const std::string& s)
-{
-    std::string q = "'";
-    for (char c : s)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-constexpr double SpeechRms = 0.14;
-constexpr double PeakCeiling = 0.89; // -1 dBFS
-// About 139 Hz where espeak-ng starts at 101 Hz: the ratio of Seoul speakers'
-// high and low starts.
-constexpr const char* HighStartPitch = "+60%";
-
 } // namespace
 
 std::vector<double> readWav(const std::string& file)
@@ -86,21 +76,6 @@ std::vector<double> readWav(const std::string& file)
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = pcm[i] / 32768.0;
     return samples;
-}
-
-void levelLoudness(std::vector<double>& samples)
-{
-    double sum = 0, peak = 0;
-    for (double s : samples) {
-        sum += s * s;
-        peak = std::max(peak, std::abs(s));
-    }
-    if (samples.empty() || peak == 0)
-        return;
-    const double rms = std::sqrt(sum / double(samples.size()));
-    const double gain = std::min(SpeechRms / rms, PeakCeiling / peak);
-    for (double& s : samples)
-        s *= gain;
 }
 
 void writeWav(const std::string& file, const std::vector<double>& samples)
@@ -148,49 +123,72 @@ std::vector<double> wrongAnswerChord()
     return s;
 }
 
-std::vector<std::string> speak(const std::vector<SpeechJob>& jobs, unsigned workers)
+unsigned usableProcessors()
 {
-    std::atomic<std::size_t> next { 0 };
-    std::mutex failuresLock;
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return unsigned(std::max(1, CPU_COUNT(&set)));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+namespace {
+
+// In a child: records one job and ends.
+[[noreturn]] void recordAndExit(const SpeechJob& job)
+{
+    const std::string partial = job.file + ".part.wav";
+    int status = 0;
+    try {
+        voice::writeWav(partial, voice::say(job.text));
+        if (std::rename(partial.c_str(), job.file.c_str()) != 0)
+            throw std::runtime_error("cannot rename " + partial);
+    } catch (const std::exception& e) {
+        std::remove(partial.c_str());
+        std::fprintf(stderr, "assetgen: cannot record %s into %s: %s\n", job.text.c_str(),
+            job.file.c_str(), e.what());
+        status = 1;
+    }
+    std::fflush(nullptr);
+    _exit(status);
+}
+
+} // namespace
+
+std::vector<std::string> record(const std::vector<SpeechJob>& jobs, unsigned workers)
+{
+    // The synthesiser is started here, once, and every recording is made in a
+    // child forked from this state: the same text makes the same bytes
+    // wherever it comes in the list (espeak's pitch jitter runs on from one
+    // synthesis to the next), and as `korean-voice record` makes it.
+    if (const std::string reason = voice::unavailableReason(); !reason.empty())
+        return { reason };
+    std::fflush(nullptr);
+    const unsigned n = std::max(1u, workers);
     std::vector<std::string> failures;
-    auto work = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++) {
-            const SpeechJob& job = jobs[i];
-            const std::string partial = job.file + ".part.wav";
-            // silence 1 ... trims the start; reversing around it trims the end.
-            // SSML prosody raises the voice and leaves the burst and the
-            // aspiration before it as they are, which a pitch shift of the
-            // recording would smear. The text is Hangul from our tables.
-            const std::string text = job.highStart ? "<speak><prosody pitch=\""
-                    + std::string(HighStartPitch) + "\">" + job.text + "</prosody></speak>"
-                                                   : job.text;
-            const std::string command = "espeak-ng -v ko -s " + std::to_string(job.wordsPerMinute)
-                + (job.highStart ? " -m" : "") + " --stdout " + quoted(text)
-                + " 2>/dev/null | sox -q -t wav - -r " + std::to_string(SampleRate)
-                + " -c 1 -b 16 -e signed-integer " + quoted(partial)
-                + " silence 1 0.005 0.5% reverse silence 1 0.005 0.5% reverse pad 0 0.03";
-            bool ok = std::system(command.c_str()) == 0;
-            if (ok) {
-                try {
-                    std::vector<double> samples = readWav(partial);
-                    levelLoudness(samples);
-                    writeWav(partial, samples);
-                } catch (const std::runtime_error&) {
-                    ok = false;
-                }
-            }
-            if (!ok || std::rename(partial.c_str(), job.file.c_str()) != 0) {
-                std::remove(partial.c_str());
-                const std::lock_guard lock(failuresLock);
-                failures.push_back("cannot record " + job.text + " into " + job.file);
-            }
-        }
+    std::map<pid_t, std::size_t> running;
+    const auto reap = [&] {
+        int status = 0;
+        const pid_t pid = wait(&status);
+        const auto it = running.find(pid);
+        if (it == running.end())
+            return;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            failures.push_back(
+                "cannot record " + jobs[it->second].text + " into " + jobs[it->second].file);
+        running.erase(it);
     };
-    std::vector<std::thread> threads;
-    for (unsigned w = 0; w < std::max(1u, workers); ++w)
-        threads.emplace_back(work);
-    for (std::thread& t : threads)
-        t.join();
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        while (running.size() >= n)
+            reap();
+        const pid_t pid = fork();
+        if (pid < 0)
+            throw std::runtime_error("cannot start a recording process");
+        if (pid == 0)
+            recordAndExit(jobs[i]);
+        running.emplace(pid, i);
+    }
+    while (!running.empty())
+        reap();
     return failures;
 }
 

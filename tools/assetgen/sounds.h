@@ -19,11 +19,6 @@ void writeWav(const std::string& file, const std::vector<double>& samples);
 // program's own decoder; throws on any other file.
 std::vector<double> readWav(const std::string& file);
 
-// Scales samples to the loudness (RMS) of speech recordings, but never past
-// the peak ceiling: peak normalising alone leaves a word with one loud vowel
-// quieter than a syllable by 8 dB.
-void levelLoudness(std::vector<double>& samples);
-
 // A short bright chime rising over a major arpeggio: the right answer.
 std::vector<double> rightAnswerChime();
 // A short low dissonant chord: the wrong answer.
@@ -33,16 +28,16 @@ struct SpeechJob
 {
     std::string text; // UTF-8 Hangul
     std::string file;
-    int wordsPerMinute;
-    // Raised in pitch, as Korean starts after an aspirated or tense
-    // consonant: espeak-ng starts 가, 카 and 까 alike at about 100 Hz.
-    bool highStart = false;
 };
 
-// Speaks each text with the Korean voice of espeak-ng into its file through
-// sox: leading and trailing silence trimmed, mono 16-bit PCM at SampleRate,
-// then levelled in loudness. Runs `workers` jobs at a time. Returns the failures'
-// messages, empty when all succeeded.
-std::vector<std::string> speak(const std::vector<SpeechJob>& jobs, unsigned workers);
+// Records each text into its file through the voice (voice::say), the same
+// path the program's own speech takes, in a child process per recording,
+// `workers` at a time (the synthesiser is one per process, so threads would
+// wait on each other). Each file is written whole or not at all. Returns the
+// failures' messages, empty when all succeeded.
+std::vector<std::string> record(const std::vector<SpeechJob>& jobs, unsigned workers);
+
+// How many processors this process may run on (what `taskset` leaves it).
+unsigned usableProcessors();
 
 } // namespace assetgen

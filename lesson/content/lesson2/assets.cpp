@@ -101,7 +101,7 @@ std::vector<Asset> assets()
     }
     for (const NamedItem& i : allItems()) {
         const std::string spoken(i.item->spoken());
-        out.push_back({ i.item->recording, AssetKind::Speech, {}, 0, spoken, startsHigh(spoken) });
+        out.push_back({ i.item->recording, AssetKind::Speech, {}, 0, spoken });
     }
     return out;
 }

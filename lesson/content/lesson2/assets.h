@@ -32,7 +32,7 @@ std::vector<PictureName> allPictures();
 
 // The assets of the pictures and items above, as the manifest holds them: a
 // letter with its stroke frames, and each recording spoken from its item's
-// said form, starting high where startsHigh says so. Paths may repeat.
+// said form. Paths may repeat.
 std::vector<Asset> assets();
 
 } // namespace lesson::content::lesson2

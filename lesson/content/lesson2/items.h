@@ -34,10 +34,4 @@ std::string saidCoded(const Item& item);
 // brackets beside it.
 bool saidDiffers(const Item& item);
 
-// Whether speech starting with this Korean text (UTF-8) starts high, as
-// Seoul speech does after an aspirated or tense consonant and after ㅎ:
-// 카, 까, 싸, 하 start high; 가, 사, 아, 마 start low. ㅅ counts as plain:
-// espeak-ng says 사 and 싸 alike, and the start is what tells them apart.
-bool startsHigh(std::string_view utf8);
-
 } // namespace lesson::content::lesson2
