@@ -6,11 +6,7 @@
 #include "app/cover.h"
 #include "app/displayscale.h"
 #include "app/helpwindow.h"
-#include "app/lessonrecorder.h"
 #include "app/namewindow.h"
-#include "app/practicerecord.h"
-#include "app/progresswindow.h"
-#include "app/reviewwindow.h"
 #include "app/startup.h"
 #include "app/vocabulary.h"
 #include "app/writingwindow.h"
@@ -19,7 +15,11 @@
 #include "lesson/lesson1.h"
 #include "lesson/lesson2.h"
 #include "lesson/questionstate.h"
+#include "study/lessonrecorder.h"
+#include "study/practicerecord.h"
+#include "study/progresswindow.h"
 #include "study/readingwindow.h"
+#include "study/reviewwindow.h"
 #include "study/speaker.h"
 #include "toolkit/childwindow.h"
 #include "toolkit/errorbox.h"
@@ -45,6 +45,9 @@
 
 namespace app {
 namespace {
+
+using study::practiceRecord;
+using study::reportPracticeRecordError;
 
 // Every item of the main menu shows its access key after its words, as
 // Japanese applications do: "終了(&X)" reads 終了(X) with the X underlined, and
@@ -236,29 +239,30 @@ void TMain::reviewClick()
     // Made on first use, like the name window; the record opens here at the
     // latest.
     if (!m_review) {
-        m_review = new TReview(practiceRecord, lessonSound);
-        addChildWindow(m_review, TReview::DesignSize);
+        m_review = new study::TReview(practiceRecord, lessonSound);
+        addChildWindow(m_review, study::TReview::DesignSize);
     }
     toolkit::showMdiChild(m_review);
     m_review->refresh();
 }
 
-TReview* TMain::review() const
+study::TReview* TMain::review() const
 {
     return m_review;
 }
 
 void TMain::recordLesson(lesson::QuestionState& questions)
 {
-    m_recorders.push_back(std::make_unique<LessonRecorder>());
+    m_recorders.push_back(
+        std::make_unique<study::LessonRecorder>(practiceRecord, reportPracticeRecordError));
     questions.addObserver(m_recorders.back().get());
 }
 
 void TMain::progressClick()
 {
     if (!m_progress) {
-        m_progress = new TProgress(practiceRecord);
-        addChildWindow(m_progress, TProgress::DesignSize);
+        m_progress = new study::TProgress(practiceRecord);
+        addChildWindow(m_progress, study::TProgress::DesignSize);
     } else if (m_progress->isVisible())
         m_progress->refresh(); // shown already: nothing else reads the record again
     toolkit::showMdiChild(m_progress);

@@ -22,15 +22,15 @@ class TLesson2;
 } // namespace lesson
 
 namespace study {
+class LessonRecorder;
+class TProgress;
 class TReading;
-}
+class TReview;
+} // namespace study
 
 namespace app {
 
-class LessonRecorder;
 class TNameHangul;
-class TReview;
-class TProgress;
 class TWriting;
 
 // The main window: the multiple-document parent holding the lesson and font
@@ -107,7 +107,7 @@ public slots:
     void recordLesson(lesson::QuestionState& questions);
 
     // The 復習 window once made (null before).
-    TReview* review() const;
+    study::TReview* review() const;
     // "学習の記録": makes the window the first time, then shows it.
     void progressClick();
     // "書いてみよう": makes the window the first time, then shows it.
@@ -139,9 +139,9 @@ private:
 
     QPointer<TCover> m_cover;
     QPointer<TNameHangul> m_nameHangul;
-    QPointer<TReview> m_review;
-    std::vector<std::unique_ptr<LessonRecorder>> m_recorders;
-    QPointer<TProgress> m_progress;
+    QPointer<study::TReview> m_review;
+    std::vector<std::unique_ptr<study::LessonRecorder>> m_recorders;
+    QPointer<study::TProgress> m_progress;
     QPointer<TWriting> m_writing;
     QPointer<study::TReading> m_reading;
     QPointer<lesson::TLesson2> m_lesson2;

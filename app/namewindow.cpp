@@ -3,7 +3,6 @@
 #include "app/namewindow.h"
 
 #include "app/koreanspeech.h"
-#include "app/readonlytable.h"
 #include "hangul/codedtext.h"
 #include "hangul/pixelgrid.h"
 #include "platform/mediaerrors.h"
@@ -11,6 +10,7 @@
 #include "toolkit/formstyle.h"
 #include "toolkit/handler.h"
 #include "toolkit/paintbox.h"
+#include "toolkit/readonlytable.h"
 #include "toolkit/recordingturn.h"
 
 #include <QFile>
@@ -157,8 +157,9 @@ TNameHangul::TNameHangul(QWidget* parent)
         variants->addWidget(variantEdits[i], static_cast<int>(i), 1);
     }
 
-    breakdownTable = makeReadOnlyTable(this, "breakdownTable", QStringLiteral("仮名ごとの説明"),
-        { QStringLiteral("仮名"), QStringLiteral("ハングル"), QStringLiteral("規則") });
+    breakdownTable
+        = toolkit::makeReadOnlyTable(this, "breakdownTable", QStringLiteral("仮名ごとの説明"),
+            { QStringLiteral("仮名"), QStringLiteral("ハングル"), QStringLiteral("規則") });
     breakdownLabel
         = makeCaption(this, "breakdownLabel", QStringLiteral("仮名ごとの説明(&B)"), breakdownTable);
 

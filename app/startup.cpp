@@ -8,9 +8,9 @@
 #include "app/helpwindow.h"
 #include "app/mainwindow.h"
 #include "app/placement.h"
-#include "app/practicerecord.h"
 #include "app/vocabulary.h"
 #include "fontview/fonts.h"
+#include "study/practicerecord.h"
 #include "toolkit/errorbox.h"
 #include "toolkit/formstyle.h"
 
@@ -124,7 +124,7 @@ void DestroyWindows()
     delete Main;
     Main = nullptr;
     // Closed once no window can record any more.
-    closePracticeRecord();
+    study::closePracticeRecord();
     FreeVocabulary();
 }
 

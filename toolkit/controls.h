@@ -37,4 +37,9 @@ struct ButtonSpec
 };
 QPushButton* makeButton(QWidget* parent, const ButtonSpec& spec);
 
+// Our own windows' controls, placed by a layout: named for what they are,
+// and a button's words are also its accessible name.
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text);
+QLabel* makeCaption(QWidget* parent, const char* name, const QString& text = {});
+
 } // namespace toolkit

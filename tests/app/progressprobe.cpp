@@ -12,11 +12,11 @@
 // words; then shows the window on page N (0: the chart, 1: the letters and
 // words, 2: the reviews). With --shot it saves the window's picture and ends;
 // otherwise it runs until it is ended.
-#include "app/progresswindow.h"
 #include "hangul/glyphfont.h"
 #include "hangul/jamounicode.h"
 #include "lesson/content/syllablechart.h"
 #include "practice/record.h"
+#include "study/progresswindow.h"
 #include "toolkit/childwindow.h"
 #include "toolkit/controls.h"
 #include "toolkit/formstyle.h"
@@ -117,8 +117,8 @@ int main(int argc, char** argv)
     const int tab = arguments.indexOf(QStringLiteral("--tab"));
     const int shot = arguments.indexOf(QStringLiteral("--shot"));
 
-    app::TProgress window([&record] { return record.get(); });
-    window.resize(app::TProgress::DesignSize);
+    study::TProgress window([&record] { return record.get(); });
+    window.resize(study::TProgress::DesignSize);
     window.pages->setCurrentIndex(tab > 0 ? arguments.value(tab + 1).toInt() : 0);
     window.show();
     window.activateWindow();

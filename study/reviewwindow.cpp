@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
-#include "app/reviewwindow.h"
+#include "study/reviewwindow.h"
 
-#include "app/lessonrecorder.h"
-#include "app/reviewcards.h"
 #include "hangul/codedtext.h"
 #include "hangul/jamounicode.h"
 #include "hangul/pixelgrid.h"
+#include "lesson/content/assetnames.h"
 #include "lesson/questionstate.h"
+#include "study/studyitems.h"
 #include "toolkit/childwindow.h"
 #include "toolkit/controls.h"
 #include "toolkit/formstyle.h"
@@ -27,7 +27,7 @@
 
 #include <cmath>
 
-namespace app {
+namespace study {
 namespace {
 
 constexpr int CellPixels = 16;
@@ -87,18 +87,11 @@ QIcon choiceIcon(const std::string& syllable)
     return QIcon(QPixmap::fromImage(image));
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAccessibleName(text);
-    return button;
-}
+using toolkit::makeButton;
 
 QLabel* makeText(QWidget* parent, const char* name)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
+    QLabel* label = toolkit::makeCaption(parent, name);
     label->setWordWrap(true);
     return label;
 }
@@ -141,7 +134,7 @@ QString nextReviewText(std::int64_t nowMs, std::int64_t dueMs)
 
 TReview::TReview(RecordSource record, SoundSource sound, QWidget* parent)
     : QWidget(parent)
-    , m_record(std::move(record))
+    , m_session(std::move(record))
     , m_sound(std::move(sound))
 {
     setObjectName(QStringLiteral("Review"));
@@ -150,16 +143,16 @@ TReview::TReview(RecordSource record, SoundSource sound, QWidget* parent)
     setAutoFillBackground(true);
     toolkit::setBackground(this, hangul::clSilver);
 
-    dueLabel = makeText(this, "dueLabel");
-    promptLabel = makeText(this, "promptLabel");
-    cardBox = new toolkit::PaintBox(this);
-    cardBox->setObjectName(QStringLiteral("cardBox"));
-    cardBox->setBackgroundColour(hangul::clWhite);
-    cardBox->setFixedHeight(CellPixels * CardScale + 16);
-    cardBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    cardBox->setPaintHandler([this] {
-        if (m_card && m_stage != Stage::Listening)
-            drawCard(m_card->item.text);
+    m_dueLabel = makeText(this, "dueLabel");
+    m_promptLabel = makeText(this, "promptLabel");
+    m_cardBox = new toolkit::PaintBox(this);
+    m_cardBox->setObjectName(QStringLiteral("cardBox"));
+    m_cardBox->setBackgroundColour(hangul::clWhite);
+    m_cardBox->setFixedHeight(CellPixels * CardScale + 16);
+    m_cardBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_cardBox->setPaintHandler([this] {
+        if (m_session.card() && stage() != Stage::Listening)
+            drawCard(m_session.card()->item.text);
     });
 
     auto* choiceRow = new QHBoxLayout;
@@ -170,15 +163,16 @@ TReview::TReview(RecordSource record, SoundSource sound, QWidget* parent)
         button->setMinimumHeight(CellPixels * ChoiceScale + 12);
         connect(
             button, &QPushButton::clicked, this, toolkit::guarded([this, k] { choose(int(k)); }));
-        choiceButtons.push_back(button);
+        m_choiceButtons.push_back(button);
         choiceRow->addWidget(button);
     }
 
-    playButton = makeButton(this, "playButton", QStringLiteral("もう一度聞く（スペース）"));
-    playChosenButton = makeButton(this, "playChosenButton", QString());
-    playRightButton = makeButton(this, "playRightButton", QString());
-    showAnswerButton = makeButton(this, "showAnswerButton", QStringLiteral("答えを見る（Enter）"));
-    meaningLabel = makeText(this, "meaningLabel");
+    m_playButton = makeButton(this, "playButton", QStringLiteral("もう一度聞く（スペース）"));
+    m_playChosenButton = makeButton(this, "playChosenButton", QString());
+    m_playRightButton = makeButton(this, "playRightButton", QString());
+    m_showAnswerButton
+        = makeButton(this, "showAnswerButton", QStringLiteral("答えを見る（Enter）"));
+    m_meaningLabel = makeText(this, "meaningLabel");
     auto* ratingRow = new QHBoxLayout;
     for (std::size_t r = 0; r < RatingRows.size(); ++r) {
         QPushButton* button
@@ -186,50 +180,50 @@ TReview::TReview(RecordSource record, SoundSource sound, QWidget* parent)
         const practice::Rating rating = RatingRows[r].rating;
         connect(button, &QPushButton::clicked, this,
             toolkit::guarded([this, rating] { rateCard(rating); }));
-        ratingButtons[r] = button;
+        m_ratingButtons[r] = button;
         ratingRow->addWidget(button);
     }
-    nextButton = makeButton(this, "nextButton", QStringLiteral("次へ（Enter）"));
-    undoButton = makeButton(this, "undoButton", QStringLiteral("元に戻す（Ctrl+Z）"));
-    statusLabel = makeText(this, "statusLabel");
+    m_nextButton = makeButton(this, "nextButton", QStringLiteral("次へ（Enter）"));
+    m_undoButton = makeButton(this, "undoButton", QStringLiteral("元に戻す（Ctrl+Z）"));
+    m_statusLabel = makeText(this, "statusLabel");
     // Named before the first verdict too; each verdict then becomes its name.
-    statusLabel->setAccessibleName(QStringLiteral("答えの判定"));
-    statusLabel->setAccessibleDescription(QStringLiteral("答えの判定"));
+    m_statusLabel->setAccessibleName(QStringLiteral("答えの判定"));
+    m_statusLabel->setAccessibleDescription(QStringLiteral("答えの判定"));
 
-    connect(playButton, &QPushButton::clicked, this, toolkit::guarded([this] { playAgain(); }));
+    connect(m_playButton, &QPushButton::clicked, this, toolkit::guarded([this] { playAgain(); }));
+    connect(m_playChosenButton, &QPushButton::clicked, this,
+        toolkit::guarded([this] { playChosen(); }));
     connect(
-        playChosenButton, &QPushButton::clicked, this, toolkit::guarded([this] { playChosen(); }));
-    connect(
-        playRightButton, &QPushButton::clicked, this, toolkit::guarded([this] { playRight(); }));
-    connect(
-        showAnswerButton, &QPushButton::clicked, this, toolkit::guarded([this] { showAnswer(); }));
-    connect(nextButton, &QPushButton::clicked, this, toolkit::guarded([this] { goOn(); }));
-    connect(undoButton, &QPushButton::clicked, this, toolkit::guarded([this] { undo(); }));
+        m_playRightButton, &QPushButton::clicked, this, toolkit::guarded([this] { playRight(); }));
+    connect(m_showAnswerButton, &QPushButton::clicked, this,
+        toolkit::guarded([this] { showAnswer(); }));
+    connect(m_nextButton, &QPushButton::clicked, this, toolkit::guarded([this] { goOn(); }));
+    connect(m_undoButton, &QPushButton::clicked, this, toolkit::guarded([this] { undo(); }));
 
     auto* sounds = new QHBoxLayout;
-    sounds->addWidget(playButton);
-    sounds->addWidget(playChosenButton);
-    sounds->addWidget(playRightButton);
+    sounds->addWidget(m_playButton);
+    sounds->addWidget(m_playChosenButton);
+    sounds->addWidget(m_playRightButton);
     sounds->addStretch(1);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(showAnswerButton);
-    bottom->addWidget(nextButton);
+    bottom->addWidget(m_showAnswerButton);
+    bottom->addWidget(m_nextButton);
     bottom->addStretch(1);
-    bottom->addWidget(undoButton);
+    bottom->addWidget(m_undoButton);
     auto* page = new QVBoxLayout(this);
-    page->addWidget(dueLabel);
-    page->addWidget(promptLabel);
-    page->addWidget(cardBox);
+    page->addWidget(m_dueLabel);
+    page->addWidget(m_promptLabel);
+    page->addWidget(m_cardBox);
     page->addLayout(choiceRow);
-    page->addWidget(meaningLabel);
+    page->addWidget(m_meaningLabel);
     page->addLayout(ratingRow);
     page->addLayout(sounds);
-    page->addWidget(statusLabel);
+    page->addWidget(m_statusLabel);
     page->addStretch(1);
     page->addLayout(bottom);
 
     makeShortcuts();
-    setStage(Stage::Empty);
+    showStage();
 }
 
 TReview::~TReview() = default;
@@ -254,14 +248,9 @@ void TReview::makeShortcuts()
     add(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { undo(); });
 }
 
-practice::Record* TReview::record() const
-{
-    return m_record ? m_record() : nullptr;
-}
-
 void TReview::refresh()
 {
-    if (m_card && m_stage != Stage::Empty && m_stage != Stage::NoRecord) {
+    if (m_session.card() && stage() != Stage::Empty && stage() != Stage::NoRecord) {
         updateDue();
         return;
     }
@@ -270,133 +259,127 @@ void TReview::refresh()
 
 void TReview::loadNextCard()
 {
-    m_card.reset();
-    practice::Record* record = this->record();
-    if (!record) {
-        setStage(Stage::NoRecord);
-        setLabel(dueLabel, QString());
-        setLabel(promptLabel, QStringLiteral("学習の記録を開けないため、復習はできません。"));
+    m_session.loadNext();
+    showLoaded();
+}
+
+// What the session loaded: no record, nothing due, or a card.
+void TReview::showLoaded()
+{
+    if (stage() == Stage::NoRecord) {
+        showStage();
+        setLabel(m_dueLabel, QString());
+        setLabel(m_promptLabel, QStringLiteral("学習の記録を開けないため、復習はできません。"));
         return;
     }
-    const std::vector<practice::DeckCard> queue = record->reviewQueue(1);
     updateDue();
-    if (queue.empty()) {
-        showEmpty(*record);
+    if (stage() == Stage::Empty) {
+        if (practice::Record* record = m_session.record())
+            showEmpty(*record);
         return;
     }
-    showCard(queue.front());
+    showCard();
 }
 
 void TReview::showEmpty(practice::Record& record)
 {
-    setStage(Stage::Empty);
+    showStage();
     if (record.progress().empty()) {
-        setLabel(promptLabel,
+        setLabel(m_promptLabel,
             QStringLiteral("まだ復習するものがありません。まず第１課のページを開き、"
                            "聞き分けの問題に答えたり単語を聞いたりしてください。"
                            "出会った音節や単語が、ここに復習として出てきます。"));
     } else {
-        setLabel(promptLabel,
+        setLabel(m_promptLabel,
             QStringLiteral("今は復習するものがありません。明日の分は %1 枚です。")
                 .arg(record.dueTomorrow().total()));
     }
 }
 
-void TReview::showCard(const practice::DeckCard& card)
+void TReview::showCard()
 {
-    m_card = card;
-    m_chosen.clear();
-    m_replayed = false;
     // The verdict on the card before would read as this card's.
     setStatus(QString(), Verdict::None);
-    const practice::Item& item = card.item;
-    m_recording = recordingOf(item.text);
-    const bool listening = card.side == practice::CardSide::Listening
-        && item.kind == practice::ItemKind::Syllable && !m_recording.empty();
-    if (listening) {
-        const practice::Record* record = this->record();
-        const std::optional<practice::Item> missed
-            = record ? record->lastWrongChoice(item) : std::nullopt;
-        m_choices = listeningChoices(item.text, missed ? missed->text : std::string());
-        for (std::size_t k = 0; k < choiceButtons.size(); ++k) {
-            QPushButton* button = choiceButtons[k];
-            const bool used = k < m_choices.size();
+    if (stage() == Stage::Listening) {
+        const std::vector<std::string>& choices = m_session.choices();
+        for (std::size_t k = 0; k < m_choiceButtons.size(); ++k) {
+            QPushButton* button = m_choiceButtons[k];
+            const bool used = k < choices.size();
             button->setVisible(used);
             button->setEnabled(used);
             if (!used)
                 continue;
-            button->setIcon(choiceIcon(m_choices[k]));
+            button->setIcon(choiceIcon(choices[k]));
             button->setText(QString::number(k + 1));
-            button->setAccessibleName(
-                QStringLiteral("%1 %2").arg(k + 1).arg(fromUtf8(m_choices[k])));
+            button->setAccessibleName(QStringLiteral("%1 %2").arg(k + 1).arg(fromUtf8(choices[k])));
         }
-        setStage(Stage::Listening);
-        setLabel(promptLabel,
+        showStage();
+        setLabel(m_promptLabel,
             QStringLiteral("聞こえた音節を選んでください（数字キー、または矢印キーと Enter）。"));
-        choiceButtons.front()->setFocus();
-        m_shownAt.start();
-        play(m_recording);
+        m_choiceButtons.front()->setFocus();
+        play(m_session.recording());
         return;
     }
-    m_choices.clear();
-    if (m_recording.empty() && item.kind == practice::ItemKind::Letter)
-        m_recording = recordingOf(syllableOfLetter(item.text));
-    setStage(Stage::Reading);
-    setLabel(
-        promptLabel, QStringLiteral("読み方と意味を思い出してから、答えを見てください（Enter）。"));
-    showAnswerButton->setFocus();
+    showStage();
+    setLabel(m_promptLabel,
+        QStringLiteral("読み方と意味を思い出してから、答えを見てください（Enter）。"));
+    m_showAnswerButton->setFocus();
 }
 
-void TReview::setStage(Stage stage)
+void TReview::showStage()
 {
-    m_stage = stage;
+    const Stage stage = this->stage();
+    const std::optional<practice::DeckCard>& card = m_session.card();
+    const std::size_t choiceCount = m_session.choices().size();
     const bool listening = stage == Stage::Listening || stage == Stage::Answered;
-    for (std::size_t k = 0; k < choiceButtons.size(); ++k) {
-        choiceButtons[k]->setVisible(listening && k < m_choices.size());
-        choiceButtons[k]->setEnabled(stage == Stage::Listening);
+    for (std::size_t k = 0; k < m_choiceButtons.size(); ++k) {
+        m_choiceButtons[k]->setVisible(listening && k < choiceCount);
+        m_choiceButtons[k]->setEnabled(stage == Stage::Listening);
     }
-    playButton->setVisible((listening || stage == Stage::AnswerShown) && !m_recording.empty());
+    m_playButton->setVisible(
+        (listening || stage == Stage::AnswerShown) && !m_session.recording().empty());
+    const std::string& chosen = m_session.chosen();
     const bool compare
-        = stage == Stage::Answered && !m_chosen.empty() && m_card && m_chosen != m_card->item.text;
-    playChosenButton->setVisible(compare);
-    playRightButton->setVisible(compare);
-    showAnswerButton->setVisible(stage == Stage::Reading);
-    meaningLabel->setVisible(stage == Stage::AnswerShown);
-    for (QPushButton* button : ratingButtons)
+        = stage == Stage::Answered && !chosen.empty() && card && chosen != card->item.text;
+    m_playChosenButton->setVisible(compare);
+    m_playRightButton->setVisible(compare);
+    m_showAnswerButton->setVisible(stage == Stage::Reading);
+    m_meaningLabel->setVisible(stage == Stage::AnswerShown);
+    for (QPushButton* button : m_ratingButtons)
         button->setVisible(stage == Stage::AnswerShown);
-    nextButton->setVisible(stage == Stage::Answered);
-    cardBox->setVisible(stage != Stage::Empty && stage != Stage::NoRecord);
-    if (cardBox->isVisibleTo(this)) {
+    m_nextButton->setVisible(stage == Stage::Answered);
+    m_cardBox->setVisible(stage != Stage::Empty && stage != Stage::NoRecord);
+    if (m_cardBox->isVisibleTo(this)) {
         if (stage == Stage::Listening) {
-            cardBox->clear(hangul::clWhite);
-            cardBox->setAccessibleName(QStringLiteral("聞き取りのカード"));
-        } else if (m_card) {
-            drawCard(m_card->item.text);
-            cardBox->setAccessibleName(fromUtf8(m_card->item.text));
+            m_cardBox->clear(hangul::clWhite);
+            m_cardBox->setAccessibleName(QStringLiteral("聞き取りのカード"));
+        } else if (card) {
+            drawCard(card->item.text);
+            m_cardBox->setAccessibleName(fromUtf8(card->item.text));
         }
     }
 }
 
 void TReview::drawCard(const std::string& text)
 {
-    cardBox->clear(hangul::clWhite);
+    m_cardBox->clear(hangul::clWhite);
     const hangul::PixelGrid grid = renderHangul(text);
-    const int left = std::max(0, (cardBox->width() - grid.width() * CardScale) / 2);
-    const int top = (cardBox->height() - grid.height() * CardScale) / 2;
+    const int left = std::max(0, (m_cardBox->width() - grid.width() * CardScale) / 2);
+    const int top = (m_cardBox->height() - grid.height() * CardScale) / 2;
     for (int y = 0; y < grid.height() * CardScale; ++y)
         for (int x = 0; x < grid.width() * CardScale; ++x)
             if (grid.isSet(x / CardScale, y / CardScale))
-                cardBox->SetPixel(left + x, top + y, hangul::clBlack);
+                m_cardBox->SetPixel(left + x, top + y, hangul::clBlack);
 }
 
 void TReview::updateDue()
 {
-    practice::Record* record = this->record();
+    practice::Record* record = m_session.record();
     if (!record)
         return;
     const practice::DueCounts today = record->dueToday();
     const practice::DueCounts tomorrow = record->dueTomorrow();
-    setLabel(dueLabel,
+    setLabel(m_dueLabel,
         QStringLiteral("今日の復習：あと %1 枚（新しいもの %2 枚）　明日：%3 枚")
             .arg(today.total())
             .arg(today.fresh)
@@ -406,13 +389,13 @@ void TReview::updateDue()
 void TReview::setStatus(const QString& text, Verdict verdict)
 {
     // Green and red as the lesson's verdicts; anything else in the window's black.
-    QPalette palette = statusLabel->palette();
+    QPalette palette = m_statusLabel->palette();
     palette.setColor(QPalette::WindowText,
         verdict == Verdict::Right       ? QColor(0x00, 0x80, 0x00)
             : verdict == Verdict::Wrong ? QColor(0xFF, 0x00, 0x00)
                                         : QColor(Qt::black));
-    statusLabel->setPalette(palette);
-    setLabel(statusLabel, text);
+    m_statusLabel->setPalette(palette);
+    setLabel(m_statusLabel, text);
 }
 
 void TReview::play(const std::string& recording)
@@ -424,34 +407,25 @@ void TReview::play(const std::string& recording)
 
 void TReview::choose(int k)
 {
-    if (m_stage != Stage::Listening || !m_card || k < 0 || k >= int(m_choices.size()))
+    const std::optional<ReviewSession::Verdict> verdict = m_session.choose(k);
+    if (!verdict)
         return;
-    practice::Record* record = this->record();
-    if (!record)
-        return;
-    m_chosen = m_choices[std::size_t(k)];
-    const std::string& right = m_card->item.text;
-    const bool correct = m_chosen == right;
-    // The time is kept with the answer; it never changes the rating.
-    const practice::Rating rating = !correct ? practice::Rating::Again
-        : m_replayed                         ? practice::Rating::Hard
-                                             : practice::Rating::Good;
-    const practice::DeckCard rated = record->rate(m_card->id, rating,
-        practice::ReviewAnswer { practiceItem(m_chosen), correct, m_shownAt.elapsed() });
-    m_card = rated;
+    const std::string& right = verdict->rated.item.text;
+    const std::string& chosen = m_session.chosen();
     if (lesson::LessonSound* sound = m_sound ? m_sound() : nullptr)
-        sound->playFeedback(correct ? "Sounds\\Tada.wav" : "Sounds\\Chord.wav");
-    const QString next = nextReviewText(record->now(), rated.memory.due);
-    if (!correct) {
+        sound->playFeedback(verdict->correct ? lesson::content::RightAnswerSound
+                                             : lesson::content::WrongAnswerSound);
+    const QString next = nextReviewText(m_session.record()->now(), verdict->rated.memory.due);
+    if (!verdict->correct) {
         setStatus(QStringLiteral("間違い（もう一度）：正しくは「%1」、選んだのは「%2」。次は %3。")
-                      .arg(fromUtf8(right), fromUtf8(m_chosen), next),
+                      .arg(fromUtf8(right), fromUtf8(chosen), next),
             Verdict::Wrong);
-        playChosenButton->setText(QStringLiteral("選んだ「%1」を聞く").arg(fromUtf8(m_chosen)));
-        playChosenButton->setAccessibleName(playChosenButton->text());
-        playChosenButton->setEnabled(!recordingOf(m_chosen).empty());
-        playRightButton->setText(QStringLiteral("正しい「%1」を聞く").arg(fromUtf8(right)));
-        playRightButton->setAccessibleName(playRightButton->text());
-    } else if (rating == practice::Rating::Hard) {
+        m_playChosenButton->setText(QStringLiteral("選んだ「%1」を聞く").arg(fromUtf8(chosen)));
+        m_playChosenButton->setAccessibleName(m_playChosenButton->text());
+        m_playChosenButton->setEnabled(!recordingOf(chosen).empty());
+        m_playRightButton->setText(QStringLiteral("正しい「%1」を聞く").arg(fromUtf8(right)));
+        m_playRightButton->setAccessibleName(m_playRightButton->text());
+    } else if (verdict->rating == practice::Rating::Hard) {
         setStatus(QStringLiteral("正解（聞き直したので「難しい」）：「%1」。次は %2。")
                       .arg(fromUtf8(right), next),
             Verdict::Right);
@@ -459,40 +433,34 @@ void TReview::choose(int k)
         setStatus(
             QStringLiteral("正解：「%1」。次は %2。").arg(fromUtf8(right), next), Verdict::Right);
     }
-    setStage(Stage::Answered);
-    setLabel(promptLabel, QStringLiteral("Enter で次へ進みます。"));
+    showStage();
+    setLabel(m_promptLabel, QStringLiteral("Enter で次へ進みます。"));
     updateDue();
-    nextButton->setFocus();
+    m_nextButton->setFocus();
 }
 
 void TReview::playAgain()
 {
-    if (m_recording.empty())
-        return;
-    if (m_stage == Stage::Listening)
-        m_replayed = true;
-    if (m_stage == Stage::Listening || m_stage == Stage::Answered || m_stage == Stage::AnswerShown)
-        play(m_recording);
+    if (m_session.playAgain())
+        play(m_session.recording());
 }
 
 void TReview::playChosen()
 {
-    play(recordingOf(m_chosen));
+    play(recordingOf(m_session.chosen()));
 }
 
 void TReview::playRight()
 {
-    play(m_recording);
+    play(m_session.recording());
 }
 
 void TReview::showAnswer()
 {
-    if (m_stage != Stage::Reading || !m_card)
+    const std::optional<std::array<practice::Card, 4>> next = m_session.showAnswer();
+    if (!next)
         return;
-    practice::Record* record = this->record();
-    if (!record)
-        return;
-    const practice::Item& item = m_card->item;
+    const practice::Item& item = m_session.card()->item;
     QString meaning = fromUtf8(meaningOf(item.text));
     if (item.kind == practice::ItemKind::Letter) {
         // Compatibility jamo from ㅏ (U+314F) on are vowels.
@@ -514,72 +482,70 @@ void TReview::showAnswer()
         if (const std::string page = pageOf(item.text); !page.empty())
             shown += QStringLiteral("\n出てきたページ：%1").arg(fromUtf8(page));
     }
-    setLabel(meaningLabel, shown);
-    const std::array<practice::Card, 4> next = record->preview(m_card->id);
+    setLabel(m_meaningLabel, shown);
+    const std::int64_t now = m_session.record()->now();
     for (std::size_t r = 0; r < RatingRows.size(); ++r) {
         const QString words = QString::fromUtf8(RatingRows[r].words);
-        const QString interval = intervalText(record->now(), next[r].due);
-        ratingButtons[r]->setText(QStringLiteral("%1 %2\n%3").arg(r + 1).arg(words, interval));
-        ratingButtons[r]->setAccessibleName(
+        const QString interval = intervalText(now, (*next)[r].due);
+        m_ratingButtons[r]->setText(QStringLiteral("%1 %2\n%3").arg(r + 1).arg(words, interval));
+        m_ratingButtons[r]->setAccessibleName(
             QStringLiteral("%1（次は %2 後）").arg(words, interval));
     }
-    setStage(Stage::AnswerShown);
-    ratingButtons[2]->setFocus();
-    play(m_recording);
+    showStage();
+    m_ratingButtons[2]->setFocus();
+    play(m_session.recording());
 }
 
 void TReview::rateCard(practice::Rating rating)
 {
-    if (m_stage != Stage::AnswerShown || !m_card)
+    const std::optional<practice::DeckCard> rated = m_session.rate(rating);
+    if (!rated)
         return;
-    practice::Record* record = this->record();
-    if (!record)
-        return;
-    const practice::DeckCard rated = record->rate(m_card->id, rating);
     setStatus(QStringLiteral("「%1」：%2。次は %3。")
-                  .arg(fromUtf8(rated.item.text), QString::fromUtf8(ratingWords(rating)),
-                      nextReviewText(record->now(), rated.memory.due)),
+                  .arg(fromUtf8(rated->item.text), QString::fromUtf8(ratingWords(rating)),
+                      nextReviewText(m_session.record()->now(), rated->memory.due)),
         Verdict::None);
-    loadNextCard();
+    showLoaded();
 }
 
 void TReview::goOn()
 {
-    if (m_stage == Stage::Answered)
-        loadNextCard();
+    if (m_session.goOn())
+        showLoaded();
 }
 
 void TReview::undo()
 {
-    practice::Record* record = this->record();
-    if (!record)
+    const ReviewSession::Undone undone = m_session.undo();
+    if (!undone.record)
         return;
-    const std::optional<practice::DeckCard> before = record->undoLastRating();
-    if (!before) {
+    if (!undone.card) {
         setStatus(QStringLiteral("取り消せる評価はありません。"), Verdict::None);
         return;
     }
-    setStatus(QStringLiteral("「%1」の評価を取り消しました。").arg(fromUtf8(before->item.text)),
+    setStatus(
+        QStringLiteral("「%1」の評価を取り消しました。").arg(fromUtf8(undone.card->item.text)),
         Verdict::None);
     updateDue();
-    showCard(*before);
+    showCard();
 }
 
 void TReview::numberKey(int n)
 {
-    if (m_stage == Stage::Listening)
+    if (stage() == Stage::Listening)
         choose(n - 1);
-    else if (m_stage == Stage::AnswerShown && n <= RatingCount)
+    else if (stage() == Stage::AnswerShown && n <= RatingCount)
         rateCard(RatingRows[std::size_t(n) - 1].rating);
 }
 
 void TReview::moveFocus(int step)
 {
     std::vector<QPushButton*> row;
-    if (m_stage == Stage::Listening)
-        row.assign(choiceButtons.begin(), choiceButtons.begin() + std::ptrdiff_t(m_choices.size()));
-    else if (m_stage == Stage::AnswerShown)
-        row.assign(ratingButtons.begin(), ratingButtons.end());
+    if (stage() == Stage::Listening)
+        row.assign(m_choiceButtons.begin(),
+            m_choiceButtons.begin() + std::ptrdiff_t(m_session.choices().size()));
+    else if (stage() == Stage::AnswerShown)
+        row.assign(m_ratingButtons.begin(), m_ratingButtons.end());
     if (row.empty())
         return;
     const auto at = std::find(row.begin(), row.end(), focusWidget());
@@ -591,10 +557,10 @@ void TReview::moveFocus(int step)
 
 void TReview::pressFocused()
 {
-    switch (m_stage) {
+    switch (stage()) {
     case Stage::Listening:
-        for (std::size_t k = 0; k < m_choices.size(); ++k)
-            if (choiceButtons[k]->hasFocus())
+        for (std::size_t k = 0; k < m_session.choices().size(); ++k)
+            if (m_choiceButtons[k]->hasFocus())
                 choose(int(k));
         break;
     case Stage::Answered:
@@ -605,8 +571,8 @@ void TReview::pressFocused()
         break;
     case Stage::AnswerShown: {
         std::size_t r = 2; // 正解 unless another has the focus
-        for (std::size_t i = 0; i < ratingButtons.size(); ++i)
-            if (ratingButtons[i]->hasFocus())
+        for (std::size_t i = 0; i < m_ratingButtons.size(); ++i)
+            if (m_ratingButtons[i]->hasFocus())
                 r = i;
         rateCard(RatingRows[r].rating);
         break;
@@ -617,4 +583,4 @@ void TReview::pressFocused()
     }
 }
 
-} // namespace app
+} // namespace study

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "practice/record.h"
+#include "study/reviewsession.h"
 
-#include <QElapsedTimer>
 #include <QSize>
 #include <QWidget>
 
@@ -25,7 +25,7 @@ namespace toolkit {
 class PaintBox;
 }
 
-namespace app {
+namespace study {
 
 // "復習": the cards the practice record says are due, one at a time.
 // A syllable the lesson has a recording of is a listening card: the
@@ -40,6 +40,7 @@ namespace app {
 // verdict, and opens a reading card's answer); Space plays the recording
 // again; Ctrl+Z takes back the last rating. Each verdict is the text of the
 // named status label. A child window of the main window, made on first use.
+// What it shows is a ReviewSession's; the window shows it and plays.
 class TReview : public QWidget
 {
     Q_OBJECT
@@ -69,32 +70,19 @@ public:
     void goOn(); // the next card after a verdict
     void undo();
 
-    enum class Stage { NoRecord, Empty, Listening, Answered, Reading, AnswerShown };
-    Stage stage() const { return m_stage; }
+    using Stage = ReviewSession::Stage;
+    Stage stage() const { return m_session.stage(); }
     // The card shown, if any.
-    const std::optional<practice::DeckCard>& card() const { return m_card; }
-    const std::vector<std::string>& choices() const { return m_choices; }
-
-    QLabel* dueLabel;
-    QLabel* promptLabel;
-    toolkit::PaintBox* cardBox;
-    std::vector<QPushButton*> choiceButtons; // MaxChoices of them
-    QPushButton* playButton;
-    QPushButton* playChosenButton;
-    QPushButton* playRightButton;
-    QPushButton* showAnswerButton;
-    QLabel* meaningLabel;
-    std::array<QPushButton*, RatingCount> ratingButtons;
-    QPushButton* nextButton;
-    QPushButton* undoButton;
-    QLabel* statusLabel;
+    const std::optional<practice::DeckCard>& card() const { return m_session.card(); }
+    const std::vector<std::string>& choices() const { return m_session.choices(); }
 
 private:
     void makeShortcuts();
     void loadNextCard();
-    void showCard(const practice::DeckCard& card);
+    void showLoaded();
+    void showCard();
     void showEmpty(practice::Record& record);
-    void setStage(Stage stage);
+    void showStage();
     void drawCard(const std::string& text);
     void updateDue();
     enum class Verdict { None, Right, Wrong };
@@ -103,17 +91,22 @@ private:
     void moveFocus(int step);
     void pressFocused();
     void numberKey(int n);
-    practice::Record* record() const;
 
-    RecordSource m_record;
+    ReviewSession m_session;
     SoundSource m_sound;
-    Stage m_stage = Stage::Empty;
-    std::optional<practice::DeckCard> m_card;
-    std::string m_recording; // what Space plays for the card shown
-    std::vector<std::string> m_choices;
-    std::string m_chosen;
-    bool m_replayed = false;
-    QElapsedTimer m_shownAt;
+    QLabel* m_dueLabel;
+    QLabel* m_promptLabel;
+    toolkit::PaintBox* m_cardBox;
+    std::vector<QPushButton*> m_choiceButtons; // MaxChoices of them
+    QPushButton* m_playButton;
+    QPushButton* m_playChosenButton;
+    QPushButton* m_playRightButton;
+    QPushButton* m_showAnswerButton;
+    QLabel* m_meaningLabel;
+    std::array<QPushButton*, RatingCount> m_ratingButtons;
+    QPushButton* m_nextButton;
+    QPushButton* m_undoButton;
+    QLabel* m_statusLabel;
 };
 
 // "1分", "10分", "3時間", "4日", "2.5か月", "1.2年": how long until `due`.
@@ -124,4 +117,4 @@ QString intervalText(std::int64_t fromMs, std::int64_t dueMs);
 // （いま続けて復習できます）".
 QString nextReviewText(std::int64_t nowMs, std::int64_t dueMs);
 
-} // namespace app
+} // namespace study

@@ -1,60 +1,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
-#include "app/reviewcards.h"
+#include "study/studyitems.h"
 
 #include "hangul/jamounicode.h"
 #include "hangul/syllable.h"
+#include "hangul/utf8.h"
+#include "lesson/content/lesson2/chart.h"
 #include "lesson/content/lesson2/finals.h"
 #include "lesson/content/lesson2/pages.h"
+#include "lesson/content/lesson2/quizzes.h"
 #include "lesson/content/lesson2/words.h"
 #include "lesson/content/lessonsheets.h"
 #include "lesson/content/manifest.h"
+#include "lesson/content/syllablechart.h"
 #include "lesson/content/vocabularycards.h"
 #include "lesson/content/wordpages.h"
 #include "pronounce/pronounce.h"
 
-#include <QString>
-
-#include <algorithm>
-#include <array>
-#include <cstdlib>
-#include <initializer_list>
 #include <map>
 #include <set>
 
-namespace app {
+namespace study {
 namespace {
 
+// The code points of text; what is not UTF-8 is left out.
 std::u32string characters(std::string_view text)
 {
-    return QString::fromUtf8(text.data(), qsizetype(text.size())).toStdU32String();
+    std::u32string out;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        if (const std::optional<char32_t> c = hangul::nextUtf8(text, pos))
+            out += *c;
+        else
+            ++pos;
+    }
+    return out;
 }
 
 std::string utf8(char32_t c)
 {
-    return QString::fromUcs4(&c, 1).toStdString();
+    std::string out;
+    hangul::appendUtf8(out, c);
+    return out;
 }
 
-// Initials in Unicode order: ㄱ0 ㄲ1 ㄴ2 ㄷ3 ㄸ4 ㄹ5 ㅁ6 ㅂ7 ㅃ8 ㅅ9 ㅆ10 ㅇ11 ㅈ12
-// ㅉ13 ㅊ14 ㅋ15 ㅌ16 ㅍ17 ㅎ18; finals ㄴ4 ㅁ16 ㅇ21.
-const std::array<std::initializer_list<int>, 5> InitialGroups { {
-    { 0, 1, 15 },
-    { 3, 4, 16 },
-    { 7, 8, 17 },
-    { 12, 13, 14 },
-    { 9, 10 },
-} };
-// Vowels ㅓ4 ㅗ8, ㅕ6 ㅛ12, ㅜ13 ㅡ18.
-const std::array<std::initializer_list<int>, 3> VowelGroups { { { 4, 8 }, { 6, 12 }, { 13, 18 } } };
-const std::array<std::initializer_list<int>, 1> FinalGroups { { { 4, 16, 21 } } };
-
-template <std::size_t N>
-std::vector<int> mergedWith(int index, const std::array<std::initializer_list<int>, N>& groups)
+bool isCompatibilityJamo(char32_t c)
 {
-    for (const auto& group : groups)
-        if (std::find(group.begin(), group.end(), index) != group.end())
-            return { group.begin(), group.end() };
-    return { index };
+    return c >= 0x3131 && c <= 0x318E;
 }
 
 const std::map<std::string, std::string>& recordings()
@@ -218,70 +210,88 @@ std::string syllableOfLetter(std::string_view letter)
     return {};
 }
 
-std::vector<std::string> listeningChoices(std::string_view syllable, std::string_view lastChosen)
+std::vector<std::string> recordedSyllables()
 {
-    const std::u32string c = characters(syllable);
-    if (c.size() != 1 || !hangul::isSyllable(c[0]))
-        return { std::string(syllable) };
-    const hangul::SyllableParts asked = hangul::partsOf(c[0]);
-    // ㅐ1 and ㅔ5: merged in Seoul, so neither is wrong for the other.
-    const auto allowed = [&](const hangul::SyllableParts& parts) {
-        const bool aeE
-            = (asked.vowel == 1 && parts.vowel == 5) || (asked.vowel == 5 && parts.vowel == 1);
-        return !(aeE && parts.initial == asked.initial && parts.final == asked.final);
-    };
-    std::vector<char32_t> order; // in the order of preference, each once
-    const auto offer = [&](const hangul::SyllableParts& parts) {
-        const char32_t s = hangul::syllableOf(parts);
-        if (allowed(parts) && std::find(order.begin(), order.end(), s) == order.end())
-            order.push_back(s);
-    };
-    std::vector<hangul::SyllableParts> bases { asked };
-    const std::u32string chosen = characters(lastChosen);
-    if (chosen.size() == 1 && hangul::isSyllable(chosen[0]) && chosen[0] != c[0]
-        && allowed(hangul::partsOf(chosen[0])))
-        bases.push_back(hangul::partsOf(chosen[0]));
-    for (const auto& base : bases)
-        offer(base);
-    for (const auto& base : bases)
-        for (int v : mergedWith(base.vowel, VowelGroups))
-            offer({ base.initial, v, base.final });
-    // The finals ㄴㅁㅇ are all ン to a Japanese ear: before the initials.
-    for (const auto& base : bases)
-        if (base.final != 0)
-            for (int f : mergedWith(base.final, FinalGroups))
-                offer({ base.initial, base.vowel, f });
-    for (const auto& base : bases)
-        for (int i : mergedWith(base.initial, InitialGroups))
-            offer({ i, base.vowel, base.final });
-    for (const auto& base : bases)
-        for (int i : mergedWith(base.initial, InitialGroups))
-            for (int v : mergedWith(base.vowel, VowelGroups))
-                offer({ i, v, base.final });
-    // Recorded syllables of the same vowel, nearest consonant first.
-    std::vector<std::pair<int, char32_t>> fillers;
+    std::vector<std::string> syllables;
     for (const auto& [text, path] : recordings()) {
-        const std::u32string r = characters(text);
-        if (r.size() != 1 || !hangul::isSyllable(r[0]))
-            continue;
-        const hangul::SyllableParts parts = hangul::partsOf(r[0]);
-        if (parts.vowel == asked.vowel && parts.final == asked.final)
-            fillers.emplace_back(std::abs(parts.initial - asked.initial), r[0]);
+        const std::u32string c = characters(text);
+        if (c.size() == 1 && hangul::isSyllable(c[0]))
+            syllables.push_back(text);
     }
-    std::sort(fillers.begin(), fillers.end());
-    if (order.size() > MaxChoices)
-        order.resize(MaxChoices);
-    for (const auto& [distance, filler] : fillers) {
-        if (order.size() >= 4)
-            break;
-        if (std::find(order.begin(), order.end(), filler) == order.end())
-            order.push_back(filler);
-    }
-    std::sort(order.begin(), order.end());
-    std::vector<std::string> choices;
-    for (char32_t s : order)
-        choices.push_back(utf8(s));
-    return choices;
+    return syllables;
 }
 
-} // namespace app
+practice::Item practiceItem(std::string_view text)
+{
+    const std::u32string c = characters(text);
+    practice::ItemKind kind = practice::ItemKind::Word;
+    if (c.size() == 1 && isCompatibilityJamo(c[0]))
+        kind = practice::ItemKind::Letter;
+    else if (c.size() == 1 && hangul::isSyllable(c[0]))
+        kind = practice::ItemKind::Syllable;
+    return { kind, std::string(text) };
+}
+
+namespace {
+
+void addItem(MapCells& map, const lesson::content::lesson2::Item& item)
+{
+    map.cells.push_back({ item.hangul ? item.hangul : "", item.coded ? item.coded : "" });
+}
+
+MapCells lesson2Chart(const lesson::content::lesson2::Chart& chart)
+{
+    MapCells map { int(chart.columns.size()), {} };
+    for (const auto& row : chart.rows)
+        for (const auto& item : row.cells)
+            addItem(map, item);
+    return map;
+}
+
+} // namespace
+
+MapCells lesson1Chart()
+{
+    MapCells map { int(lesson::content::ChartColumns.size()), {} };
+    for (const auto& row : lesson::content::ChartRows)
+        for (const auto& column : lesson::content::ChartColumns) {
+            std::string coded = lesson::content::chartCell(row, column);
+            map.cells.push_back({ hangul::decodeJamo(coded), std::move(coded) });
+        }
+    return map;
+}
+
+MapCells tenseChart()
+{
+    return lesson2Chart(lesson::content::lesson2::TenseChart);
+}
+
+MapCells yVowelChart()
+{
+    return lesson2Chart(lesson::content::lesson2::YVowelChart);
+}
+
+MapCells finalsMap()
+{
+    constexpr int Columns = 3;
+    MapCells map { Columns, {} };
+    std::set<std::string> placed;
+    for (const auto& group : lesson::content::lesson2::FinalQuiz.groups) {
+        for (int k = 0; k < Columns; ++k) {
+            if (k < group.size()) {
+                addItem(map, group.choices[std::size_t(k)].item);
+                placed.insert(map.cells.back().text);
+            } else {
+                map.cells.emplace_back();
+            }
+        }
+    }
+    for (const auto& sound : lesson::content::lesson2::FinalSounds)
+        if (!placed.count(sound.syllable.hangul))
+            addItem(map, sound.syllable);
+    while (map.cells.size() % Columns)
+        map.cells.emplace_back();
+    return map;
+}
+
+} // namespace study
