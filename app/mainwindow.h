@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -134,16 +135,25 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Our own child windows, each made the first time it is asked for (so
+    // that start-up pays nothing for it) and kept to the end.
+    enum class OwnWindow { Name, Review, Progress, Writing, Reading, Count };
+    // Makes the window if need be, then shows it.
+    QWidget* showOwnWindow(OwnWindow which);
+    template <typename Window> Window* ownWindow(OwnWindow which) const
+    {
+        return static_cast<Window*>(m_own[std::size_t(which)].data());
+    }
+
+    struct OwnWindowRow;
+    static const std::array<OwnWindowRow, std::size_t(OwnWindow::Count)> OwnWindows;
+
     void FormCreate();
     void releaseCover();
 
     QPointer<TCover> m_cover;
-    QPointer<TNameHangul> m_nameHangul;
-    QPointer<study::TReview> m_review;
+    std::array<QPointer<QWidget>, std::size_t(OwnWindow::Count)> m_own;
     std::vector<std::unique_ptr<study::LessonRecorder>> m_recorders;
-    QPointer<study::TProgress> m_progress;
-    QPointer<TWriting> m_writing;
-    QPointer<study::TReading> m_reading;
     QPointer<lesson::TLesson2> m_lesson2;
     bool m_quitRequested = false;
     bool m_restartRequested = false;

@@ -8,11 +8,11 @@
 #include "app/helpwindow.h"
 #include "app/mainwindow.h"
 #include "app/placement.h"
-#include "app/vocabulary.h"
 #include "fontview/fonts.h"
 #include "study/practicerecord.h"
 #include "toolkit/errorbox.h"
 #include "toolkit/formstyle.h"
+#include "vocabulary/vocabulary.h"
 
 #include <QApplication>
 #include <QDir>
@@ -125,7 +125,7 @@ void DestroyWindows()
     Main = nullptr;
     // Closed once no window can record any more.
     study::closePracticeRecord();
-    FreeVocabulary();
+    vocabulary::FreeVocabulary();
 }
 
 QString EnterRunFolder(const QString& executableDir)
