@@ -102,7 +102,10 @@ struct TMain::OwnWindowRow
 
 const std::array<TMain::OwnWindowRow, std::size_t(TMain::OwnWindow::Count)> TMain::OwnWindows { {
     { [](TMain&) -> QWidget* { return new TNameHangul(); }, TNameHangul::DesignSize },
-    { [](TMain&) -> QWidget* { return new study::TReview(practiceRecord, lessonSound); },
+    { [](TMain&) -> QWidget* {
+         return new study::TReview(
+             practiceRecord, lessonSound, std::make_unique<study::VoiceSpeaker>());
+     },
         study::TReview::DesignSize },
     { [](TMain&) -> QWidget* { return new study::TProgress(practiceRecord); },
         study::TProgress::DesignSize },

@@ -162,6 +162,7 @@ void ReviewSession::show(const practice::DeckCard& card)
     m_replayed = false;
     const practice::Item& item = card.item;
     m_recording = recordingOf(item.text);
+    m_spoken.clear();
     const bool listening = card.side == practice::CardSide::Listening
         && item.kind == practice::ItemKind::Syllable && !m_recording.empty();
     if (listening) {
@@ -176,6 +177,8 @@ void ReviewSession::show(const practice::DeckCard& card)
     m_choices.clear();
     if (m_recording.empty() && item.kind == practice::ItemKind::Letter)
         m_recording = recordingOf(syllableOfLetter(item.text));
+    if (m_recording.empty() && item.kind == practice::ItemKind::Word)
+        m_spoken = item.text;
     m_stage = Stage::Reading;
 }
 
@@ -199,7 +202,7 @@ std::optional<ReviewSession::Verdict> ReviewSession::choose(int k)
 
 bool ReviewSession::playAgain()
 {
-    if (m_recording.empty())
+    if (!audible())
         return false;
     if (m_stage == Stage::Listening)
         m_replayed = true;

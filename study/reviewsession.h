@@ -63,6 +63,12 @@ public:
     // What plays for the card shown: its recording, or for a letter the
     // recording of its syllable; empty when it has none.
     const std::string& recording() const { return m_recording; }
+    // What the voice says for the card shown where the lessons have no
+    // recording of it: a word from outside the lessons (one added to the
+    // review from 読んでみよう) is heard as its text said; empty otherwise.
+    const std::string& spoken() const { return m_spoken; }
+    // Whether the card is heard at all: a recording, or its text spoken.
+    bool audible() const { return !m_recording.empty() || !m_spoken.empty(); }
     // The choice last taken on this card; empty before.
     const std::string& chosen() const { return m_chosen; }
     bool replayed() const { return m_replayed; }
@@ -84,7 +90,7 @@ public:
     // stage Answered. None (and nothing done) outside Listening or for a k
     // not offered.
     std::optional<Verdict> choose(int k);
-    // Whether the card's recording is to play again now (while listening,
+    // Whether the card's sound is to play again now (while listening,
     // after an answer, with a reading card's answer shown). Hearing a
     // listening card again before answering makes a right answer 難しい.
     bool playAgain();
@@ -113,6 +119,7 @@ private:
     Stage m_stage = Stage::Empty;
     std::optional<practice::DeckCard> m_card;
     std::string m_recording;
+    std::string m_spoken;
     std::vector<std::string> m_choices;
     std::string m_chosen;
     bool m_replayed = false;

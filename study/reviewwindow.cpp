@@ -7,6 +7,7 @@
 #include "hangul/pixelgrid.h"
 #include "lesson/content/assetnames.h"
 #include "lesson/questionstate.h"
+#include "study/speaker.h"
 #include "study/studyitems.h"
 #include "toolkit/childwindow.h"
 #include "toolkit/controls.h"
@@ -132,10 +133,12 @@ QString nextReviewText(std::int64_t nowMs, std::int64_t dueMs)
     return after;
 }
 
-TReview::TReview(RecordSource record, SoundSource sound, QWidget* parent)
+TReview::TReview(
+    RecordSource record, SoundSource sound, std::unique_ptr<Speaker> speaker, QWidget* parent)
     : QWidget(parent)
     , m_session(std::move(record))
     , m_sound(std::move(sound))
+    , m_speaker(std::move(speaker))
 {
     setObjectName(QStringLiteral("Review"));
     setWindowTitle(QStringLiteral("復習"));
@@ -336,8 +339,7 @@ void TReview::showStage()
         m_choiceButtons[k]->setVisible(listening && k < choiceCount);
         m_choiceButtons[k]->setEnabled(stage == Stage::Listening);
     }
-    m_playButton->setVisible(
-        (listening || stage == Stage::AnswerShown) && !m_session.recording().empty());
+    m_playButton->setVisible((listening || stage == Stage::AnswerShown) && audible());
     const std::string& chosen = m_session.chosen();
     const bool compare
         = stage == Stage::Answered && !chosen.empty() && card && chosen != card->item.text;
@@ -405,6 +407,27 @@ void TReview::play(const std::string& recording)
         sound->playRecording(recording);
 }
 
+bool TReview::audible() const
+{
+    return !m_session.recording().empty() || (!m_session.spoken().empty() && m_speaker);
+}
+
+void TReview::playCard()
+{
+    if (!m_session.recording().empty()) {
+        play(m_session.recording());
+        return;
+    }
+    if (m_session.spoken().empty() || !m_speaker)
+        return;
+    try {
+        m_speaker->say(m_session.spoken(), voice::Speed::Normal);
+    } catch (const voice::Unavailable&) {
+        // Said under the answer rather than in a box: the card is still read and rated.
+        setStatus(QString::fromStdString(voice::unavailableReason()), Verdict::None);
+    }
+}
+
 void TReview::choose(int k)
 {
     const std::optional<ReviewSession::Verdict> verdict = m_session.choose(k);
@@ -442,7 +465,7 @@ void TReview::choose(int k)
 void TReview::playAgain()
 {
     if (m_session.playAgain())
-        play(m_session.recording());
+        playCard();
 }
 
 void TReview::playChosen()
@@ -493,7 +516,7 @@ void TReview::showAnswer()
     }
     showStage();
     m_ratingButtons[2]->setFocus();
-    play(m_session.recording());
+    playCard();
 }
 
 void TReview::rateCard(practice::Rating rating)

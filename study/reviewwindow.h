@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ class PaintBox;
 }
 
 namespace study {
+
+class Speaker;
 
 // "復習": the cards the practice record says are due, one at a time.
 // A syllable the lesson has a recording of is a listening card: the
@@ -50,7 +53,10 @@ public:
     // the one playing) and its feedback sounds. Null: silent.
     using SoundSource = std::function<lesson::LessonSound*()>;
 
-    TReview(RecordSource record, SoundSource sound, QWidget* parent = nullptr);
+    // speaker: the voice that says a word the lessons have no recording of
+    // (a word added from 読んでみよう); null: such a word is not heard.
+    TReview(RecordSource record, SoundSource sound, std::unique_ptr<Speaker> speaker = nullptr,
+        QWidget* parent = nullptr);
     ~TReview() override;
 
     static constexpr QSize DesignSize { 520, 400 };
@@ -88,12 +94,16 @@ private:
     enum class Verdict { None, Right, Wrong };
     void setStatus(const QString& text, Verdict verdict);
     void play(const std::string& recording);
+    // The card's own sound: its recording, or its text through the voice.
+    void playCard();
+    bool audible() const;
     void moveFocus(int step);
     void pressFocused();
     void numberKey(int n);
 
     ReviewSession m_session;
     SoundSource m_sound;
+    std::unique_ptr<Speaker> m_speaker;
     QLabel* m_dueLabel;
     QLabel* m_promptLabel;
     toolkit::PaintBox* m_cardBox;

@@ -167,6 +167,26 @@ TEST_F(Session, AWordIsReadItsAnswerShownThenRatedAndTheNextLoaded)
     EXPECT_FALSE(s.card());
 }
 
+TEST_F(Session, AWordNoLessonRecordedIsSpokenByTheVoice)
+{
+    for (const char* word : { "아이", "책상" })
+        record->record(practice::Exposed {
+            practice::ExposureKind::WordPlayed, { practice::ItemKind::Word, word }, {} });
+    ReviewSession s = session();
+    s.loadNext();
+    ASSERT_EQ(s.card()->item.text, "아이");
+    EXPECT_FALSE(s.recording().empty());
+    EXPECT_TRUE(s.spoken().empty()) << "a lesson word is heard by its recording";
+    ASSERT_TRUE(s.showAnswer());
+    ASSERT_TRUE(s.rate(Rating::Good));
+    ASSERT_EQ(s.card()->item.text, "책상");
+    EXPECT_TRUE(s.recording().empty());
+    EXPECT_EQ(s.spoken(), "책상");
+    EXPECT_FALSE(s.playAgain()) << "not before its answer is shown";
+    ASSERT_TRUE(s.showAnswer());
+    EXPECT_TRUE(s.playAgain());
+}
+
 TEST_F(Session, ALetterIsReadAndHeardInItsSyllable)
 {
     record->record(practice::Exposed {
@@ -176,6 +196,7 @@ TEST_F(Session, ALetterIsReadAndHeardInItsSyllable)
     ASSERT_EQ(s.stage(), Stage::Reading);
     EXPECT_FALSE(s.recording().empty());
     EXPECT_EQ(s.recording(), study::recordingOf("마"));
+    EXPECT_TRUE(s.spoken().empty());
 }
 
 TEST_F(Session, AMissedSyllableIsOfferedAgainNextTime)
