@@ -4,6 +4,7 @@
 // What the learner does on the lesson pages reaches the practice record on
 // disk, and comes back in the 復習 window: through the real windows and the
 // real SQLite file in a temporary XDG_DATA_HOME.
+#include "lessonfakes.h"
 #include "recordedlesson.h"
 
 #include "app/mainwindow.h"
@@ -415,11 +416,7 @@ TEST_F(Review, AWordCardShowsItsSaidFormMeaningAndPage)
 // into one record must not answer each other's questions.
 TEST(LessonRecorders, TwoLessonWindowsKeepTheirQuestionsApart)
 {
-    class Silent : public lesson::LessonSound
-    {
-        void playRecording(const std::string&) override { }
-        void playFeedback(const std::string&) override { }
-    } silent;
+    testsupport::FakeSound silent;
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("record.sqlite"));
     practice::Record::Opened opened = practice::Record::open(file.toStdString());
