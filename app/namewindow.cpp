@@ -7,6 +7,7 @@
 #include "hangul/pixelgrid.h"
 #include "platform/mediaerrors.h"
 #include "toolkit/audiovoice.h"
+#include "toolkit/controls.h"
 #include "toolkit/formstyle.h"
 #include "toolkit/handler.h"
 #include "toolkit/paintbox.h"
@@ -111,13 +112,7 @@ QLineEdit* makeTextLine(QWidget* parent, const char* name, const QString& access
     return line;
 }
 
-QLabel* makeCaption(QWidget* parent, const char* name, const QString& text, QWidget* buddy)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setBuddy(buddy);
-    return label;
-}
+using toolkit::makeCaption;
 
 } // namespace
 

@@ -49,14 +49,15 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setAccessibleName(text);
     return button;
 }
 
-QLabel* makeCaption(QWidget* parent, const char* name, const QString& text)
+QLabel* makeCaption(QWidget* parent, const char* name, const QString& text, QWidget* buddy)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
+    if (buddy)
+        label->setBuddy(buddy);
     return label;
 }
 
