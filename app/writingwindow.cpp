@@ -777,7 +777,8 @@ void TWriting::finish()
             practice::Rating::Hard, practice::Rating::Again };
         try {
             record->rateItem({ practice::ItemKind::Writing, m_text.toStdString() },
-                Ratings[int(m_writing->grade())]);
+                Ratings[int(m_writing->grade())],
+                practice::WrittenStrokes { strokes, m_writing->rightFirstTime() });
         } catch (const practice::RecordError& error) {
             reportPracticeRecordError(error);
         }

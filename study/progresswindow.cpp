@@ -443,13 +443,16 @@ void TProgress::fillItems(const std::vector<practice::ItemProgress>& items)
     int row = 0;
     for (const practice::ItemProgress& item : items) {
         const QString dash = QStringLiteral("—");
+        // A letter written counts its strokes right at the first try, out of
+        // all it wrote; anything else its first answers.
+        const bool written = item.item.kind == practice::ItemKind::Writing;
+        const int right = written ? item.strokesRightFirstTry : item.correct;
+        const int asked = written ? item.strokes : item.reviews;
         const QString cells[] {
             kindWords(item.item.kind),
             QString::fromStdString(item.item.text),
-            item.reviews == 0
-                ? dash
-                : QStringLiteral("%1%").arg(std::lround(100.0 * item.correct / item.reviews)),
-            QStringLiteral("%1／%2").arg(item.correct).arg(item.reviews),
+            asked == 0 ? dash : QStringLiteral("%1%").arg(std::lround(100.0 * right / asked)),
+            (written ? QStringLiteral("%1／%2画") : QStringLiteral("%1／%2")).arg(right).arg(asked),
             item.lastSeen ? timeWords(*item.lastSeen, QStringLiteral("yyyy/MM/dd HH:mm")) : dash,
         };
         for (int column = 0; column < 5; ++column) {

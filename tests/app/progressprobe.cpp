@@ -85,6 +85,11 @@ std::unique_ptr<practice::Record> writeHistory(const std::filesystem::path& file
     }
     for (const char* letter : { "ㄱ", "ㄴ", "ㅏ", "ㅓ" })
         ask({ ItemKind::Letter, letter }, std::string(letter) != "ㅓ");
+    // Written in 書いてみよう: ㄱ right each time, ㅏ with a miss on its second stroke.
+    record.rateItem(
+        { ItemKind::Writing, "ㄱ" }, practice::Rating::Good, practice::WrittenStrokes { 1, 1 });
+    record.rateItem(
+        { ItemKind::Writing, "ㅏ" }, practice::Rating::Hard, practice::WrittenStrokes { 2, 1 });
     for (const char* word : { "아이", "오이", "우유", "여우" })
         record.record(
             practice::Exposed { practice::ExposureKind::WordPlayed, { ItemKind::Word, word }, {} });

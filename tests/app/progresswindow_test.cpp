@@ -399,6 +399,23 @@ TEST_F(ProgressWindow, ExportsEveryAnswerAsCsv)
     EXPECT_FALSE(QFile::exists(blocked));
 }
 
+// A letter written is scored by its strokes, summed over every time it was
+// written; one written before strokes were kept shows none.
+TEST_F(ProgressWindow, AWrittenLetterShowsItsStrokesRightAtTheFirstTry)
+{
+    const practice::Item giyeok { ItemKind::Writing, "ㄱ" };
+    for (int time = 0; time < 20; ++time)
+        record->rateItem(giyeok, time < 17 ? practice::Rating::Good : practice::Rating::Hard,
+            practice::WrittenStrokes { 1, time < 17 ? 1 : 0 });
+    record->rateItem({ ItemKind::Writing, "ㅏ" }, practice::Rating::Good);
+    window->refresh();
+    ASSERT_EQ(window->itemTable->rowCount(), 7);
+    const QString at
+        = QDateTime::fromMSecsSinceEpoch(now).toString(QStringLiteral("yyyy/MM/dd HH:mm"));
+    EXPECT_EQ(tableRow(5), QStringList({ "書く練習", "ㄱ", "85%", "17／20画", at }));
+    EXPECT_EQ(tableRow(6), QStringList({ "書く練習", "ㅏ", "—", "0／0画", at }));
+}
+
 TEST_F(ProgressWindow, ResetKeepsADatedCopyAndStartsEmpty)
 {
     answerReset(QStringLiteral("消さない(&C)"));

@@ -307,6 +307,8 @@ TEST_P(Rated, ByTheMissesBeforeItIsDone)
         status(window), QStringLiteral("完成！ 1画中%1画が一度で正解").arg(c.misses == 0 ? 1 : 0));
     EXPECT_EQ(query("SELECT rating FROM review_log"),
         std::vector<std::string> { std::to_string(c.rating) });
+    EXPECT_EQ(query("SELECT first_try || '／' || strokes FROM writings"),
+        std::vector<std::string> { c.misses == 0 ? "1／1" : "0／1" });
 }
 
 INSTANTIATE_TEST_SUITE_P(Writing, Rated,
