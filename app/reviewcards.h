@@ -9,4 +9,5 @@
 namespace app {
 using study::recordingOf;
 using study::syllableOfLetter;
+using study::writingRecordingOf;
 } // namespace app

@@ -6,11 +6,11 @@
 #include "app/reviewcards.h"
 #include "hangul/jamounicode.h"
 #include "lesson/content/lesson2/chart.h"
-#include "lesson/content/lesson2/letters.h"
 #include "lesson/content/syllablechart.h"
 #include "lesson/questionstate.h"
 #include "practice/record.h"
 #include "strokes/syllable.h"
+#include "study/reviewsession.h"
 #include "toolkit/formstyle.h"
 #include "toolkit/handler.h"
 
@@ -18,13 +18,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
-#include <QTabletEvent>
-#include <QTouchEvent>
-#include <QVariantAnimation>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -33,20 +27,8 @@
 namespace app {
 namespace {
 
-const QColor GuideColour(0xE8, 0xA0, 0xA0);
-const QColor ModelColour(0xDD, 0xDD, 0xDD);
-const QColor AcceptedColour(0x1E, 0x50, 0xC8);
-const QColor InkColour(0x20, 0x20, 0x20);
-const QColor RefusedColour(0xFF, 0x00, 0x00);
-const QColor HintColour(0xF0, 0x8C, 0x00);
 const QColor RightText(0x00, 0x80, 0x00);
-
-// The writing cell lies this far inside the guide square, on each side, so
-// that a stroke reaching the cell's edge is drawn whole inside the square.
-constexpr double Inset = 0.05;
-constexpr int FadeMs = 1200;
-constexpr double MinimumStroke = 0.015; // of the cell: shorter is a click
-constexpr int HintMs = 1200;
+const QColor RefusedText(0xFF, 0x00, 0x00);
 
 struct Speed
 {
@@ -56,115 +38,9 @@ struct Speed
 constexpr Speed Speeds[] { { "遅い", 1800 }, { "普通", 1000 }, { "速い", 500 } };
 constexpr int NormalSpeed = 1;
 
-QPolygonF polygon(const strokes::Stroke& stroke)
-{
-    QPolygonF points;
-    for (const strokes::Point& p : stroke)
-        points << QPointF(p.x, p.y);
-    return points;
-}
-
-// The stroke's first `fraction` of its length, and the direction it heads at
-// that point.
-struct Partial
-{
-    QPolygonF points;
-    QPointF heading;
-};
-Partial partOf(const strokes::Stroke& stroke, double fraction)
-{
-    double total = 0;
-    for (std::size_t i = 1; i < stroke.size(); ++i)
-        total += std::hypot(stroke[i].x - stroke[i - 1].x, stroke[i].y - stroke[i - 1].y);
-    double left = std::clamp(fraction, 0.0, 1.0) * total;
-    Partial part { QPolygonF() << QPointF(stroke[0].x, stroke[0].y), QPointF(1, 0) };
-    for (std::size_t i = 1; i < stroke.size(); ++i) {
-        const QPointF a(stroke[i - 1].x, stroke[i - 1].y), b(stroke[i].x, stroke[i].y);
-        const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
-        if (length <= 0)
-            continue;
-        part.heading = (b - a) / length;
-        if (left <= length) {
-            part.points << a + (b - a) * (left / length);
-            return part;
-        }
-        part.points << b;
-        left -= length;
-    }
-    return part;
-}
-
-void drawArrowHead(QPainter& painter, QPointF tip, QPointF heading, double size)
-{
-    const QPointF back = tip - heading * size;
-    const QPointF across(-heading.y() * size * 0.6, heading.x() * size * 0.6);
-    painter.setPen(Qt::NoPen);
-    painter.drawPolygon(
-        QPolygonF() << tip + heading * size * 0.4 << back + across << back - across);
-}
-
-// The runs of the polyline that pass through `area`: a move repaints only its
-// new segment, and stroking the whole ink each time would cost more the
-// longer the stroke grows. The ink is opaque, so runs drawn apart look as one.
-void drawInkWithin(QPainter& painter, const QPolygonF& ink, const QRectF& area)
-{
-    qsizetype runStart = -1;
-    const auto flush = [&](qsizetype end) {
-        if (runStart >= 0)
-            painter.drawPolyline(ink.constData() + runStart, int(end - runStart + 1));
-        runStart = -1;
-    };
-    for (qsizetype i = 1; i < ink.size(); ++i) {
-        if (area.intersects(QRectF(ink[i - 1], ink[i]).normalized().adjusted(-1, -1, 1, 1))) {
-            if (runStart < 0)
-                runStart = i - 1;
-        } else {
-            flush(i - 1);
-        }
-    }
-    flush(ink.size() - 1);
-}
-
-QPen strokePen(QColor colour, double width)
-{
-    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
-QString reason(const strokes::Judgement& judgement)
-{
-    switch (judgement.verdict) {
-    case strokes::Verdict::WrongPlace:
-        return QStringLiteral("書き始めの位置が違います");
-    case strokes::Verdict::WrongDirection:
-        return QStringLiteral("向きが逆です");
-    case strokes::Verdict::OutOfOrder:
-        return QStringLiteral("%1画目を先に書きました").arg(judgement.stroke + 1);
-    case strokes::Verdict::WrongShape:
-    case strokes::Verdict::Accepted:
-        break;
-    }
-    return QStringLiteral("形が違います");
-}
-
 QString fromCodepoint(char32_t c)
 {
     return QString::fromUcs4(&c, 1);
-}
-
-// A letter's recording: for a letter 第２課 adds, the sound its description
-// plays (야 for ㅑ); for the others, the syllable it is heard in (가 for ㄱ).
-std::string letterRecording(const QString& letter)
-{
-    namespace l2 = lesson::content::lesson2;
-    for (const l2::NewLetter& added : l2::NewLetters) {
-        if (QString::fromUtf8(added.jamo) != letter)
-            continue;
-        for (const l2::LetterPage* page : { &l2::YVowelPage, &l2::DiphthongPage, &l2::TensePage })
-            for (const l2::LetterDemonstration& shown : page->letters)
-                if (std::string_view(shown.stem) == added.stem)
-                    return shown.sound.recording;
-    }
-    return recordingOf(syllableOfLetter(letter.toStdString()));
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
@@ -185,356 +61,6 @@ QComboBox* makeCombo(QWidget* parent, const char* name, const QString& accessibl
 
 } // namespace
 
-// ---------------------------------------------------------------- the grid
-
-WritingGrid::WritingGrid(QWidget* parent)
-    : QWidget(parent)
-    , m_fade(new QVariantAnimation(this))
-    , m_stroke(new QVariantAnimation(this))
-{
-    setObjectName(QStringLiteral("writingGrid"));
-    setAccessibleName(QStringLiteral("書く枠"));
-    setAccessibleDescription(QStringLiteral("マウス、ペン、またはタッチで書きます"));
-    setAttribute(Qt::WA_AcceptTouchEvents);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setMinimumSize(240, 240);
-    setCursor(Qt::CrossCursor);
-
-    m_fade->setStartValue(1.0);
-    m_fade->setEndValue(0.0);
-    m_fade->setDuration(FadeMs);
-    connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        m_refusedOpacity = value.toDouble();
-        update();
-    });
-    connect(m_fade, &QVariantAnimation::finished, this, [this] {
-        m_refused.clear();
-        update();
-    });
-    m_stroke->setStartValue(0.0);
-    m_stroke->setEndValue(1.0);
-    connect(m_stroke, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        m_progress = value.toDouble();
-        update();
-    });
-    connect(m_stroke, &QVariantAnimation::finished, this, toolkit::guarded([this] {
-        std::function<void()> finished = std::move(m_finished);
-        m_finished = {};
-        m_animated.reset();
-        update();
-        if (finished)
-            finished();
-    }));
-}
-
-WritingGrid::~WritingGrid() = default;
-
-void WritingGrid::setStrokes(std::vector<strokes::Stroke> unitStrokes)
-{
-    stopAnimation();
-    m_fade->stop();
-    m_unit = std::move(unitStrokes);
-    m_accepted = 0;
-    m_startMark.reset();
-    m_ink.clear();
-    m_refused.clear();
-    m_drawing = false;
-    invalidate();
-}
-
-QRectF WritingGrid::frame() const
-{
-    const double outer = std::max(1, std::min(width(), height()) - 1);
-    return { (width() - outer) / 2, (height() - outer) / 2, outer, outer };
-}
-
-double WritingGrid::side() const
-{
-    return frame().width() * (1 - 2 * Inset);
-}
-
-QPointF WritingGrid::squareOrigin() const
-{
-    const QRectF outer = frame();
-    return outer.topLeft() + QPointF(outer.width() * Inset, outer.height() * Inset);
-}
-
-double WritingGrid::penWidth() const
-{
-    return std::max(3.0, side() / 28);
-}
-
-std::vector<strokes::Stroke> WritingGrid::pixelStrokes() const
-{
-    const QPointF o = squareOrigin();
-    return strokes::placed(m_unit, { o.x(), o.y(), o.x() + side(), o.y() + side() });
-}
-
-void WritingGrid::setModelShown(bool shown)
-{
-    m_modelShown = shown;
-    invalidate();
-}
-
-void WritingGrid::showAccepted(std::size_t count)
-{
-    m_accepted = std::min(count, m_unit.size());
-    invalidate();
-}
-
-void WritingGrid::acceptInk()
-{
-    m_ink.clear();
-    update();
-}
-
-void WritingGrid::refuseInk()
-{
-    m_refused = m_ink;
-    m_ink.clear();
-    m_refusedOpacity = 1;
-    m_fade->stop();
-    m_fade->start();
-    update();
-}
-
-void WritingGrid::markStart(std::optional<std::size_t> stroke)
-{
-    m_startMark = stroke;
-    invalidate();
-}
-
-void WritingGrid::animate(std::size_t k, int durationMs, bool arrow, std::function<void()> finished)
-{
-    m_stroke->stop();
-    if (k >= m_unit.size())
-        return;
-    m_animated = k;
-    m_arrow = arrow;
-    m_progress = 0;
-    m_finished = std::move(finished);
-    m_stroke->setDuration(durationMs);
-    m_stroke->start();
-    update();
-}
-
-void WritingGrid::stopAnimation()
-{
-    m_finished = {};
-    m_stroke->stop();
-    m_animated.reset();
-    update();
-}
-
-bool WritingGrid::animating() const
-{
-    return m_stroke->state() == QAbstractAnimation::Running;
-}
-
-bool WritingGrid::fading() const
-{
-    return !m_refused.isEmpty();
-}
-
-void WritingGrid::invalidate()
-{
-    m_background = QPixmap();
-    update();
-}
-
-const QPixmap& WritingGrid::background()
-{
-    const qreal ratio = devicePixelRatioF();
-    if (!m_background.isNull() && m_background.size() == size() * ratio)
-        return m_background;
-    m_background = QPixmap(size() * ratio);
-    m_background.setDevicePixelRatio(ratio);
-    m_background.fill(palette().color(QPalette::Window));
-    QPainter painter(&m_background);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF square = frame();
-    const QPointF o = square.topLeft();
-    const double s = square.width();
-    painter.fillRect(square, Qt::white);
-    // The guides of a writing square: the border, the halves and the diagonals.
-    painter.setPen(QPen(GuideColour, 1.5));
-    painter.drawRect(square);
-    QPen dashed(GuideColour, 1, Qt::DashLine);
-    painter.setPen(dashed);
-    painter.drawLine(QPointF(o.x() + s / 2, o.y()), QPointF(o.x() + s / 2, o.y() + s));
-    painter.drawLine(QPointF(o.x(), o.y() + s / 2), QPointF(o.x() + s, o.y() + s / 2));
-    dashed.setDashPattern({ 2, 6 });
-    painter.setPen(dashed);
-    painter.drawLine(square.topLeft(), square.bottomRight());
-    painter.drawLine(square.topRight(), square.bottomLeft());
-
-    const std::vector<strokes::Stroke> all = pixelStrokes();
-    const double width = penWidth();
-    if (m_modelShown) {
-        painter.setPen(strokePen(ModelColour, width * 1.6));
-        for (const strokes::Stroke& stroke : all)
-            painter.drawPolyline(polygon(stroke));
-    }
-    painter.setPen(strokePen(AcceptedColour, width));
-    for (std::size_t k = 0; k < m_accepted && k < all.size(); ++k)
-        painter.drawPolyline(polygon(all[k]));
-    if (m_startMark && *m_startMark < all.size()) {
-        const strokes::Point start = all[*m_startMark].front();
-        painter.setPen(QPen(HintColour, 2.5));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(QPointF(start.x, start.y), width * 1.8, width * 1.8);
-    }
-    return m_background;
-}
-
-void WritingGrid::paintEvent(QPaintEvent* event)
-{
-    QPainter painter(this);
-    painter.setClipRect(event->rect());
-    painter.drawPixmap(0, 0, background());
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double width = penWidth();
-    if (m_animated && *m_animated < m_unit.size()) {
-        const std::vector<strokes::Stroke> all = pixelStrokes();
-        const Partial part = partOf(all[*m_animated], m_progress);
-        const QColor colour = m_arrow ? AcceptedColour : HintColour;
-        painter.setPen(strokePen(colour, width));
-        painter.drawPolyline(part.points);
-        if (m_arrow) {
-            painter.setBrush(RefusedColour);
-            drawArrowHead(painter, part.points.back(), part.heading, width * 2.2);
-        }
-    }
-    if (m_refused.size() > 1) {
-        painter.setOpacity(m_refusedOpacity);
-        painter.setPen(strokePen(RefusedColour, width));
-        painter.drawPolyline(m_refused);
-        painter.setOpacity(1);
-    }
-    if (!m_ink.isEmpty()) {
-        painter.setPen(strokePen(InkColour, width));
-        if (m_ink.size() == 1)
-            painter.drawPoint(m_ink.front());
-        else
-            drawInkWithin(
-                painter, m_ink, QRectF(event->rect()).adjusted(-width, -width, width, width));
-    }
-}
-
-void WritingGrid::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    // A stroke half drawn at the old size would be judged against the new one.
-    m_ink.clear();
-    m_drawing = false;
-    invalidate();
-}
-
-void WritingGrid::penDown(QPointF at)
-{
-    emit penPressed();
-    m_drawing = true;
-    m_ink.clear();
-    m_ink << at;
-    const double w = penWidth();
-    update(QRectF(at - QPointF(w, w), QSizeF(2 * w, 2 * w)).toAlignedRect());
-}
-
-void WritingGrid::penMove(QPointF at)
-{
-    if (!m_drawing)
-        return;
-    const QPointF last = m_ink.back();
-    m_ink << at;
-    // Only the new segment is painted again: a long stroke stays smooth.
-    const double w = penWidth();
-    update(QRectF(last, at).normalized().adjusted(-w, -w, w, w).toAlignedRect());
-}
-
-void WritingGrid::penUp(QPointF at)
-{
-    if (!m_drawing)
-        return;
-    m_drawing = false;
-    if (m_ink.back() != at)
-        m_ink << at;
-    std::vector<strokes::Point> points;
-    points.reserve(std::size_t(m_ink.size()));
-    for (const QPointF& p : m_ink)
-        points.push_back({ p.x(), p.y() });
-    emit strokeDrawn(points);
-}
-
-void WritingGrid::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        toolkit::runHandler([&] { penDown(event->position()); });
-}
-
-void WritingGrid::mouseMoveEvent(QMouseEvent* event)
-{
-    penMove(event->position());
-}
-
-void WritingGrid::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        toolkit::runHandler([&] { penUp(event->position()); });
-}
-
-void WritingGrid::tabletEvent(QTabletEvent* event)
-{
-    // Accepted, so that no mouse event is made from it as well.
-    event->accept();
-    toolkit::runHandler([&] {
-        switch (event->type()) {
-        case QEvent::TabletPress:
-            penDown(event->position());
-            break;
-        case QEvent::TabletMove:
-            penMove(event->position());
-            break;
-        case QEvent::TabletRelease:
-            penUp(event->position());
-            break;
-        default:
-            break;
-        }
-    });
-}
-
-bool WritingGrid::event(QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd: {
-        auto* touch = static_cast<QTouchEvent*>(event);
-        if (touch->points().isEmpty())
-            return true;
-        const QPointF at = touch->points().front().position();
-        toolkit::runHandler([&] {
-            if (event->type() == QEvent::TouchBegin)
-                penDown(at);
-            else if (event->type() == QEvent::TouchUpdate)
-                penMove(at);
-            else
-                penUp(at);
-        });
-        event->accept();
-        return true;
-    }
-    case QEvent::TouchCancel:
-        m_drawing = false;
-        m_ink.clear();
-        update();
-        return true;
-    default:
-        return QWidget::event(event);
-    }
-}
-
 // -------------------------------------------------------------- the window
 
 const std::vector<TWriting::Choice>& TWriting::choices()
@@ -543,7 +69,7 @@ const std::vector<TWriting::Choice>& TWriting::choices()
         std::vector<Choice> all;
         for (const strokes::Letter& letter : strokes::letters()) {
             const QString text = fromCodepoint(letter.jamo);
-            all.push_back({ text, letterRecording(text), true });
+            all.push_back({ text, writingRecordingOf(text.toStdString()), true });
         }
         for (const auto& row : lesson::content::ChartRows)
             for (const auto& column : lesson::content::ChartColumns)
@@ -723,62 +249,24 @@ void TWriting::strokeDrawn(const std::vector<strokes::Point>& points)
 {
     if (!m_writing || m_writing->done() || m_demonstrating)
         return;
-    // Judged in the unit cell, so that a grid resized between two strokes
-    // still judges each where it is drawn.
-    const double side = grid->side();
-    const QPointF origin = grid->squareOrigin();
-    std::vector<strokes::Point> inCell;
-    inCell.reserve(points.size());
-    for (const strokes::Point& p : points)
-        inCell.push_back({ (p.x - origin.x()) / side, (p.y - origin.y()) / side });
-    // A click is no stroke: it would count as a miss of the learner's
-    // rating for a slip of the finger.
-    double length = 0;
-    for (std::size_t i = 1; i < inCell.size(); ++i)
-        length += std::hypot(inCell[i].x - inCell[i - 1].x, inCell[i].y - inCell[i - 1].y);
-    if (length < MinimumStroke) {
-        grid->acceptInk();
-        setStatus(QStringLiteral("押したままなぞって、線を書いてください"));
+    const WritingGrid::Verdict verdict = grid->judge(points, *m_writing);
+    if (verdict.done) {
+        setStatus(verdict.text, RightText);
+        finish();
         return;
     }
-    const strokes::Writing::Outcome outcome = m_writing->submit(inCell, 1.0);
-    const std::size_t stroke = outcome.judgement.stroke;
-    if (outcome.judgement.verdict == strokes::Verdict::Accepted) {
-        grid->stopAnimation();
-        grid->markStart(std::nullopt);
-        grid->showAccepted(m_writing->next());
-        grid->acceptInk();
-        if (outcome.done)
-            finish();
-        else
-            setStatus(QStringLiteral("%1画目 正解").arg(stroke + 1), RightText);
-        return;
-    }
-    grid->refuseInk();
-    QString text = reason(outcome.judgement);
-    if (outcome.hint) {
-        grid->markStart(m_writing->next());
-        grid->animate(m_writing->next(), HintMs, false);
-        text += QStringLiteral("。%1画目の書き始めに印を付けました。書き方を見てください")
-                    .arg(m_writing->next() + 1);
-    }
-    setStatus(text, RefusedColour);
+    setStatus(verdict.text,
+        verdict.tone == WritingGrid::Verdict::Tone::Right         ? RightText
+            : verdict.tone == WritingGrid::Verdict::Tone::Refused ? RefusedText
+                                                                  : QColor(Qt::black));
 }
 
 void TWriting::finish()
 {
-    const int strokes = int(m_writing->expected().size());
-    setStatus(QStringLiteral("完成！ %1画中%2画が一度で正解")
-                  .arg(strokes)
-                  .arg(m_writing->rightFirstTime()),
-        RightText);
     if (practice::Record* record = m_record ? m_record() : nullptr) {
-        static constexpr practice::Rating Ratings[] { practice::Rating::Good,
-            practice::Rating::Hard, practice::Rating::Again };
         try {
             record->rateItem({ practice::ItemKind::Writing, m_text.toStdString() },
-                Ratings[int(m_writing->grade())],
-                practice::WrittenStrokes { strokes, m_writing->rightFirstTime() });
+                study::writingRating(m_writing->grade()), study::writtenStrokes(*m_writing));
         } catch (const practice::RecordError& error) {
             reportPracticeRecordError(error);
         }

@@ -3,9 +3,8 @@
 #pragma once
 
 #include "strokes/writing.h"
+#include "study/writinggrid.h"
 
-#include <QPixmap>
-#include <QPolygonF>
 #include <QSize>
 #include <QWidget>
 
@@ -17,8 +16,6 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTabletEvent;
-class QVariantAnimation;
 
 namespace lesson {
 class LessonSound;
@@ -30,89 +27,7 @@ class Record;
 
 namespace app {
 
-// The square the learner writes in: guide lines, the model faintly behind
-// (when asked), the strokes accepted so far in colour, the ink of the stroke
-// being drawn, a refused stroke fading in red, and one stroke animated (a
-// hint or the demonstration). It only shows; what a stroke means is decided
-// by its owner, to which each finished stroke goes as strokeDrawn().
-//
-// The mouse, a pen tablet and touch all draw. The ink follows the pointer by
-// repainting only the new segment's rectangle on each move. Everything is
-// drawn as vectors at the screen's device pixel ratio, so it stays crisp.
-class WritingGrid : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit WritingGrid(QWidget* parent = nullptr);
-    ~WritingGrid() override;
-
-    // The letter's or syllable's strokes in the unit cell (cellStrokes);
-    // clears everything shown.
-    void setStrokes(std::vector<strokes::Stroke> unitStrokes);
-    // The strokes in widget pixels, as the pen's points come.
-    std::vector<strokes::Stroke> pixelStrokes() const;
-    // The writing cell in pixels, a little inside the guide square: its side
-    // (the cell size for judging) and its top left corner.
-    double side() const;
-    QPointF squareOrigin() const;
-
-    void setModelShown(bool shown); // the whole model faintly behind
-    void showAccepted(std::size_t count); // the first `count` strokes in colour
-    void acceptInk(); // the stroke drawn: gone, its clean stroke shown instead
-    void refuseInk(); // the stroke drawn: red, fading
-    void markStart(std::optional<std::size_t> stroke); // a ring at its start
-    // Draws stroke k along its way over `durationMs`, an arrow at its tip
-    // when asked; then `finished` runs (not when stopped).
-    void animate(std::size_t k, int durationMs, bool arrow, std::function<void()> finished = {});
-    void stopAnimation();
-    bool animating() const;
-    bool fading() const;
-
-    // One pointer position of a stroke being drawn, as the pointer events
-    // give it (widget pixels): begin, extend, end.
-    void penDown(QPointF at);
-    void penMove(QPointF at);
-    void penUp(QPointF at);
-
-    QSize sizeHint() const override { return { 320, 320 }; }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override { return width; }
-
-signals:
-    void penPressed(); // a stroke begins
-    void strokeDrawn(const std::vector<strokes::Point>& points);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void tabletEvent(QTabletEvent* event) override;
-    bool event(QEvent* event) override;
-
-private:
-    double penWidth() const;
-    QRectF frame() const; // the guide square
-    const QPixmap& background();
-    void invalidate();
-
-    std::vector<strokes::Stroke> m_unit;
-    bool m_modelShown = true;
-    std::size_t m_accepted = 0;
-    std::optional<std::size_t> m_startMark;
-    QPolygonF m_ink;
-    bool m_drawing = false;
-    QPolygonF m_refused;
-    double m_refusedOpacity = 0;
-    std::optional<std::size_t> m_animated;
-    double m_progress = 0;
-    bool m_arrow = false;
-    std::function<void()> m_finished;
-    QVariantAnimation* m_fade;
-    QVariantAnimation* m_stroke;
-    QPixmap m_background; // guides, model, accepted strokes; at device pixels
-};
+using study::WritingGrid;
 
 // "書いてみよう": a letter of both lessons or a syllable of their charts,
 // written stroke by stroke on the grid and judged at each stroke (its place,

@@ -4,12 +4,15 @@
 
 #include "hangul/syllable.h"
 #include "hangul/utf8.h"
+#include "strokes/syllable.h"
+#include "study/kanaguide.h"
 #include "study/studyitems.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <initializer_list>
+#include <stdexcept>
 
 namespace study {
 namespace {
@@ -129,6 +132,24 @@ practice::Rating listeningRating(bool correct, bool replayed)
                     : practice::Rating::Good;
 }
 
+practice::Rating writingRating(strokes::Writing::Grade grade)
+{
+    switch (grade) {
+    case strokes::Writing::Grade::Good:
+        return practice::Rating::Good;
+    case strokes::Writing::Grade::Hard:
+        return practice::Rating::Hard;
+    case strokes::Writing::Grade::Again:
+        break;
+    }
+    return practice::Rating::Again;
+}
+
+practice::WrittenStrokes writtenStrokes(const strokes::Writing& writing)
+{
+    return { int(writing.expected().size()), writing.rightFirstTime() };
+}
+
 ReviewSession::ReviewSession(RecordSource record, Clock clock)
     : m_record(std::move(record))
     , m_clock(clock ? std::move(clock) : Clock(std::chrono::steady_clock::now))
@@ -175,11 +196,49 @@ void ReviewSession::show(const practice::DeckCard& card)
         return;
     }
     m_choices.clear();
+    m_writing.reset();
+    if (card.side == practice::CardSide::Writing && showWriting(item.text))
+        return;
     if (m_recording.empty() && item.kind == practice::ItemKind::Letter)
         m_recording = recordingOf(syllableOfLetter(item.text));
     if (m_recording.empty() && item.kind == practice::ItemKind::Word)
         m_spoken = item.text;
     m_stage = Stage::Reading;
+}
+
+bool ReviewSession::showWriting(const std::string& text)
+{
+    const std::u32string c = characters(text);
+    if (c.size() != 1)
+        return false;
+    try {
+        m_writing.emplace(strokes::cellStrokes(c[0]));
+    } catch (const std::invalid_argument&) {
+        return false; // not a letter or syllable that can be written: read instead
+    }
+    const std::string letterSyllable = syllableOfLetter(text);
+    const std::u32string heard = characters(letterSyllable.empty() ? text : letterSyllable);
+    // Compatibility jamo from ㅏ (U+314F) on are vowels.
+    m_written = letterSyllable.empty() ? Written::Syllable
+        : c[0] >= 0x314F               ? Written::Vowel
+                                       : Written::Consonant;
+    m_reading = hangul::isSyllable(heard[0]) ? syllableKana(heard[0], false) : std::string();
+    m_recording = writingRecordingOf(text);
+    m_stage = Stage::Writing;
+    return true;
+}
+
+std::optional<ReviewSession::Verdict> ReviewSession::rateWritten()
+{
+    if (m_stage != Stage::Writing || !m_card || !m_writing || !m_writing->done())
+        return std::nullopt;
+    practice::Record* record = this->record();
+    if (!record)
+        return std::nullopt;
+    const practice::Rating rating = writingRating(m_writing->grade());
+    m_card = record->rate(m_card->id, rating, std::nullopt, writtenStrokes(*m_writing));
+    m_stage = Stage::Answered;
+    return Verdict { m_writing->totalMisses() == 0, rating, *m_card };
 }
 
 std::optional<ReviewSession::Verdict> ReviewSession::choose(int k)
@@ -207,7 +266,7 @@ bool ReviewSession::playAgain()
     if (m_stage == Stage::Listening)
         m_replayed = true;
     return m_stage == Stage::Listening || m_stage == Stage::Answered
-        || m_stage == Stage::AnswerShown;
+        || m_stage == Stage::AnswerShown || m_stage == Stage::Writing;
 }
 
 std::optional<std::array<practice::Card, 4>> ReviewSession::showAnswer()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "practice/record.h"
+#include "strokes/writing.h"
 
 #include <array>
 #include <chrono>
@@ -39,9 +40,18 @@ std::vector<std::string> listeningChoices(
 // kept with it and never changes the rating.
 practice::Rating listeningRating(bool correct, bool replayed);
 
+// How a written letter rates its card, in 書いてみよう and in the review
+// alike: every stroke right at the first try 正解, one or two misses in all
+// 難しい, more もう一度.
+practice::Rating writingRating(strokes::Writing::Grade grade);
+// What the record keeps of how a letter was written.
+practice::WrittenStrokes writtenStrokes(const strokes::Writing& writing);
+
 // A syllable the lessons have a recording of is a listening card: heard, and
-// picked among the choices. Anything else is a reading card: read, its
-// answer shown, and rated by the learner. The record is asked for at each
+// picked among the choices. A letter or syllable written in 書いてみよう is
+// a writing card: its sound plays and its reading shows, and it is written
+// stroke by stroke, each stroke judged as there. Anything else is a reading
+// card: read, its answer shown, and rated by the learner. The record is asked for at each
 // step, so that it opens on first need; without one the session stays at
 // NoRecord. Errors of the record (RecordError) pass to the caller, leaving
 // the session as it was.
@@ -54,7 +64,9 @@ public:
     // clock: when a card is shown and answered; empty: the steady clock.
     explicit ReviewSession(RecordSource record, Clock clock = {});
 
-    enum class Stage { NoRecord, Empty, Listening, Answered, Reading, AnswerShown };
+    // A listening card goes from Listening to Answered, a writing card from
+    // Writing to Answered, a reading card from Reading to AnswerShown.
+    enum class Stage { NoRecord, Empty, Listening, Answered, Reading, AnswerShown, Writing };
     Stage stage() const { return m_stage; }
     // The card shown, if any; after an answer, as rescheduled.
     const std::optional<practice::DeckCard>& card() const { return m_card; }
@@ -69,6 +81,14 @@ public:
     const std::string& spoken() const { return m_spoken; }
     // Whether the card is heard at all: a recording, or its text spoken.
     bool audible() const { return !m_recording.empty() || !m_spoken.empty(); }
+    // A writing card's letter being written; null for other cards. The
+    // window's grid submits the learner's strokes to it.
+    strokes::Writing* writing() { return m_writing ? &*m_writing : nullptr; }
+    // How a writing card's sound reads, in kana ("カ" for ㄱ and for 가),
+    // and whether it is a consonant letter, a vowel letter or a syllable.
+    enum class Written { Consonant, Vowel, Syllable };
+    const std::string& reading() const { return m_reading; }
+    Written written() const { return m_written; }
     // The choice last taken on this card; empty before.
     const std::string& chosen() const { return m_chosen; }
     bool replayed() const { return m_replayed; }
@@ -90,8 +110,12 @@ public:
     // stage Answered. None (and nothing done) outside Listening or for a k
     // not offered.
     std::optional<Verdict> choose(int k);
-    // Whether the card's sound is to play again now (while listening,
-    // after an answer, with a reading card's answer shown). Hearing a
+    // A writing card written to its last stroke: rated as 書いてみよう rates
+    // it, with its strokes, and the stage Answered. None (and nothing done)
+    // outside Writing or before the last stroke is accepted.
+    std::optional<Verdict> rateWritten();
+    // Whether the card's sound is to play again now (while listening or
+    // writing, after an answer, with a reading card's answer shown). Hearing a
     // listening card again before answering makes a right answer 難しい.
     bool playAgain();
     // A reading card's answer shown: the stage AnswerShown, and what each
@@ -113,6 +137,8 @@ public:
 
 private:
     void show(const practice::DeckCard& card);
+    // Makes the card a writing card when its text can be written.
+    bool showWriting(const std::string& text);
 
     RecordSource m_record;
     Clock m_clock;
@@ -122,6 +148,9 @@ private:
     std::string m_spoken;
     std::vector<std::string> m_choices;
     std::string m_chosen;
+    std::optional<strokes::Writing> m_writing;
+    std::string m_reading;
+    Written m_written = Written::Syllable;
     bool m_replayed = false;
     std::chrono::steady_clock::time_point m_shownAt;
 };

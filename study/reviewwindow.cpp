@@ -7,8 +7,10 @@
 #include "hangul/pixelgrid.h"
 #include "lesson/content/assetnames.h"
 #include "lesson/questionstate.h"
+#include "strokes/syllable.h"
 #include "study/speaker.h"
 #include "study/studyitems.h"
+#include "study/writinggrid.h"
 #include "toolkit/childwindow.h"
 #include "toolkit/controls.h"
 #include "toolkit/formstyle.h"
@@ -154,9 +156,15 @@ TReview::TReview(
     m_cardBox->setFixedHeight(CellPixels * CardScale + 16);
     m_cardBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_cardBox->setPaintHandler([this] {
-        if (m_session.card() && stage() != Stage::Listening)
+        if (m_session.card() && stage() != Stage::Listening && stage() != Stage::Writing)
             drawCard(m_session.card()->item.text);
     });
+    m_writingGrid = new WritingGrid(this);
+    // Only a pointer writes: the keyboard passes over the grid to the buttons.
+    m_writingGrid->setFocusPolicy(Qt::NoFocus);
+    connect(m_writingGrid, &WritingGrid::strokeDrawn, this,
+        toolkit::guarded(
+            [this](const std::vector<strokes::Point>& points) { writeStroke(points); }));
 
     auto* choiceRow = new QHBoxLayout;
     for (std::size_t k = 0; k < MaxChoices; ++k) {
@@ -217,6 +225,11 @@ TReview::TReview(
     page->addWidget(m_dueLabel);
     page->addWidget(m_promptLabel);
     page->addWidget(m_cardBox);
+    auto* gridRow = new QHBoxLayout;
+    gridRow->addStretch(1);
+    gridRow->addWidget(m_writingGrid, 3);
+    gridRow->addStretch(1);
+    page->addLayout(gridRow, 1);
     page->addLayout(choiceRow);
     page->addWidget(m_meaningLabel);
     page->addLayout(ratingRow);
@@ -323,6 +336,23 @@ void TReview::showCard()
         play(m_session.recording());
         return;
     }
+    if (stage() == Stage::Writing) {
+        const strokes::Writing& writing = *m_session.writing();
+        m_writingGrid->setStrokes(writing.expected());
+        m_writingGrid->setModelShown(false);
+        showStage();
+        static constexpr const char* Kinds[] { "子音字", "母音字", "音節" };
+        const QString kind = QString::fromUtf8(Kinds[int(m_session.written())]);
+        const QString reading = fromUtf8(m_session.reading());
+        setLabel(m_promptLabel,
+            (reading.isEmpty() ? QStringLiteral("聞こえた%1を").arg(kind)
+                               : QStringLiteral("「%1」と読む%2を").arg(reading, kind))
+                + QStringLiteral("、下の枠に1画目から書いてください（全%1画）。")
+                      .arg(writing.expected().size()));
+        m_playButton->setFocus();
+        playCard();
+        return;
+    }
     showStage();
     setLabel(m_promptLabel,
         QStringLiteral("読み方と意味を思い出してから、答えを見てください（Enter）。"));
@@ -339,7 +369,10 @@ void TReview::showStage()
         m_choiceButtons[k]->setVisible(listening && k < choiceCount);
         m_choiceButtons[k]->setEnabled(stage == Stage::Listening);
     }
-    m_playButton->setVisible((listening || stage == Stage::AnswerShown) && audible());
+    const bool writing = m_session.writing() != nullptr;
+    m_writingGrid->setVisible(writing && (stage == Stage::Writing || stage == Stage::Answered));
+    m_playButton->setVisible(
+        (listening || stage == Stage::AnswerShown || stage == Stage::Writing) && audible());
     const std::string& chosen = m_session.chosen();
     const bool compare
         = stage == Stage::Answered && !chosen.empty() && card && chosen != card->item.text;
@@ -350,7 +383,9 @@ void TReview::showStage()
     for (QPushButton* button : m_ratingButtons)
         button->setVisible(stage == Stage::AnswerShown);
     m_nextButton->setVisible(stage == Stage::Answered);
-    m_cardBox->setVisible(stage != Stage::Empty && stage != Stage::NoRecord);
+    // A writing card shows its letter only once written.
+    m_cardBox->setVisible(
+        stage != Stage::Empty && stage != Stage::NoRecord && stage != Stage::Writing);
     if (m_cardBox->isVisibleTo(this)) {
         if (stage == Stage::Listening) {
             m_cardBox->clear(hangul::clWhite);
@@ -456,6 +491,37 @@ void TReview::choose(int k)
         setStatus(
             QStringLiteral("正解：「%1」。次は %2。").arg(fromUtf8(right), next), Verdict::Right);
     }
+    showStage();
+    setLabel(m_promptLabel, QStringLiteral("Enter で次へ進みます。"));
+    updateDue();
+    m_nextButton->setFocus();
+}
+
+void TReview::writeStroke(const std::vector<strokes::Point>& points)
+{
+    strokes::Writing* writing = m_session.writing();
+    if (stage() != Stage::Writing || !writing)
+        return;
+    const WritingGrid::Verdict stroke = m_writingGrid->judge(points, *writing);
+    if (!stroke.done) {
+        setStatus(stroke.text,
+            stroke.tone == WritingGrid::Verdict::Tone::Right         ? Verdict::Right
+                : stroke.tone == WritingGrid::Verdict::Tone::Refused ? Verdict::Wrong
+                                                                     : Verdict::None);
+        return;
+    }
+    const std::optional<ReviewSession::Verdict> verdict = m_session.rateWritten();
+    if (!verdict)
+        return;
+    if (lesson::LessonSound* sound = m_sound ? m_sound() : nullptr)
+        sound->playFeedback(verdict->rating == practice::Rating::Again
+                ? lesson::content::WrongAnswerSound
+                : lesson::content::RightAnswerSound);
+    setStatus(QStringLiteral("%1。「%2」：%3。次は %4。")
+                  .arg(stroke.text, fromUtf8(verdict->rated.item.text),
+                      QString::fromUtf8(ratingWords(verdict->rating)),
+                      nextReviewText(m_session.record()->now(), verdict->rated.memory.due)),
+        verdict->rating == practice::Rating::Again ? Verdict::Wrong : Verdict::Right);
     showStage();
     setLabel(m_promptLabel, QStringLiteral("Enter で次へ進みます。"));
     updateDue();
@@ -600,6 +666,7 @@ void TReview::pressFocused()
         rateCard(RatingRows[r].rating);
         break;
     }
+    case Stage::Writing: // written with a pointer only
     case Stage::Empty:
     case Stage::NoRecord:
         break;

@@ -29,14 +29,18 @@ class PaintBox;
 namespace study {
 
 class Speaker;
+class WritingGrid;
 
 // "復習": the cards the practice record says are due, one at a time.
 // A syllable the lesson has a recording of is a listening card: the
 // recording plays and the learner picks the syllable among those a Japanese
 // ear merges with it; wrong rates it もう一度, right after playing it again
-// 難しい, right at once 正解. Anything else is a reading card: the text drawn
-// large, recalled, then its meaning and sound opened and rated with one of
-// four buttons, each showing its next interval.
+// 難しい, right at once 正解. A letter or syllable written in 書いてみよう is
+// a writing card: its sound plays and its reading shows, and the learner
+// writes it in the window's grid, each stroke judged and hinted as there,
+// and the card rated as there. Anything else is a reading card: the text
+// drawn large, recalled, then its meaning and sound opened and rated with
+// one of four buttons, each showing its next interval.
 //
 // Keyboard first: digits choose or rate, the arrows move among the choices
 // or ratings and Enter takes the one with the focus (Enter goes on after a
@@ -75,12 +79,15 @@ public:
     void rateCard(practice::Rating rating); // a reading card, answer shown
     void goOn(); // the next card after a verdict
     void undo();
+    // A stroke drawn on the grid of a writing card, in the grid's pixels.
+    void writeStroke(const std::vector<strokes::Point>& points);
 
     using Stage = ReviewSession::Stage;
     Stage stage() const { return m_session.stage(); }
     // The card shown, if any.
     const std::optional<practice::DeckCard>& card() const { return m_session.card(); }
     const std::vector<std::string>& choices() const { return m_session.choices(); }
+    WritingGrid* writingGrid() const { return m_writingGrid; }
 
 private:
     void makeShortcuts();
@@ -107,6 +114,7 @@ private:
     QLabel* m_dueLabel;
     QLabel* m_promptLabel;
     toolkit::PaintBox* m_cardBox;
+    WritingGrid* m_writingGrid;
     std::vector<QPushButton*> m_choiceButtons; // MaxChoices of them
     QPushButton* m_playButton;
     QPushButton* m_playChosenButton;

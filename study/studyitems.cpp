@@ -7,6 +7,7 @@
 #include "hangul/utf8.h"
 #include "lesson/content/lesson2/chart.h"
 #include "lesson/content/lesson2/finals.h"
+#include "lesson/content/lesson2/letters.h"
 #include "lesson/content/lesson2/pages.h"
 #include "lesson/content/lesson2/quizzes.h"
 #include "lesson/content/lesson2/words.h"
@@ -208,6 +209,21 @@ std::string syllableOfLetter(std::string_view letter)
     if (c[0] >= 0x314F && c[0] <= 0x3163)
         return utf8(hangul::syllableOf({ 11, int(c[0] - 0x314F), 0 }));
     return {};
+}
+
+std::string writingRecordingOf(std::string_view text)
+{
+    namespace l2 = lesson::content::lesson2;
+    for (const l2::NewLetter& added : l2::NewLetters) {
+        if (std::string_view(added.jamo) != text)
+            continue;
+        for (const l2::LetterPage* page : { &l2::YVowelPage, &l2::DiphthongPage, &l2::TensePage })
+            for (const l2::LetterDemonstration& shown : page->letters)
+                if (std::string_view(shown.stem) == added.stem)
+                    return shown.sound.recording;
+    }
+    const std::string syllable = syllableOfLetter(text);
+    return recordingOf(syllable.empty() ? text : std::string_view(syllable));
 }
 
 std::vector<std::string> recordedSyllables()

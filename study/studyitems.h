@@ -40,6 +40,12 @@ std::string pageOf(std::string_view text);
 // a consonant before ㅏ ("ㅂ" -> "바"); empty for anything else.
 std::string syllableOfLetter(std::string_view letter);
 
+// What plays for a letter or syllable written (書いてみよう, 復習's writing
+// cards): for a letter 第２課 adds, the sound its description plays (야 for
+// ㅑ); for another letter, the syllable it is heard in (가 for ㄱ); for a
+// syllable, its own recording. Empty when the lessons have none.
+std::string writingRecordingOf(std::string_view text);
+
 // The syllables the lessons have a recording of, in Unicode order.
 std::vector<std::string> recordedSyllables();
 
