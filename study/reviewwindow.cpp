@@ -156,7 +156,7 @@ TReview::TReview(
     m_cardBox->setFixedHeight(CellPixels * CardScale + 16);
     m_cardBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_cardBox->setPaintHandler([this] {
-        if (m_session.card() && stage() != Stage::Listening && stage() != Stage::Writing)
+        if (m_session.card() && stage() != Stage::Listening && !m_session.writing())
             drawCard(m_session.card()->item.text);
     });
     m_writingGrid = new WritingGrid(this);
@@ -383,9 +383,9 @@ void TReview::showStage()
     for (QPushButton* button : m_ratingButtons)
         button->setVisible(stage == Stage::AnswerShown);
     m_nextButton->setVisible(stage == Stage::Answered);
-    // A writing card shows its letter only once written.
-    m_cardBox->setVisible(
-        stage != Stage::Empty && stage != Stage::NoRecord && stage != Stage::Writing);
+    // A writing card's letter is never shown before it is written, and then
+    // the grid shows it, as written.
+    m_cardBox->setVisible(stage != Stage::Empty && stage != Stage::NoRecord && !writing);
     if (m_cardBox->isVisibleTo(this)) {
         if (stage == Stage::Listening) {
             m_cardBox->clear(hangul::clWhite);

@@ -9,6 +9,7 @@
 #include "app/mainwindow.h"
 #include "app/writingwindow.h"
 #include "focuschain.h"
+#include "pendrawing.h"
 #include "strokes/strokes.h"
 
 #include <QAccessible>
@@ -32,39 +33,13 @@ namespace {
 using namespace app;
 using strokes::Stroke;
 
-// `count` points along the stroke, evenly by its length.
-std::vector<QPointF> along(const Stroke& stroke, int count)
-{
-    std::vector<QPointF> points;
-    for (const strokes::Point& p : strokes::evenly(stroke, count))
-        points.emplace_back(p.x, p.y);
-    return points;
-}
+using testsupport::along;
+using testsupport::drag;
+using testsupport::draw;
 
 QPointF middleOf(const Stroke& stroke)
 {
     return along(stroke, 3)[1];
-}
-
-// The pen pressed at the first point, moved through the others and lifted
-// at the last, as the mouse reports it.
-void drag(QWidget* grid, const std::vector<QPointF>& points)
-{
-    QTest::mousePress(grid, Qt::LeftButton, {}, points.front().toPoint());
-    for (const QPointF& p : points) {
-        QMouseEvent move(QEvent::MouseMove, p, grid->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
-            Qt::NoModifier);
-        QApplication::sendEvent(grid, &move);
-    }
-    QTest::mouseRelease(grid, Qt::LeftButton, {}, points.back().toPoint());
-}
-
-void draw(WritingGrid* grid, std::size_t k, bool reversed = false)
-{
-    std::vector<QPointF> points = along(grid->pixelStrokes().at(k), 40);
-    if (reversed)
-        std::reverse(points.begin(), points.end());
-    drag(grid, points);
 }
 
 bool isRed(QRgb c)

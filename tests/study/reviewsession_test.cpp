@@ -213,6 +213,122 @@ TEST_F(Session, AMissedSyllableIsOfferedAgainNextTime)
     EXPECT_NE(indexOf(s, missed), -1) << missed;
 }
 
+struct WritingCase
+{
+    const char* name;
+    const char* text;
+    const char* reading;
+    ReviewSession::Written written;
+    const char* heardIn; // the recording plays this; empty: the letter's own page's sound
+};
+
+void PrintTo(const WritingCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class WritingCards : public Session, public ::testing::WithParamInterface<WritingCase>
+{
+};
+
+// What 書いてみよう wrote comes back to be written: heard and read in kana,
+// never shown, its strokes due one by one from the first.
+TEST_P(WritingCards, AreHeardAndReadThenWrittenFromTheFirstStroke)
+{
+    const WritingCase& c = GetParam();
+    record->rateItem({ practice::ItemKind::Writing, c.text }, Rating::Again);
+    ReviewSession s = session();
+    s.loadNext();
+    ASSERT_EQ(s.stage(), Stage::Writing);
+    EXPECT_EQ(s.card()->item.text, c.text);
+    EXPECT_EQ(s.reading(), c.reading);
+    EXPECT_EQ(s.written(), c.written);
+    EXPECT_EQ(s.recording(), study::writingRecordingOf(c.text));
+    if (*c.heardIn) {
+        EXPECT_EQ(s.recording(), study::recordingOf(c.heardIn));
+    }
+    EXPECT_FALSE(s.recording().empty());
+    EXPECT_TRUE(s.choices().empty());
+    ASSERT_NE(s.writing(), nullptr);
+    EXPECT_EQ(s.writing()->next(), 0u);
+    EXPECT_FALSE(s.writing()->expected().empty());
+    EXPECT_TRUE(s.playAgain()) << "Space plays it again while writing";
+    EXPECT_FALSE(s.rateWritten()) << "not before the last stroke";
+    EXPECT_FALSE(s.showAnswer());
+    EXPECT_FALSE(s.rate(Rating::Good));
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, WritingCards,
+    ::testing::Values(
+        WritingCase { "AConsonant", "ㄱ", "カ", ReviewSession::Written::Consonant, "가" },
+        WritingCase { "AVowel", "ㅓ", "オ", ReviewSession::Written::Vowel, "어" },
+        // Added in 第２課: the sound its description plays.
+        WritingCase { "ALetterOfLesson2", "ㅑ", "ヤ", ReviewSession::Written::Vowel, "" },
+        WritingCase { "ASyllable", "마", "マ", ReviewSession::Written::Syllable, "마" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct WrittenCase
+{
+    const char* name;
+    int misses; // on the first stroke, drawn the wrong way round
+    Rating rating;
+    int rightFirstTry;
+};
+
+void PrintTo(const WrittenCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class WrittenLetters : public Session, public ::testing::WithParamInterface<WrittenCase>
+{
+};
+
+// Each stroke judged as in 書いてみよう (a reversed one refused, the third
+// miss a hint), the letter rated by the same rule with its strokes kept;
+// undo asks for it afresh and takes the strokes back.
+TEST_P(WrittenLetters, AreRatedByTheirMissesWithTheirStrokes)
+{
+    const WrittenCase& c = GetParam();
+    record->rateItem({ practice::ItemKind::Writing, "ㄴ" }, Rating::Again);
+    ReviewSession s = session();
+    s.loadNext();
+    ASSERT_EQ(s.stage(), Stage::Writing);
+    strokes::Writing& writing = *s.writing();
+    const strokes::Stroke stroke = writing.expected().front();
+    const strokes::Stroke reversed(stroke.rbegin(), stroke.rend());
+    for (int k = 0; k < c.misses; ++k) {
+        const strokes::Writing::Outcome refused = writing.submit(reversed, 1.0);
+        EXPECT_EQ(refused.judgement.verdict, strokes::Verdict::WrongDirection);
+        EXPECT_EQ(refused.hint, k + 1 == strokes::Writing::MissesBeforeHint);
+    }
+    ASSERT_TRUE(writing.submit(stroke, 1.0).done);
+    const std::optional<ReviewSession::Verdict> verdict = s.rateWritten();
+    ASSERT_TRUE(verdict);
+    EXPECT_EQ(verdict->rating, c.rating);
+    EXPECT_EQ(verdict->correct, c.misses == 0);
+    EXPECT_EQ(s.stage(), Stage::Answered);
+    EXPECT_FALSE(s.rateWritten()) << "rated once";
+    EXPECT_EQ(peek("SELECT rating FROM review_log ORDER BY id DESC LIMIT 1"), int(c.rating));
+    EXPECT_EQ(peek("SELECT first_try * 10 + strokes FROM writings"), c.rightFirstTry * 10 + 1);
+
+    ASSERT_TRUE(s.undo().card);
+    EXPECT_EQ(s.stage(), Stage::Writing);
+    ASSERT_NE(s.writing(), nullptr);
+    EXPECT_EQ(s.writing()->next(), 0u) << "written afresh";
+    EXPECT_EQ(s.writing()->totalMisses(), 0);
+    EXPECT_EQ(peek("SELECT count(*) FROM writings"), 0);
+    ASSERT_TRUE(s.writing()->submit(stroke, 1.0).done);
+    ASSERT_TRUE(s.rateWritten());
+    EXPECT_TRUE(s.goOn());
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, WrittenLetters,
+    ::testing::Values(WrittenCase { "RightAtOnceGood", 0, Rating::Good, 1 },
+        WrittenCase { "OneMissHard", 1, Rating::Hard, 0 },
+        WrittenCase { "ThreeMissesAgain", 3, Rating::Again, 0 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SessionWithoutRecord, StaysAtNoRecordAndDoesNothing)
 {
     int asked = 0;

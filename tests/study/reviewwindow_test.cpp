@@ -4,13 +4,20 @@
 // The 復習 window alone, offscreen, over a record in a temporary folder: how
 // a card is heard, through the lesson's player or the voice.
 #include "fakespeaker.h"
+#include "focuschain.h"
 #include "hangul/glyphfont.h"
+#include "lesson/content/assetnames.h"
 #include "lessonfakes.h"
+#include "pendrawing.h"
 #include "practice/record.h"
 #include "study/reviewwindow.h"
 #include "study/studyitems.h"
+#include "study/writinggrid.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,5 +101,81 @@ INSTANTIATE_TEST_SUITE_P(Cards, ReviewHeard,
         HeardCase {
             "AWordFromOutsideTheLessonsByTheVoice", { practice::ItemKind::Word, "책상" }, false }),
     [](const ::testing::TestParamInfo<HeardCase>& info) { return info.param.name; });
+
+// A letter written in 書いてみよう comes back to be written from its sound
+// and reading, in the window's grid by mouse: a reversed stroke refused in
+// red, the letter rated as there, the rating taken back by Ctrl+Z.
+TEST_F(ReviewHeard, AWrittenLetterIsWrittenAgainInTheGridByItsSound)
+{
+    ASSERT_NE(record, nullptr);
+    record->rateItem({ practice::ItemKind::Writing, "ㄱ" }, practice::Rating::Again);
+    study::TReview window([this] { return record.get(); }, [this] { return &sound; });
+    window.resize(study::TReview::DesignSize);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.refresh();
+    ASSERT_EQ(window.stage(), study::TReview::Stage::Writing);
+    const std::string recording = study::writingRecordingOf("ㄱ");
+    EXPECT_EQ(sound.played, std::vector<std::string> { recording }) << "its sound, at once";
+    const auto text = [&](const char* name) {
+        return window.findChild<QLabel*>(QString::fromLatin1(name))->text();
+    };
+    EXPECT_EQ(text("promptLabel"),
+        QStringLiteral("「カ」と読む子音字を、下の枠に1画目から書いてください（全1画）。"));
+    EXPECT_FALSE(window.findChild<QWidget*>(QStringLiteral("cardBox"))->isVisible())
+        << "the letter is not shown before it is written";
+    study::WritingGrid* grid = window.writingGrid();
+    ASSERT_TRUE(grid->isVisible());
+    EXPECT_GE(grid->side(), 200) << "room to write";
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(grid)
+                     ->text(QAccessible::Name)
+                     .contains(QStringLiteral("ㄱ")));
+    // The keyboard reaches what the card has besides the grid, which only a pointer writes.
+    std::vector<QString> stops;
+    for (QWidget* stop : testsupport::tabStops(QApplication::focusWidget(), &window))
+        if (stop->isVisible())
+            stops.push_back(stop->objectName());
+    EXPECT_EQ(stops,
+        (std::vector<QString> { QStringLiteral("playButton"), QStringLiteral("undoButton") }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(sound.played, std::vector<std::string>(2, recording)) << "Space plays it again";
+
+    testsupport::draw(grid, 0, true);
+    EXPECT_EQ(text("statusLabel"), QStringLiteral("向きが逆です"));
+    EXPECT_EQ(window.stage(), study::TReview::Stage::Writing);
+    const QImage shot = grid->grab().toImage();
+    const std::vector<QPointF> points = testsupport::along(grid->pixelStrokes()[0], 5);
+    const qreal ratio = shot.devicePixelRatio();
+    const QRgb middle = shot.pixel(int(points[2].x() * ratio), int(points[2].y() * ratio));
+    EXPECT_TRUE(qRed(middle) > 200 && qGreen(middle) < 90 && qBlue(middle) < 90)
+        << "the refused stroke in red: " << std::hex << middle;
+
+    testsupport::draw(grid, 0);
+    ASSERT_EQ(window.stage(), study::TReview::Stage::Answered);
+    EXPECT_TRUE(
+        text("statusLabel")
+            .startsWith(QStringLiteral("完成！ 1画中0画が一度で正解。「ㄱ」：難しい。次は ")))
+        << text("statusLabel").toStdString();
+    EXPECT_EQ(sound.feedback, std::vector<std::string> { lesson::content::RightAnswerSound });
+    EXPECT_TRUE(grid->isVisible()) << "the letter as written";
+    const auto strokesOf = [&] {
+        for (const practice::ItemProgress& item : record->progress())
+            if (item.item.text == "ㄱ")
+                return std::pair(item.strokesRightFirstTry, item.strokes);
+        return std::pair(-1, -1);
+    };
+    EXPECT_EQ(strokesOf(), std::pair(0, 1));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(window.stage(), study::TReview::Stage::Writing);
+    EXPECT_EQ(strokesOf(), std::pair(0, 0));
+    EXPECT_FALSE(window.findChild<QWidget*>(QStringLiteral("cardBox"))->isVisible());
+    testsupport::draw(grid, 0);
+    ASSERT_EQ(window.stage(), study::TReview::Stage::Answered);
+    EXPECT_TRUE(text("statusLabel").contains(QStringLiteral("1画中1画が一度で正解。「ㄱ」：正解")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_NE(window.stage(), study::TReview::Stage::Answered) << "Enter goes on";
+}
 
 } // namespace
