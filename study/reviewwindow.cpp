@@ -500,8 +500,10 @@ void TReview::choose(int k)
 void TReview::writeStroke(const std::vector<strokes::Point>& points)
 {
     strokes::Writing* writing = m_session.writing();
-    if (stage() != Stage::Writing || !writing)
+    if (stage() != Stage::Writing || !writing) {
+        m_writingGrid->acceptInk(); // written after the verdict: wiped, judged never
         return;
+    }
     const WritingGrid::Verdict stroke = m_writingGrid->judge(points, *writing);
     if (!stroke.done) {
         setStatus(stroke.text,
