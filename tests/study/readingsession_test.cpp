@@ -54,6 +54,12 @@ struct TextCase
     std::vector<bool> startsLine;
 };
 
+// Test listings name a case, not the bytes of its row.
+inline void PrintTo(const TextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ReadText : public testing::TestWithParam<TextCase>
 {
 };
@@ -164,6 +170,12 @@ struct ComposeCase
     std::vector<const char*> keys;
     std::vector<std::string> afterEachBackspace; // from the whole text down to empty
 };
+
+// Test listings name a case, not the bytes of its row.
+inline void PrintTo(const ComposeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class OnScreenKeys : public testing::TestWithParam<ComposeCase>
 {

@@ -114,6 +114,12 @@ struct PastedCase
     const char* description; // its said form and guide, as a screen reader hears them
 };
 
+// Test listings name a case, not the bytes of its row.
+inline void PrintTo(const PastedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class PastedText : public ReadingWindow, public testing::WithParamInterface<PastedCase>
 {
 };
@@ -307,6 +313,12 @@ struct KeyboardCase
     int backspaces;
     const char* after;
 };
+
+// Test listings name a case, not the bytes of its row.
+inline void PrintTo(const KeyboardCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class OnScreenKeyboard : public ReadingWindow, public testing::WithParamInterface<KeyboardCase>
 {
