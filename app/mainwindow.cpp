@@ -284,17 +284,26 @@ void TMain::readingClick()
 {
     // Made on first use, like 書いてみよう; the record opens at the first word read.
     if (!m_reading) {
-        const auto recordExposure = [](const practice::Exposed& exposure) {
+        const auto intoRecord = [](const auto& write) {
             practice::Record* record = practiceRecord();
             if (!record)
                 return;
             try {
-                record->record(exposure);
+                write(*record);
             } catch (const practice::RecordError& error) {
                 reportPracticeRecordError(error);
             }
         };
-        m_reading = new study::TReading(recordExposure, std::make_unique<study::VoiceSpeaker>());
+        study::TReading::Recorder recorder {
+            [intoRecord](const practice::Exposed& exposure) {
+                intoRecord([&](practice::Record& record) { record.record(exposure); });
+            },
+            [intoRecord](const practice::Item& item) {
+                intoRecord([&](practice::Record& record) { record.addToDeck(item); });
+            },
+        };
+        m_reading
+            = new study::TReading(std::move(recorder), std::make_unique<study::VoiceSpeaker>());
         connect(m_reading, &study::TReading::lessonPageRequested, this,
             toolkit::guarded(
                 [this](int lesson, const QString& sheet) { openLessonPage(lesson, sheet); }));
