@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabletEvent>
 #include <QTouchEvent>
 #include <QVariantAnimation>
@@ -130,20 +131,48 @@ QPen strokePen(QColor colour, double width)
     return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
+// What is wrong, and what to do about it.
 QString reason(const strokes::Judgement& judgement)
 {
     switch (judgement.verdict) {
-    case strokes::Verdict::WrongPlace:
-        return QStringLiteral("書き始めの位置が違います");
+    case strokes::Verdict::WrongStart:
+        return QStringLiteral("書き始めの位置が違います。書き始めを見本に合わせてください");
+    case strokes::Verdict::WrongEnd:
+        return QStringLiteral("終わりの位置が違います。最後まで見本の線に沿って書いてください");
     case strokes::Verdict::WrongDirection:
-        return QStringLiteral("向きが逆です");
+        return QStringLiteral("向きが逆です。反対の端から書き始めてください");
+    case strokes::Verdict::TooShort:
+        return QStringLiteral("短すぎます。線の終わりまで書いてください");
+    case strokes::Verdict::TooLong:
+        return QStringLiteral("長すぎます。線の終わりで止めてください");
+    case strokes::Verdict::TooSmall:
+        return QStringLiteral("小さすぎます。ほかの画に合わせて大きく書いてください");
     case strokes::Verdict::OutOfOrder:
-        return QStringLiteral("%1画目を先に書きました").arg(judgement.stroke + 1);
+        return QStringLiteral("%1画目を先に書きました。書き順を見てください")
+            .arg(judgement.stroke + 1);
     case strokes::Verdict::WrongShape:
     case strokes::Verdict::Accepted:
         break;
     }
-    return QStringLiteral("形が違います");
+    return QStringLiteral("形が違います。書き順を見て、もう一度書いてください");
+}
+
+constexpr const char* StrictnessKey = "writing/strictness";
+
+// Named explicitly, as the display scale's: the same file.
+int savedStrictness()
+{
+    const int index = QSettings(QStringLiteral("hanmire"), QStringLiteral("hanmire"))
+                          .value(QLatin1String(StrictnessKey), 1)
+                          .toInt();
+    return index >= 0 && index <= 2 ? index : 1;
+}
+
+void saveStrictness(int index)
+{
+    QSettings file(QStringLiteral("hanmire"), QStringLiteral("hanmire"));
+    file.setValue(QLatin1String(StrictnessKey), index);
+    file.sync();
 }
 
 QString fromCodepoint(char32_t c)
@@ -585,6 +614,10 @@ TWriting::TWriting(RecordSource record, SoundSource sound, QWidget* parent)
     levelCombo = makeCombo(this, "levelCombo", QStringLiteral("レベル"));
     levelCombo->addItem(QStringLiteral("1：見本を薄く表示"));
     levelCombo->addItem(QStringLiteral("2：見本なし"));
+    strictnessCombo = makeCombo(this, "strictnessCombo", QStringLiteral("判定の厳しさ"));
+    for (const char* words : { "やさしい", "ふつう", "きびしい" })
+        strictnessCombo->addItem(QString::fromUtf8(words));
+    strictnessCombo->setCurrentIndex(savedStrictness());
     restartButton = makeButton(this, "restartButton", QStringLiteral("書き直す"));
     grid = new WritingGrid(this);
     demoButton = makeButton(this, "demoButton", QStringLiteral("書き順を見る"));
@@ -606,6 +639,7 @@ TWriting::TWriting(RecordSource record, SoundSource sound, QWidget* parent)
         toolkit::guarded([this](int index) { choose(syllableCombo->itemText(index)); }));
     connect(levelCombo, &QComboBox::activated, this,
         toolkit::guarded([this](int index) { setLevel(index + 1); }));
+    connect(strictnessCombo, &QComboBox::activated, this, [](int index) { saveStrictness(index); });
     connect(restartButton, &QPushButton::clicked, this, toolkit::guarded([this] { restart(); }));
     connect(demoButton, &QPushButton::clicked, this, toolkit::guarded([this] { replay(); }));
     connect(replayButton, &QPushButton::clicked, this, toolkit::guarded([this] { replay(); }));
@@ -627,6 +661,7 @@ TWriting::TWriting(RecordSource record, SoundSource sound, QWidget* parent)
     addRow(QStringLiteral("文字(&L)："), letterCombo);
     addRow(QStringLiteral("音節(&Y)："), syllableCombo);
     addRow(QStringLiteral("レベル(&G)："), levelCombo);
+    addRow(QStringLiteral("判定(&J)："), strictnessCombo);
     auto* steps = new QHBoxLayout;
     steps->addWidget(backButton);
     steps->addWidget(forwardButton);
@@ -655,7 +690,8 @@ TWriting::TWriting(RecordSource record, SoundSource sound, QWidget* parent)
     grid->setFocusPolicy(Qt::NoFocus);
     setTabOrder(letterCombo, syllableCombo);
     setTabOrder(syllableCombo, levelCombo);
-    setTabOrder(levelCombo, restartButton);
+    setTabOrder(levelCombo, strictnessCombo);
+    setTabOrder(strictnessCombo, restartButton);
     setTabOrder(restartButton, demoButton);
     setTabOrder(demoButton, speedCombo);
     setTabOrder(speedCombo, backButton);
@@ -741,7 +777,12 @@ void TWriting::strokeDrawn(const std::vector<strokes::Point>& points)
         setStatus(QStringLiteral("押したままなぞって、線を書いてください"));
         return;
     }
-    const strokes::Writing::Outcome outcome = m_writing->submit(inCell, 1.0);
+    strokes::JudgeOptions options;
+    options.tolerances = strokes::tolerancesFor(
+        strokes::Strictness(std::clamp(strictnessCombo->currentIndex(), 0, 2)));
+    // With the model shown the learner writes over it; without, anywhere.
+    options.anchor = levelCombo->currentIndex() == 0 ? 1.0 : 0.05;
+    const strokes::Writing::Outcome outcome = m_writing->submit(inCell, options);
     const std::size_t stroke = outcome.judgement.stroke;
     if (outcome.judgement.verdict == strokes::Verdict::Accepted) {
         grid->stopAnimation();

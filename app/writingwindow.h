@@ -163,6 +163,8 @@ public:
     QComboBox* letterCombo;
     QComboBox* syllableCombo;
     QComboBox* levelCombo;
+    // やさしい, ふつう, きびしい: the judge's tolerances, kept in the settings file.
+    QComboBox* strictnessCombo;
     QPushButton* restartButton;
     WritingGrid* grid;
     QPushButton* demoButton;

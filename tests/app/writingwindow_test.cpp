@@ -20,6 +20,8 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -262,9 +264,45 @@ TEST_P(Refused, ShowsRedWithItsReason)
 }
 
 INSTANTIATE_TEST_SUITE_P(Writing, Refused,
-    ::testing::Values(Refusal { "ReversedA", "ㅏ", 0, true, "向きが逆です" },
-        Refusal { "SecondStrokeOfAFirst", "ㅏ", 1, false, "2画目を先に書きました" }),
+    ::testing::Values(
+        Refusal { "ReversedA", "ㅏ", 0, true, "向きが逆です。反対の端から書き始めてください" },
+        Refusal { "SecondStrokeOfAFirst", "ㅏ", 1, false,
+            "2画目を先に書きました。書き順を見てください" }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// やさしい, ふつう, きびしい: ふつう at first, the choice kept in the settings
+// file for the next window, and the judge's place tolerance moved by it.
+TEST_F(Writing, StrictnessIsKeptAndMovesTheJudge)
+{
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    TWriting* window = open("ㅏ");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->strictnessCombo->currentText(), QStringLiteral("ふつう"));
+    EXPECT_FALSE(accessibleName(window->strictnessCombo).isEmpty());
+    // The bar of ㅏ begun a sixth of the cell low, after its post.
+    draw(window->grid, 0);
+    const auto lowBar = [&] {
+        std::vector<strokes::Point> bar = window->grid->pixelStrokes()[1];
+        for (strokes::Point& p : bar)
+            p.y += window->grid->side() / 6;
+        return bar;
+    };
+    drag(window->grid, along(lowBar(), 40));
+    EXPECT_TRUE(status(window).startsWith(QStringLiteral("書き始めの位置が違います")));
+    window->strictnessCombo->setCurrentIndex(0);
+    emit window->strictnessCombo->activated(0);
+    drag(window->grid, along(lowBar(), 40));
+    EXPECT_TRUE(window->writing()->done()) << status(window).toStdString();
+    EXPECT_EQ(
+        QSettings(config.filePath(QStringLiteral("hanmire/hanmire.conf")), QSettings::IniFormat)
+            .value(QStringLiteral("writing/strictness"))
+            .toInt(),
+        0);
+    TWriting fresh({}, {});
+    EXPECT_EQ(fresh.strictnessCombo->currentText(), QStringLiteral("やさしい"));
+}
 
 struct Misses
 {
@@ -376,10 +414,10 @@ TEST_F(Writing, KeyboardReachesEveryChoiceAndControlByName)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(testsupport::tabOrder(window->letterCombo, window),
         (std::vector<QString> { QStringLiteral("letterCombo"), QStringLiteral("syllableCombo"),
-            QStringLiteral("levelCombo"), QStringLiteral("restartButton"),
-            QStringLiteral("demoButton"), QStringLiteral("speedCombo"),
-            QStringLiteral("backButton"), QStringLiteral("forwardButton"),
-            QStringLiteral("replayButton") }));
+            QStringLiteral("levelCombo"), QStringLiteral("strictnessCombo"),
+            QStringLiteral("restartButton"), QStringLiteral("demoButton"),
+            QStringLiteral("speedCombo"), QStringLiteral("backButton"),
+            QStringLiteral("forwardButton"), QStringLiteral("replayButton") }));
     for (QWidget* w : testsupport::tabStops(window->letterCombo, window))
         EXPECT_FALSE(accessibleName(w).isEmpty()) << w->objectName().toStdString();
     EXPECT_TRUE(window->pointerNote->text().contains(QStringLiteral("マウス、ペン、またはタッチ")));
