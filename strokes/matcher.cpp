@@ -36,7 +36,7 @@ constexpr double LooseSize = 0.8;
 // Where the letter placed by its first stroke may stand: its centre this far
 // from the cell's, its box this far off the cell at most.
 constexpr double CentreDrift = 0.25;
-constexpr double CellMargin = 0.2;
+constexpr double CellMargin = 0.3;
 // The shape's distance is over the stroke's spread, but never a spread
 // below this (of the letter): a short bar's trembling is no fault of shape.
 constexpr double LeastSpread = 0.1;
