@@ -258,7 +258,8 @@ double warpedDistance(const Path& a, const Path& b)
     std::array<double, Samples> row, previous;
     for (std::size_t i = 0; i < Samples; ++i) {
         for (std::size_t j = 0; j < Samples; ++j) {
-            const double d = distance(a.p[i], b.p[j]);
+            const double dx = a.p[i].x - b.p[j].x, dy = a.p[i].y - b.p[j].y;
+            const double d = std::sqrt(dx * dx + dy * dy);
             double best;
             if (i == 0 && j == 0)
                 best = 0;
@@ -390,6 +391,23 @@ public:
             && (distance(drawn.p.front(), target.p.front()) > place
                 || distance(drawn.p.back(), target.p.back()) > place))
             return { Verdict::WrongShape };
+        // Placed anywhere, a stroke of another size or heading is not this
+        // one: cheap to see before the shape is compared.
+        if (quick && loose) {
+            const double size = spread(drawn) / std::max(spread(target), 1e-9);
+            const double least = LooseSize * std::exp(-m_tolerances.size);
+            const double most = LooseSize * std::exp(m_tolerances.size);
+            if (size < least * 0.8 || size > most * 1.25)
+                return { Verdict::WrongShape };
+            const Point d { drawn.p.back().x - drawn.p.front().x,
+                drawn.p.back().y - drawn.p.front().y };
+            const Point e { target.p.back().x - target.p.front().x,
+                target.p.back().y - target.p.front().y };
+            const double dl = std::hypot(d.x, d.y), el = std::hypot(e.x, e.y);
+            if (dl > 0.3 * drawn.length && el > 0.3 * target.length
+                && (d.x * e.x + d.y * e.y) < std::cos(2 * StrokeRotation) * dl * el)
+                return { Verdict::WrongShape };
+        }
         const std::optional<Shape> shape = shapeOf(drawn, target, unit);
         if (!shape) {
             if (quick)
