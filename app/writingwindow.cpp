@@ -887,14 +887,21 @@ void TWriting::stepForward()
     demonstrateNext(false);
 }
 
+// Takes the last stroke shown away (a stroke being drawn is the last), and
+// draws nothing: drawing the stroke again would bring back what was taken.
 void TWriting::stepBack()
 {
     if (!m_demonstrating)
         enterDemonstration();
-    grid->stopAnimation();
-    m_demoShown = m_demoShown > 0 ? m_demoShown - 1 : 0;
+    if (grid->animating())
+        grid->stopAnimation();
+    else if (m_demoShown > 0)
+        --m_demoShown;
     grid->showAccepted(m_demoShown);
-    demonstrateNext(false);
+    const std::size_t count = grid->pixelStrokes().size();
+    setStatus(m_demoShown == 0
+            ? QStringLiteral("書き順：最初に戻りました（全%1画）").arg(count)
+            : QStringLiteral("書き順：%1画目まで（全%2画）").arg(m_demoShown).arg(count));
 }
 
 } // namespace app

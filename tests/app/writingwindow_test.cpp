@@ -370,8 +370,8 @@ TEST_F(Writing, TheModelShowsFaintlyOnlyAtTheFirstLevel)
     EXPECT_EQ(modelPixels(), 0);
 }
 
-// Forward draws one stroke with its arrow, back draws the one before again,
-// replay goes through them all; the pen then writes afresh.
+// Forward draws one stroke with its arrow, back takes the last one shown
+// away, replay goes through them all; the pen then writes afresh.
 TEST_F(Writing, TheDemonstrationStepsThroughTheStrokes)
 {
     TWriting* window = open("ㅏ");
@@ -395,7 +395,9 @@ TEST_F(Writing, TheDemonstrationStepsThroughTheStrokes)
     EXPECT_EQ(status(window), QStringLiteral("書き順：全2画を見ました"));
     EXPECT_TRUE(blueAt(1));
     window->backButton->click();
-    EXPECT_EQ(status(window), QStringLiteral("書き順：2画目（全2画）"));
+    EXPECT_EQ(status(window), QStringLiteral("書き順：1画目まで（全2画）"));
+    EXPECT_FALSE(window->grid->animating());
+    EXPECT_TRUE(blueAt(0));
     EXPECT_FALSE(blueAt(1));
     window->replayButton->click();
     EXPECT_FALSE(blueAt(0));
@@ -406,6 +408,50 @@ TEST_F(Writing, TheDemonstrationStepsThroughTheStrokes)
     draw(window->grid, 0);
     EXPECT_FALSE(window->demonstrating());
     EXPECT_EQ(status(window), QStringLiteral("1画目 正解"));
+}
+
+// 前の画 steps back one stroke at a time, down to none, and 次の画 goes on
+// from there: ㅎ forward twice, back twice, forward once.
+TEST_F(Writing, BackTakesAwayOneStrokeAtATime)
+{
+    TWriting* window = open("ㅎ");
+    ASSERT_NE(window, nullptr);
+    window->speedCombo->setCurrentIndex(2); // 速い
+    const auto idle
+        = [&] { return QTest::qWaitFor([&] { return !window->grid->animating(); }, 5000); };
+    const auto shown = [&] {
+        std::vector<bool> blue;
+        const QImage shot = window->grid->grab().toImage();
+        for (const Stroke& s : window->grid->pixelStrokes())
+            blue.push_back(isBlue(pixelAt(shot, middleOf(s))));
+        return blue;
+    };
+    window->forwardButton->click();
+    ASSERT_TRUE(idle());
+    window->forwardButton->click();
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(shown(), (std::vector<bool> { true, true, false }));
+    window->backButton->click();
+    EXPECT_EQ(status(window), QStringLiteral("書き順：1画目まで（全3画）"));
+    EXPECT_EQ(shown(), (std::vector<bool> { true, false, false }));
+    window->backButton->click();
+    EXPECT_EQ(status(window), QStringLiteral("書き順：最初に戻りました（全3画）"));
+    EXPECT_EQ(shown(), (std::vector<bool> { false, false, false }));
+    window->backButton->click();
+    EXPECT_EQ(shown(), (std::vector<bool> { false, false, false }));
+    window->forwardButton->click();
+    EXPECT_EQ(status(window), QStringLiteral("書き順：1画目（全3画）"));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(shown(), (std::vector<bool> { true, false, false }));
+
+    // After the whole demonstration, back takes the last stroke away.
+    window->replayButton->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return status(window) == QStringLiteral("書き順：全3画を見ました"); }, 5000));
+    window->backButton->click();
+    EXPECT_EQ(status(window), QStringLiteral("書き順：2画目まで（全3画）"));
+    EXPECT_FALSE(window->grid->animating());
+    EXPECT_EQ(shown(), (std::vector<bool> { true, true, false }));
 }
 
 TEST_F(Writing, KeyboardReachesEveryChoiceAndControlByName)
