@@ -5,9 +5,15 @@
 #include "app/practicerecord.h"
 #include "app/reviewcards.h"
 #include "hangul/jamounicode.h"
+#include "hangul/syllable.h"
 #include "lesson/content/lesson2/chart.h"
+#include "lesson/content/lesson2/finals.h"
 #include "lesson/content/lesson2/letters.h"
+#include "lesson/content/lesson2/words.h"
+#include "lesson/content/manifest.h"
 #include "lesson/content/syllablechart.h"
+#include "lesson/content/vocabularycards.h"
+#include "lesson/content/wordpages.h"
 #include "lesson/questionstate.h"
 #include "practice/record.h"
 #include "strokes/syllable.h"
@@ -18,11 +24,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardItemModel>
 #include <QTabletEvent>
 #include <QTouchEvent>
 #include <QVariantAnimation>
@@ -30,6 +38,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <span>
+#include <string_view>
 
 namespace app {
 namespace {
@@ -194,6 +205,63 @@ std::string letterRecording(const QString& letter)
                     return shown.sound.recording;
     }
     return recordingOf(syllableOfLetter(letter.toStdString()));
+}
+
+// The syllables' layouts as the 音節 list groups them.
+struct SyllableGroup
+{
+    const char* name;
+    int vowels; // 0 beside the initial, 1 below it, 2 both
+    int finals; // 0 none, 1 one letter, 2 two
+};
+constexpr SyllableGroup SyllableGroups[] = {
+    { "左右（가）", 0, 0 },
+    { "上下（고）", 1, 0 },
+    { "複合母音（과）", 2, 0 },
+    { "パッチム・左右（각）", 0, 1 },
+    { "パッチム・上下（곡）", 1, 1 },
+    { "パッチム・複合母音（곽）", 2, 1 },
+    { "二重パッチム（닭）", -1, 2 },
+};
+
+const SyllableGroup* groupOf(char32_t syllable)
+{
+    const hangul::SyllableParts parts = hangul::partsOf(syllable);
+    // Vowels in Unicode order: ㅗ ㅛ ㅜ ㅠ ㅡ below, ㅘ ㅙ ㅚ ㅝ ㅞ ㅟ ㅢ both.
+    static constexpr std::u32string_view Below = U"ㅗㅛㅜㅠㅡ", Both = U"ㅘㅙㅚㅝㅞㅟㅢ";
+    const auto vowel = static_cast<char32_t>(0x314F + parts.vowel);
+    const int vowels = Both.find(vowel) != std::u32string_view::npos ? 2
+        : Below.find(vowel) != std::u32string_view::npos             ? 1
+                                                                     : 0;
+    // Double finals in Unicode order: ㄳ ㄵ ㄶ ㄺ ㄻ ㄼ ㄽ ㄾ ㄿ ㅀ ㅄ.
+    static constexpr int Doubles[] = { 3, 5, 6, 9, 10, 11, 12, 13, 14, 15, 18 };
+    const int finals = parts.final == 0                                                       ? 0
+        : std::find(std::begin(Doubles), std::end(Doubles), parts.final) != std::end(Doubles) ? 2
+                                                                                              : 1;
+    for (const SyllableGroup& g : SyllableGroups)
+        if (g.finals == finals && (g.vowels == vowels || g.vowels < 0))
+            return &g;
+    return nullptr;
+}
+
+std::string decodedWord(const char* coded)
+{
+    try {
+        return coded ? hangul::decodeJamo(coded) : std::string();
+    } catch (const hangul::ConversionError&) {
+        return {};
+    }
+}
+
+std::string utf8Of(char32_t c)
+{
+    return QString::fromUcs4(&c, 1).toStdString();
+}
+
+// Whether the writing practice has the strokes of c.
+bool writable(char32_t c)
+{
+    return hangul::isSyllable(c) || strokes::findLetter(c) != nullptr;
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
@@ -572,18 +640,54 @@ const std::vector<TWriting::Choice>& TWriting::choices()
         std::vector<Choice> all;
         for (const strokes::Letter& letter : strokes::letters()) {
             const QString text = fromCodepoint(letter.jamo);
-            all.push_back({ text, letterRecording(text), true });
+            all.push_back({ text, letterRecording(text), true, {} });
         }
+        // The syllables in lesson order: the charts, then every syllable of
+        // the words and cards the lessons say.
+        std::vector<std::pair<char32_t, std::string>> syllables;
+        std::set<char32_t> seen;
+        const auto add = [&](char32_t c, std::string recording) {
+            if (hangul::isSyllable(c) && seen.insert(c).second)
+                syllables.emplace_back(c, std::move(recording));
+        };
         for (const auto& row : lesson::content::ChartRows)
             for (const auto& column : lesson::content::ChartColumns)
-                all.push_back({ QString::fromStdString(
-                                    hangul::decodeJamo(lesson::content::chartCell(row, column))),
-                    lesson::content::chartRecording(row, column), false });
+                add(QString::fromStdString(
+                        hangul::decodeJamo(lesson::content::chartCell(row, column)))
+                        .toUcs4()
+                        .value(0),
+                    lesson::content::chartRecording(row, column));
         namespace l2 = lesson::content::lesson2;
         for (const l2::Chart* chart : { &l2::TenseChart, &l2::YVowelChart })
             for (const l2::ChartRow& row : chart->rows)
                 for (const l2::Item& cell : row.cells)
-                    all.push_back({ QString::fromUtf8(cell.hangul), cell.recording, false });
+                    add(QString::fromUtf8(cell.hangul).toUcs4().value(0), cell.recording);
+        // Words as written (a word is spoken as its said form: 닭 as 닥).
+        const auto addWord = [&](const std::string& word) {
+            for (const char32_t c : QString::fromStdString(word).toUcs4())
+                add(c, recordingOf(utf8Of(c)));
+        };
+        for (const auto& card : lesson::content::VocabularyCards)
+            addWord(decodedWord(card.coded));
+        for (const auto& page : lesson::content::WordPages)
+            for (const auto& column : page.columns)
+                for (const auto& entry : column.entries)
+                    addWord(decodedWord(entry.coded));
+        for (const l2::WordList& list : l2::WordLists)
+            for (const l2::Item& item : list.words)
+                addWord(item.hangul);
+        for (const std::span<const l2::Item> items : { std::span<const l2::Item>(l2::StreetCards),
+                 std::span<const l2::Item>(l2::DoubleFinalWords) })
+            for (const l2::Item& item : items)
+                addWord(item.hangul);
+        for (const lesson::content::Asset& asset : lesson::content::assetManifest())
+            if (asset.kind == lesson::content::AssetKind::Speech)
+                addWord(asset.hangul);
+        for (const SyllableGroup& group : SyllableGroups)
+            for (const auto& [c, recording] : syllables)
+                if (groupOf(c) == &group)
+                    all.push_back(
+                        { fromCodepoint(c), recording, false, QString::fromUtf8(group.name) });
         return all;
     }();
     return table;
@@ -609,8 +713,26 @@ TWriting::TWriting(RecordSource record, SoundSource sound, QWidget* parent)
 
     letterCombo = makeCombo(this, "letterCombo", QStringLiteral("文字"));
     syllableCombo = makeCombo(this, "syllableCombo", QStringLiteral("音節"));
-    for (const Choice& choice : choices())
-        (choice.letter ? letterCombo : syllableCombo)->addItem(choice.text);
+    // Each group of syllables under a heading that cannot be chosen.
+    QString group;
+    for (const Choice& choice : choices()) {
+        if (choice.letter) {
+            letterCombo->addItem(choice.text);
+            continue;
+        }
+        if (choice.group != group) {
+            group = choice.group;
+            syllableCombo->addItem(QStringLiteral("― %1 ―").arg(group));
+            if (auto* model = qobject_cast<QStandardItemModel*>(syllableCombo->model()))
+                model->item(syllableCombo->count() - 1)->setFlags(Qt::NoItemFlags);
+        }
+        syllableCombo->addItem(choice.text);
+    }
+    textEdit = new QLineEdit(this);
+    textEdit->setObjectName(QStringLiteral("textEdit"));
+    textEdit->setAccessibleName(QStringLiteral("書きたいハングル"));
+    textEdit->setPlaceholderText(QStringLiteral("例：한국어"));
+    writeButton = makeButton(this, "writeButton", QStringLiteral("書く"));
     levelCombo = makeCombo(this, "levelCombo", QStringLiteral("レベル"));
     levelCombo->addItem(QStringLiteral("1：見本を薄く表示"));
     levelCombo->addItem(QStringLiteral("2：見本なし"));
@@ -633,10 +755,17 @@ TWriting::TWriting(RecordSource record, SoundSource sound, QWidget* parent)
     statusLabel->setWordWrap(true);
     statusLabel->setAccessibleDescription(QStringLiteral("書いた画の判定"));
 
-    connect(letterCombo, &QComboBox::activated, this,
-        toolkit::guarded([this](int index) { choose(letterCombo->itemText(index)); }));
-    connect(syllableCombo, &QComboBox::activated, this,
-        toolkit::guarded([this](int index) { choose(syllableCombo->itemText(index)); }));
+    connect(letterCombo, &QComboBox::activated, this, toolkit::guarded([this](int index) {
+        m_queue.clear();
+        choose(letterCombo->itemText(index));
+    }));
+    connect(syllableCombo, &QComboBox::activated, this, toolkit::guarded([this](int index) {
+        m_queue.clear();
+        choose(syllableCombo->itemText(index));
+    }));
+    const auto writeTyped = toolkit::guarded([this] { writeText(textEdit->text()); });
+    connect(textEdit, &QLineEdit::returnPressed, this, writeTyped);
+    connect(writeButton, &QPushButton::clicked, this, writeTyped);
     connect(levelCombo, &QComboBox::activated, this,
         toolkit::guarded([this](int index) { setLevel(index + 1); }));
     connect(strictnessCombo, &QComboBox::activated, this, [](int index) { saveStrictness(index); });
@@ -660,6 +789,16 @@ TWriting::TWriting(RecordSource record, SoundSource sound, QWidget* parent)
     };
     addRow(QStringLiteral("文字(&L)："), letterCombo);
     addRow(QStringLiteral("音節(&Y)："), syllableCombo);
+    auto* typed = new QHBoxLayout;
+    typed->addWidget(textEdit, 1);
+    typed->addWidget(writeButton);
+    {
+        auto* label = new QLabel(QStringLiteral("入力(&T)："), this);
+        label->setBuddy(textEdit);
+        const int row = form->rowCount();
+        form->addWidget(label, row, 0);
+        form->addLayout(typed, row, 1);
+    }
     addRow(QStringLiteral("レベル(&G)："), levelCombo);
     addRow(QStringLiteral("判定(&J)："), strictnessCombo);
     auto* steps = new QHBoxLayout;
@@ -689,7 +828,9 @@ TWriting::TWriting(RecordSource record, SoundSource sound, QWidget* parent)
     // grid takes no focus, as only a pointer draws.
     grid->setFocusPolicy(Qt::NoFocus);
     setTabOrder(letterCombo, syllableCombo);
-    setTabOrder(syllableCombo, levelCombo);
+    setTabOrder(syllableCombo, textEdit);
+    setTabOrder(textEdit, writeButton);
+    setTabOrder(writeButton, levelCombo);
     setTabOrder(levelCombo, strictnessCombo);
     setTabOrder(strictnessCombo, restartButton);
     setTabOrder(restartButton, demoButton);
@@ -713,21 +854,36 @@ void TWriting::setStatus(const QString& text, QColor colour)
     statusLabel->setAccessibleName(text);
 }
 
-void TWriting::choose(const QString& text)
+bool TWriting::choose(const QString& text)
 {
+    const std::u32string c = text.toStdU32String();
+    if (c.size() != 1 || !writable(c[0]))
+        return false;
     const auto found = std::find_if(choices().begin(), choices().end(),
         [&](const Choice& choice) { return choice.text == text; });
-    if (found == choices().end())
-        return;
     m_text = text;
-    m_recording = found->recording;
-    // The other list shows nothing: what is written is the one just chosen.
-    QComboBox* own = found->letter ? letterCombo : syllableCombo;
-    QComboBox* other = found->letter ? syllableCombo : letterCombo;
-    own->setCurrentIndex(own->findText(text));
-    other->setCurrentIndex(-1);
+    m_recording = found != choices().end() ? found->recording : recordingOf(text.toStdString());
+    // The lists show what is written when they have it, else nothing.
+    for (QComboBox* combo : { letterCombo, syllableCombo })
+        combo->setCurrentIndex(combo->findText(text));
     grid->setAccessibleName(QStringLiteral("「%1」を書く枠").arg(text));
     restart();
+    return true;
+}
+
+bool TWriting::writeText(const QString& text)
+{
+    std::u32string queue;
+    for (const char32_t c : text.toStdU32String())
+        if (writable(c))
+            queue += c;
+    if (queue.empty()) {
+        setStatus(QStringLiteral("ハングルの音節か字母を入力してください"), RefusedColour);
+        return false;
+    }
+    m_queue = queue.substr(1);
+    choose(fromCodepoint(queue[0]));
+    return true;
 }
 
 void TWriting::setLevel(int level)
@@ -750,9 +906,15 @@ void TWriting::restart()
 
 void TWriting::penPressed()
 {
-    // Writing starts anew after a demonstration or a finished letter.
-    if (m_demonstrating || (m_writing && m_writing->done()))
+    // Writing starts anew after a demonstration or a finished letter, with
+    // the next character of a typed text when there is one.
+    if (m_writing && m_writing->done() && !m_demonstrating && !m_queue.empty()) {
+        const char32_t next = m_queue.front();
+        m_queue.erase(0, 1);
+        choose(fromCodepoint(next));
+    } else if (m_demonstrating || (m_writing && m_writing->done())) {
         restart();
+    }
 }
 
 void TWriting::strokeDrawn(const std::vector<strokes::Point>& points)
@@ -809,10 +971,13 @@ void TWriting::strokeDrawn(const std::vector<strokes::Point>& points)
 void TWriting::finish()
 {
     const int strokes = int(m_writing->expected().size());
-    setStatus(QStringLiteral("完成！ %1画中%2画が一度で正解")
-                  .arg(strokes)
-                  .arg(m_writing->rightFirstTime()),
-        RightText);
+    QString done = QStringLiteral("完成！ %1画中%2画が一度で正解")
+                       .arg(strokes)
+                       .arg(m_writing->rightFirstTime());
+    if (!m_queue.empty())
+        done += QStringLiteral("。次は「%1」です。書き始めると進みます")
+                    .arg(fromCodepoint(m_queue.front()));
+    setStatus(done, RightText);
     if (practice::Record* record = m_record ? m_record() : nullptr) {
         static constexpr practice::Rating Ratings[] { practice::Rating::Good,
             practice::Rating::Hard, practice::Rating::Again };

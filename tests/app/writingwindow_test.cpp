@@ -9,23 +9,28 @@
 #include "app/mainwindow.h"
 #include "app/writingwindow.h"
 #include "focuschain.h"
+#include "lesson/content/manifest.h"
 #include "strokes/strokes.h"
+#include "strokes/syllable.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -147,22 +152,75 @@ TEST_F(Writing, IsMadeOnFirstUseFromTheMenuAndOpensNoRecordUntilALetterIsDone)
 }
 
 // Every letter of both lessons in lesson order (ㅇ included), then every
-// syllable of the three charts, each with a recording the lesson ships.
-TEST_F(Writing, OffersEveryLetterAndChartSyllableWithItsRecording)
+// syllable of the charts, words and cards of both lessons, each layout
+// together; each with a recording the lesson ships, or none for a syllable
+// said only within a word.
+TEST_F(Writing, OffersEveryLetterAndSyllableOfBothLessonsGroupedByLayout)
 {
     const auto& choices = TWriting::choices();
     std::size_t letters = 0;
+    std::set<QString> offered, groupsDone;
+    QString group;
     for (const TWriting::Choice& choice : choices) {
         letters += choice.letter ? 1 : 0;
-        EXPECT_NE(lesson::content::findAsset(choice.recording), nullptr)
-            << choice.text.toStdString() << " " << choice.recording;
+        if (!choice.recording.empty()) {
+            EXPECT_NE(lesson::content::findAsset(choice.recording), nullptr)
+                << choice.text.toStdString() << " " << choice.recording;
+        }
+        if (!choice.letter) {
+            offered.insert(choice.text);
+            if (choice.group != group) {
+                EXPECT_TRUE(groupsDone.insert(choice.group).second)
+                    << choice.group.toStdString() << " comes back at " << choice.text.toStdString();
+                group = choice.group;
+            }
+        }
     }
     ASSERT_EQ(letters, strokes::letters().size());
     for (std::size_t k = 0; k < letters; ++k)
         EXPECT_EQ(choices[k].text.toStdU32String(), std::u32string(1, strokes::letters()[k].jamo));
-    EXPECT_EQ(choices.size() - letters, 14 * 8 + 5 * 8 + 14 * 4);
     EXPECT_EQ(choices[letters].text, QStringLiteral("가"));
-    EXPECT_EQ(choices.back().text, QStringLiteral("휴"));
+    EXPECT_EQ(groupsDone.size(), 7u);
+    // Every syllable the lessons say, and the ones the charts alone have.
+    for (const lesson::content::Asset& asset : lesson::content::assetManifest())
+        if (asset.kind == lesson::content::AssetKind::Speech)
+            for (const QChar c : QString::fromStdString(asset.hangul))
+                if (c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3) {
+                    EXPECT_TRUE(offered.count(QString(c))) << asset.hangul;
+                }
+    for (const char* syllable : { "휴", "한", "밥", "괜", "닭", "값", "앉" })
+        EXPECT_TRUE(offered.count(QString::fromUtf8(syllable))) << syllable;
+}
+
+// The list shows each group under a heading that cannot be chosen; a word
+// typed in the field is written syllable by syllable.
+TEST_F(Writing, WritesATypedWordOneSyllableAfterAnother)
+{
+    TWriting* window = open("ㄱ");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->syllableCombo->itemText(0), QStringLiteral("― 左右（가） ―"));
+    const auto* model = qobject_cast<QStandardItemModel*>(window->syllableCombo->model());
+    ASSERT_NE(model, nullptr);
+    EXPECT_FALSE(model->item(0)->isEnabled());
+    EXPECT_FALSE(accessibleName(window->textEdit).isEmpty());
+
+    window->textEdit->setText(QStringLiteral("abc"));
+    QTest::keyClick(window->textEdit, Qt::Key_Return);
+    EXPECT_EQ(status(window), QStringLiteral("ハングルの音節か字母を入力してください"));
+    EXPECT_EQ(window->chosen(), QStringLiteral("ㄱ"));
+
+    window->textEdit->setText(QStringLiteral("한 밥!"));
+    window->writeButton->click();
+    EXPECT_EQ(window->chosen(), QStringLiteral("한"));
+    EXPECT_EQ(window->syllableCombo->currentText(), QStringLiteral("한"));
+    const std::size_t count = window->grid->pixelStrokes().size();
+    EXPECT_EQ(count, strokes::cellStrokes(U'한').size());
+    for (std::size_t k = 0; k < count; ++k)
+        draw(window->grid, k);
+    EXPECT_TRUE(status(window).contains(QStringLiteral("次は「밥」です")))
+        << status(window).toStdString();
+    draw(window->grid, 0); // the pen goes on to 밥, whose first stroke this is not
+    EXPECT_EQ(window->chosen(), QStringLiteral("밥"));
 }
 
 // Each stroke of ㄱ and 가 drawn as the table writes it: accepted one by one
@@ -460,10 +518,11 @@ TEST_F(Writing, KeyboardReachesEveryChoiceAndControlByName)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(testsupport::tabOrder(window->letterCombo, window),
         (std::vector<QString> { QStringLiteral("letterCombo"), QStringLiteral("syllableCombo"),
-            QStringLiteral("levelCombo"), QStringLiteral("strictnessCombo"),
-            QStringLiteral("restartButton"), QStringLiteral("demoButton"),
-            QStringLiteral("speedCombo"), QStringLiteral("backButton"),
-            QStringLiteral("forwardButton"), QStringLiteral("replayButton") }));
+            QStringLiteral("textEdit"), QStringLiteral("writeButton"), QStringLiteral("levelCombo"),
+            QStringLiteral("strictnessCombo"), QStringLiteral("restartButton"),
+            QStringLiteral("demoButton"), QStringLiteral("speedCombo"),
+            QStringLiteral("backButton"), QStringLiteral("forwardButton"),
+            QStringLiteral("replayButton") }));
     for (QWidget* w : testsupport::tabStops(window->letterCombo, window))
         EXPECT_FALSE(accessibleName(w).isEmpty()) << w->objectName().toStdString();
     EXPECT_TRUE(window->pointerNote->text().contains(QStringLiteral("マウス、ペン、またはタッチ")));

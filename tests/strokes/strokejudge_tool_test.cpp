@@ -104,7 +104,7 @@ TEST(StrokeJudgeTool, JudgesTheCommittedWritings)
     const std::vector<std::pair<std::string, json>> wanted {
         { ", good", json { { "accepted", true } } },
         { ", reversed", json { { "accepted", false }, { "reason", "direction" } } },
-        { ", next", json { { "accepted", false }, { "reason", "order" }, { "matches", 2 } } },
+        { ", next", json { { "accepted", false }, { "reason", "order" } } },
         { ", backAndForth", json { { "accepted", false }, { "reason", "shape" } } },
         { ", zAlong", json { { "accepted", false }, { "reason", "shape" } } },
     };
@@ -115,9 +115,12 @@ TEST(StrokeJudgeTool, JudgesTheCommittedWritings)
             EXPECT_EQ(verdicts[k], json({ { "accepted", true } }))
                 << made[i] << ", stroke " << k + 1;
         bool known = false;
-        for (const auto& [kind, last] : wanted)
-            if (made[i].ends_with(kind)) {
+        for (auto [kind, last] : wanted)
+            if (made[i].ends_with(kind) || made[i].find(kind + " as stroke") != std::string::npos) {
                 known = true;
+                // The next stroke drawn instead is named by its number.
+                if (kind == ", next")
+                    last["matches"] = verdicts.size() + 1;
                 EXPECT_EQ(verdicts.back(), last) << made[i];
             }
         EXPECT_TRUE(known) << made[i];
