@@ -16,6 +16,7 @@
 #include "lesson/content/wordpages.h"
 #include "lesson/questionstate.h"
 #include "practice/record.h"
+#include "strokepaint/strokepainter.h"
 #include "strokes/syllable.h"
 #include "toolkit/formstyle.h"
 #include "toolkit/handler.h"
@@ -68,53 +69,6 @@ struct Speed
 constexpr Speed Speeds[] { { "遅い", 1800 }, { "普通", 1000 }, { "速い", 500 } };
 constexpr int NormalSpeed = 1;
 
-QPolygonF polygon(const strokes::Stroke& stroke)
-{
-    QPolygonF points;
-    for (const strokes::Point& p : stroke)
-        points << QPointF(p.x, p.y);
-    return points;
-}
-
-// The stroke's first `fraction` of its length, and the direction it heads at
-// that point.
-struct Partial
-{
-    QPolygonF points;
-    QPointF heading;
-};
-Partial partOf(const strokes::Stroke& stroke, double fraction)
-{
-    double total = 0;
-    for (std::size_t i = 1; i < stroke.size(); ++i)
-        total += std::hypot(stroke[i].x - stroke[i - 1].x, stroke[i].y - stroke[i - 1].y);
-    double left = std::clamp(fraction, 0.0, 1.0) * total;
-    Partial part { QPolygonF() << QPointF(stroke[0].x, stroke[0].y), QPointF(1, 0) };
-    for (std::size_t i = 1; i < stroke.size(); ++i) {
-        const QPointF a(stroke[i - 1].x, stroke[i - 1].y), b(stroke[i].x, stroke[i].y);
-        const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
-        if (length <= 0)
-            continue;
-        part.heading = (b - a) / length;
-        if (left <= length) {
-            part.points << a + (b - a) * (left / length);
-            return part;
-        }
-        part.points << b;
-        left -= length;
-    }
-    return part;
-}
-
-void drawArrowHead(QPainter& painter, QPointF tip, QPointF heading, double size)
-{
-    const QPointF back = tip - heading * size;
-    const QPointF across(-heading.y() * size * 0.6, heading.x() * size * 0.6);
-    painter.setPen(Qt::NoPen);
-    painter.drawPolygon(
-        QPolygonF() << tip + heading * size * 0.4 << back + across << back - across);
-}
-
 // The runs of the polyline that pass through `area`: a move repaints only its
 // new segment, and stroking the whole ink each time would cost more the
 // longer the stroke grows. The ink is opaque, so runs drawn apart look as one.
@@ -135,11 +89,6 @@ void drawInkWithin(QPainter& painter, const QPolygonF& ink, const QRectF& area)
         }
     }
     flush(ink.size() - 1);
-}
-
-QPen strokePen(QColor colour, double width)
-{
-    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 // What is wrong, and what to do about it.
@@ -469,13 +418,13 @@ const QPixmap& WritingGrid::background()
     const std::vector<strokes::Stroke> all = pixelStrokes();
     const double width = penWidth();
     if (m_modelShown) {
-        painter.setPen(strokePen(ModelColour, width * 1.6));
+        painter.setPen(strokepaint::strokePen(ModelColour, width * 1.6));
         for (const strokes::Stroke& stroke : all)
-            painter.drawPolyline(polygon(stroke));
+            painter.drawPolyline(strokepaint::polygon(stroke));
     }
-    painter.setPen(strokePen(AcceptedColour, width));
+    painter.setPen(strokepaint::strokePen(AcceptedColour, width));
     for (std::size_t k = 0; k < m_accepted && k < all.size(); ++k)
-        painter.drawPolyline(polygon(all[k]));
+        painter.drawPolyline(strokepaint::polygon(all[k]));
     if (m_startMark && *m_startMark < all.size()) {
         const strokes::Point start = all[*m_startMark].front();
         painter.setPen(QPen(HintColour, 2.5));
@@ -494,23 +443,18 @@ void WritingGrid::paintEvent(QPaintEvent* event)
     const double width = penWidth();
     if (m_animated && *m_animated < m_unit.size()) {
         const std::vector<strokes::Stroke> all = pixelStrokes();
-        const Partial part = partOf(all[*m_animated], m_progress);
-        const QColor colour = m_arrow ? AcceptedColour : HintColour;
-        painter.setPen(strokePen(colour, width));
-        painter.drawPolyline(part.points);
-        if (m_arrow) {
-            painter.setBrush(RefusedColour);
-            drawArrowHead(painter, part.points.back(), part.heading, width * 2.2);
-        }
+        painter.setPen(strokepaint::strokePen(m_arrow ? AcceptedColour : HintColour, width));
+        painter.setBrush(RefusedColour);
+        strokepaint::drawStroke(painter, all[*m_animated], m_progress, m_arrow ? width * 2.2 : 0);
     }
     if (m_refused.size() > 1) {
         painter.setOpacity(m_refusedOpacity);
-        painter.setPen(strokePen(RefusedColour, width));
+        painter.setPen(strokepaint::strokePen(RefusedColour, width));
         painter.drawPolyline(m_refused);
         painter.setOpacity(1);
     }
     if (!m_ink.isEmpty()) {
-        painter.setPen(strokePen(InkColour, width));
+        painter.setPen(strokepaint::strokePen(InkColour, width));
         if (m_ink.size() == 1)
             painter.drawPoint(m_ink.front());
         else
@@ -931,10 +875,7 @@ void TWriting::strokeDrawn(const std::vector<strokes::Point>& points)
         inCell.push_back({ (p.x - origin.x()) / side, (p.y - origin.y()) / side });
     // A click is no stroke: it would count as a miss of the learner's
     // rating for a slip of the finger.
-    double length = 0;
-    for (std::size_t i = 1; i < inCell.size(); ++i)
-        length += std::hypot(inCell[i].x - inCell[i - 1].x, inCell[i].y - inCell[i - 1].y);
-    if (length < MinimumStroke) {
+    if (strokes::lengthOf(inCell) < MinimumStroke) {
         grid->acceptInk();
         setStatus(QStringLiteral("押したままなぞって、線を書いてください"));
         return;
