@@ -737,14 +737,14 @@ TWriting::TWriting(RecordSource record, SoundSource sound, QWidget* parent)
     typed->addWidget(textEdit, 1);
     typed->addWidget(writeButton);
     {
-        auto* label = new QLabel(QStringLiteral("入力(&T)："), this);
+        auto* label = new QLabel(QStringLiteral("入力(&I)："), this);
         label->setBuddy(textEdit);
         const int row = form->rowCount();
         form->addWidget(label, row, 0);
         form->addLayout(typed, row, 1);
     }
     addRow(QStringLiteral("レベル(&G)："), levelCombo);
-    addRow(QStringLiteral("判定(&J)："), strictnessCombo);
+    addRow(QStringLiteral("判定(&H)："), strictnessCombo);
     auto* steps = new QHBoxLayout;
     steps->addWidget(backButton);
     steps->addWidget(forwardButton);
