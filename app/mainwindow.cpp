@@ -75,17 +75,31 @@ lesson::LessonSound* lessonSound()
     return lesson::Lesson1 ? &lesson::Lesson1->sound() : nullptr;
 }
 
-// What 読んでみよう records: each word read, into the shared record.
-void recordExposure(const practice::Exposed& exposure)
+// Writes into the shared record, which opens at the first write; a write
+// that fails is reported once and stops nothing.
+template <typename Write> void intoRecord(const Write& write)
 {
     practice::Record* record = practiceRecord();
     if (!record)
         return;
     try {
-        record->record(exposure);
+        write(*record);
     } catch (const practice::RecordError& error) {
         reportPracticeRecordError(error);
     }
+}
+
+// What 読んでみよう records: each word read, and each word added to the review.
+study::TReading::Recorder readingRecorder()
+{
+    return {
+        [](const practice::Exposed& exposure) {
+            intoRecord([&](practice::Record& record) { record.record(exposure); });
+        },
+        [](const practice::Item& item) {
+            intoRecord([&](practice::Record& record) { record.addToDeck(item); });
+        },
+    };
 }
 
 } // namespace
@@ -113,7 +127,7 @@ const std::array<TMain::OwnWindowRow, std::size_t(TMain::OwnWindow::Count)> TMai
         TWriting::DesignSize },
     { [](TMain& main) -> QWidget* {
          auto* reading
-             = new study::TReading(recordExposure, std::make_unique<study::VoiceSpeaker>());
+             = new study::TReading(readingRecorder(), std::make_unique<study::VoiceSpeaker>());
          connect(reading, &study::TReading::lessonPageRequested, &main,
              toolkit::guarded([&main](int lesson, const QString& sheet) {
                  main.openLessonPage(lesson, sheet);

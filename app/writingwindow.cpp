@@ -5,11 +5,18 @@
 #include "app/practicerecord.h"
 #include "app/reviewcards.h"
 #include "hangul/jamounicode.h"
+#include "hangul/syllable.h"
 #include "lesson/content/lesson2/chart.h"
+#include "lesson/content/lesson2/finals.h"
 #include "lesson/content/lesson2/letters.h"
+#include "lesson/content/lesson2/words.h"
+#include "lesson/content/manifest.h"
 #include "lesson/content/syllablechart.h"
+#include "lesson/content/vocabularycards.h"
+#include "lesson/content/wordpages.h"
 #include "lesson/questionstate.h"
 #include "practice/record.h"
+#include "strokepaint/strokepainter.h"
 #include "strokes/syllable.h"
 #include "toolkit/formstyle.h"
 #include "toolkit/handler.h"
@@ -18,10 +25,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardItemModel>
 #include <QTabletEvent>
 #include <QTouchEvent>
 #include <QVariantAnimation>
@@ -29,6 +39,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <span>
+#include <string_view>
 
 namespace app {
 namespace {
@@ -56,53 +69,6 @@ struct Speed
 constexpr Speed Speeds[] { { "遅い", 1800 }, { "普通", 1000 }, { "速い", 500 } };
 constexpr int NormalSpeed = 1;
 
-QPolygonF polygon(const strokes::Stroke& stroke)
-{
-    QPolygonF points;
-    for (const strokes::Point& p : stroke)
-        points << QPointF(p.x, p.y);
-    return points;
-}
-
-// The stroke's first `fraction` of its length, and the direction it heads at
-// that point.
-struct Partial
-{
-    QPolygonF points;
-    QPointF heading;
-};
-Partial partOf(const strokes::Stroke& stroke, double fraction)
-{
-    double total = 0;
-    for (std::size_t i = 1; i < stroke.size(); ++i)
-        total += std::hypot(stroke[i].x - stroke[i - 1].x, stroke[i].y - stroke[i - 1].y);
-    double left = std::clamp(fraction, 0.0, 1.0) * total;
-    Partial part { QPolygonF() << QPointF(stroke[0].x, stroke[0].y), QPointF(1, 0) };
-    for (std::size_t i = 1; i < stroke.size(); ++i) {
-        const QPointF a(stroke[i - 1].x, stroke[i - 1].y), b(stroke[i].x, stroke[i].y);
-        const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
-        if (length <= 0)
-            continue;
-        part.heading = (b - a) / length;
-        if (left <= length) {
-            part.points << a + (b - a) * (left / length);
-            return part;
-        }
-        part.points << b;
-        left -= length;
-    }
-    return part;
-}
-
-void drawArrowHead(QPainter& painter, QPointF tip, QPointF heading, double size)
-{
-    const QPointF back = tip - heading * size;
-    const QPointF across(-heading.y() * size * 0.6, heading.x() * size * 0.6);
-    painter.setPen(Qt::NoPen);
-    painter.drawPolygon(
-        QPolygonF() << tip + heading * size * 0.4 << back + across << back - across);
-}
-
 // The runs of the polyline that pass through `area`: a move repaints only its
 // new segment, and stroking the whole ink each time would cost more the
 // longer the stroke grows. The ink is opaque, so runs drawn apart look as one.
@@ -125,25 +91,48 @@ void drawInkWithin(QPainter& painter, const QPolygonF& ink, const QRectF& area)
     flush(ink.size() - 1);
 }
 
-QPen strokePen(QColor colour, double width)
-{
-    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
+// What is wrong, and what to do about it.
 QString reason(const strokes::Judgement& judgement)
 {
     switch (judgement.verdict) {
-    case strokes::Verdict::WrongPlace:
-        return QStringLiteral("書き始めの位置が違います");
+    case strokes::Verdict::WrongStart:
+        return QStringLiteral("書き始めの位置が違います。書き始めを見本に合わせてください");
+    case strokes::Verdict::WrongEnd:
+        return QStringLiteral("終わりの位置が違います。最後まで見本の線に沿って書いてください");
     case strokes::Verdict::WrongDirection:
-        return QStringLiteral("向きが逆です");
+        return QStringLiteral("向きが逆です。反対の端から書き始めてください");
+    case strokes::Verdict::TooShort:
+        return QStringLiteral("短すぎます。線の終わりまで書いてください");
+    case strokes::Verdict::TooLong:
+        return QStringLiteral("長すぎます。線の終わりで止めてください");
+    case strokes::Verdict::TooSmall:
+        return QStringLiteral("小さすぎます。ほかの画に合わせて大きく書いてください");
     case strokes::Verdict::OutOfOrder:
-        return QStringLiteral("%1画目を先に書きました").arg(judgement.stroke + 1);
+        return QStringLiteral("%1画目を先に書きました。書き順を見てください")
+            .arg(judgement.stroke + 1);
     case strokes::Verdict::WrongShape:
     case strokes::Verdict::Accepted:
         break;
     }
-    return QStringLiteral("形が違います");
+    return QStringLiteral("形が違います。書き順を見て、もう一度書いてください");
+}
+
+constexpr const char* StrictnessKey = "writing/strictness";
+
+// Named explicitly, as the display scale's: the same file.
+int savedStrictness()
+{
+    const int index = QSettings(QStringLiteral("hanmire"), QStringLiteral("hanmire"))
+                          .value(QLatin1String(StrictnessKey), 1)
+                          .toInt();
+    return index >= 0 && index <= 2 ? index : 1;
+}
+
+void saveStrictness(int index)
+{
+    QSettings file(QStringLiteral("hanmire"), QStringLiteral("hanmire"));
+    file.setValue(QLatin1String(StrictnessKey), index);
+    file.sync();
 }
 
 QString fromCodepoint(char32_t c)
@@ -165,6 +154,63 @@ std::string letterRecording(const QString& letter)
                     return shown.sound.recording;
     }
     return recordingOf(syllableOfLetter(letter.toStdString()));
+}
+
+// The syllables' layouts as the 音節 list groups them.
+struct SyllableGroup
+{
+    const char* name;
+    int vowels; // 0 beside the initial, 1 below it, 2 both
+    int finals; // 0 none, 1 one letter, 2 two
+};
+constexpr SyllableGroup SyllableGroups[] = {
+    { "左右（가）", 0, 0 },
+    { "上下（고）", 1, 0 },
+    { "複合母音（과）", 2, 0 },
+    { "パッチム・左右（각）", 0, 1 },
+    { "パッチム・上下（곡）", 1, 1 },
+    { "パッチム・複合母音（곽）", 2, 1 },
+    { "二重パッチム（닭）", -1, 2 },
+};
+
+const SyllableGroup* groupOf(char32_t syllable)
+{
+    const hangul::SyllableParts parts = hangul::partsOf(syllable);
+    // Vowels in Unicode order: ㅗ ㅛ ㅜ ㅠ ㅡ below, ㅘ ㅙ ㅚ ㅝ ㅞ ㅟ ㅢ both.
+    static constexpr std::u32string_view Below = U"ㅗㅛㅜㅠㅡ", Both = U"ㅘㅙㅚㅝㅞㅟㅢ";
+    const auto vowel = static_cast<char32_t>(0x314F + parts.vowel);
+    const int vowels = Both.find(vowel) != std::u32string_view::npos ? 2
+        : Below.find(vowel) != std::u32string_view::npos             ? 1
+                                                                     : 0;
+    // Double finals in Unicode order: ㄳ ㄵ ㄶ ㄺ ㄻ ㄼ ㄽ ㄾ ㄿ ㅀ ㅄ.
+    static constexpr int Doubles[] = { 3, 5, 6, 9, 10, 11, 12, 13, 14, 15, 18 };
+    const int finals = parts.final == 0                                                       ? 0
+        : std::find(std::begin(Doubles), std::end(Doubles), parts.final) != std::end(Doubles) ? 2
+                                                                                              : 1;
+    for (const SyllableGroup& g : SyllableGroups)
+        if (g.finals == finals && (g.vowels == vowels || g.vowels < 0))
+            return &g;
+    return nullptr;
+}
+
+std::string decodedWord(const char* coded)
+{
+    try {
+        return coded ? hangul::decodeJamo(coded) : std::string();
+    } catch (const hangul::ConversionError&) {
+        return {};
+    }
+}
+
+std::string utf8Of(char32_t c)
+{
+    return QString::fromUcs4(&c, 1).toStdString();
+}
+
+// Whether the writing practice has the strokes of c.
+bool writable(char32_t c)
+{
+    return hangul::isSyllable(c) || strokes::findLetter(c) != nullptr;
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
@@ -372,13 +418,13 @@ const QPixmap& WritingGrid::background()
     const std::vector<strokes::Stroke> all = pixelStrokes();
     const double width = penWidth();
     if (m_modelShown) {
-        painter.setPen(strokePen(ModelColour, width * 1.6));
+        painter.setPen(strokepaint::strokePen(ModelColour, width * 1.6));
         for (const strokes::Stroke& stroke : all)
-            painter.drawPolyline(polygon(stroke));
+            painter.drawPolyline(strokepaint::polygon(stroke));
     }
-    painter.setPen(strokePen(AcceptedColour, width));
+    painter.setPen(strokepaint::strokePen(AcceptedColour, width));
     for (std::size_t k = 0; k < m_accepted && k < all.size(); ++k)
-        painter.drawPolyline(polygon(all[k]));
+        painter.drawPolyline(strokepaint::polygon(all[k]));
     if (m_startMark && *m_startMark < all.size()) {
         const strokes::Point start = all[*m_startMark].front();
         painter.setPen(QPen(HintColour, 2.5));
@@ -397,23 +443,18 @@ void WritingGrid::paintEvent(QPaintEvent* event)
     const double width = penWidth();
     if (m_animated && *m_animated < m_unit.size()) {
         const std::vector<strokes::Stroke> all = pixelStrokes();
-        const Partial part = partOf(all[*m_animated], m_progress);
-        const QColor colour = m_arrow ? AcceptedColour : HintColour;
-        painter.setPen(strokePen(colour, width));
-        painter.drawPolyline(part.points);
-        if (m_arrow) {
-            painter.setBrush(RefusedColour);
-            drawArrowHead(painter, part.points.back(), part.heading, width * 2.2);
-        }
+        painter.setPen(strokepaint::strokePen(m_arrow ? AcceptedColour : HintColour, width));
+        painter.setBrush(RefusedColour);
+        strokepaint::drawStroke(painter, all[*m_animated], m_progress, m_arrow ? width * 2.2 : 0);
     }
     if (m_refused.size() > 1) {
         painter.setOpacity(m_refusedOpacity);
-        painter.setPen(strokePen(RefusedColour, width));
+        painter.setPen(strokepaint::strokePen(RefusedColour, width));
         painter.drawPolyline(m_refused);
         painter.setOpacity(1);
     }
     if (!m_ink.isEmpty()) {
-        painter.setPen(strokePen(InkColour, width));
+        painter.setPen(strokepaint::strokePen(InkColour, width));
         if (m_ink.size() == 1)
             painter.drawPoint(m_ink.front());
         else
@@ -543,18 +584,54 @@ const std::vector<TWriting::Choice>& TWriting::choices()
         std::vector<Choice> all;
         for (const strokes::Letter& letter : strokes::letters()) {
             const QString text = fromCodepoint(letter.jamo);
-            all.push_back({ text, letterRecording(text), true });
+            all.push_back({ text, letterRecording(text), true, {} });
         }
+        // The syllables in lesson order: the charts, then every syllable of
+        // the words and cards the lessons say.
+        std::vector<std::pair<char32_t, std::string>> syllables;
+        std::set<char32_t> seen;
+        const auto add = [&](char32_t c, std::string recording) {
+            if (hangul::isSyllable(c) && seen.insert(c).second)
+                syllables.emplace_back(c, std::move(recording));
+        };
         for (const auto& row : lesson::content::ChartRows)
             for (const auto& column : lesson::content::ChartColumns)
-                all.push_back({ QString::fromStdString(
-                                    hangul::decodeJamo(lesson::content::chartCell(row, column))),
-                    lesson::content::chartRecording(row, column), false });
+                add(QString::fromStdString(
+                        hangul::decodeJamo(lesson::content::chartCell(row, column)))
+                        .toUcs4()
+                        .value(0),
+                    lesson::content::chartRecording(row, column));
         namespace l2 = lesson::content::lesson2;
         for (const l2::Chart* chart : { &l2::TenseChart, &l2::YVowelChart })
             for (const l2::ChartRow& row : chart->rows)
                 for (const l2::Item& cell : row.cells)
-                    all.push_back({ QString::fromUtf8(cell.hangul), cell.recording, false });
+                    add(QString::fromUtf8(cell.hangul).toUcs4().value(0), cell.recording);
+        // Words as written (a word is spoken as its said form: 닭 as 닥).
+        const auto addWord = [&](const std::string& word) {
+            for (const char32_t c : QString::fromStdString(word).toUcs4())
+                add(c, recordingOf(utf8Of(c)));
+        };
+        for (const auto& card : lesson::content::VocabularyCards)
+            addWord(decodedWord(card.coded));
+        for (const auto& page : lesson::content::WordPages)
+            for (const auto& column : page.columns)
+                for (const auto& entry : column.entries)
+                    addWord(decodedWord(entry.coded));
+        for (const l2::WordList& list : l2::WordLists)
+            for (const l2::Item& item : list.words)
+                addWord(item.hangul);
+        for (const std::span<const l2::Item> items : { std::span<const l2::Item>(l2::StreetCards),
+                 std::span<const l2::Item>(l2::DoubleFinalWords) })
+            for (const l2::Item& item : items)
+                addWord(item.hangul);
+        for (const lesson::content::Asset& asset : lesson::content::assetManifest())
+            if (asset.kind == lesson::content::AssetKind::Speech)
+                addWord(asset.hangul);
+        for (const SyllableGroup& group : SyllableGroups)
+            for (const auto& [c, recording] : syllables)
+                if (groupOf(c) == &group)
+                    all.push_back(
+                        { fromCodepoint(c), recording, false, QString::fromUtf8(group.name) });
         return all;
     }();
     return table;
@@ -580,11 +657,33 @@ TWriting::TWriting(RecordSource record, SoundSource sound, QWidget* parent)
 
     letterCombo = makeCombo(this, "letterCombo", QStringLiteral("文字"));
     syllableCombo = makeCombo(this, "syllableCombo", QStringLiteral("音節"));
-    for (const Choice& choice : choices())
-        (choice.letter ? letterCombo : syllableCombo)->addItem(choice.text);
+    // Each group of syllables under a heading that cannot be chosen.
+    QString group;
+    for (const Choice& choice : choices()) {
+        if (choice.letter) {
+            letterCombo->addItem(choice.text);
+            continue;
+        }
+        if (choice.group != group) {
+            group = choice.group;
+            syllableCombo->addItem(QStringLiteral("― %1 ―").arg(group));
+            if (auto* model = qobject_cast<QStandardItemModel*>(syllableCombo->model()))
+                model->item(syllableCombo->count() - 1)->setFlags(Qt::NoItemFlags);
+        }
+        syllableCombo->addItem(choice.text);
+    }
+    textEdit = new QLineEdit(this);
+    textEdit->setObjectName(QStringLiteral("textEdit"));
+    textEdit->setAccessibleName(QStringLiteral("書きたいハングル"));
+    textEdit->setPlaceholderText(QStringLiteral("例：한국어"));
+    writeButton = makeButton(this, "writeButton", QStringLiteral("書く"));
     levelCombo = makeCombo(this, "levelCombo", QStringLiteral("レベル"));
     levelCombo->addItem(QStringLiteral("1：見本を薄く表示"));
     levelCombo->addItem(QStringLiteral("2：見本なし"));
+    strictnessCombo = makeCombo(this, "strictnessCombo", QStringLiteral("判定の厳しさ"));
+    for (const char* words : { "やさしい", "ふつう", "きびしい" })
+        strictnessCombo->addItem(QString::fromUtf8(words));
+    strictnessCombo->setCurrentIndex(savedStrictness());
     restartButton = makeButton(this, "restartButton", QStringLiteral("書き直す"));
     grid = new WritingGrid(this);
     demoButton = makeButton(this, "demoButton", QStringLiteral("書き順を見る"));
@@ -600,12 +699,20 @@ TWriting::TWriting(RecordSource record, SoundSource sound, QWidget* parent)
     statusLabel->setWordWrap(true);
     statusLabel->setAccessibleDescription(QStringLiteral("書いた画の判定"));
 
-    connect(letterCombo, &QComboBox::activated, this,
-        toolkit::guarded([this](int index) { choose(letterCombo->itemText(index)); }));
-    connect(syllableCombo, &QComboBox::activated, this,
-        toolkit::guarded([this](int index) { choose(syllableCombo->itemText(index)); }));
+    connect(letterCombo, &QComboBox::activated, this, toolkit::guarded([this](int index) {
+        m_queue.clear();
+        choose(letterCombo->itemText(index));
+    }));
+    connect(syllableCombo, &QComboBox::activated, this, toolkit::guarded([this](int index) {
+        m_queue.clear();
+        choose(syllableCombo->itemText(index));
+    }));
+    const auto writeTyped = toolkit::guarded([this] { writeText(textEdit->text()); });
+    connect(textEdit, &QLineEdit::returnPressed, this, writeTyped);
+    connect(writeButton, &QPushButton::clicked, this, writeTyped);
     connect(levelCombo, &QComboBox::activated, this,
         toolkit::guarded([this](int index) { setLevel(index + 1); }));
+    connect(strictnessCombo, &QComboBox::activated, this, [](int index) { saveStrictness(index); });
     connect(restartButton, &QPushButton::clicked, this, toolkit::guarded([this] { restart(); }));
     connect(demoButton, &QPushButton::clicked, this, toolkit::guarded([this] { replay(); }));
     connect(replayButton, &QPushButton::clicked, this, toolkit::guarded([this] { replay(); }));
@@ -626,7 +733,18 @@ TWriting::TWriting(RecordSource record, SoundSource sound, QWidget* parent)
     };
     addRow(QStringLiteral("文字(&L)："), letterCombo);
     addRow(QStringLiteral("音節(&Y)："), syllableCombo);
+    auto* typed = new QHBoxLayout;
+    typed->addWidget(textEdit, 1);
+    typed->addWidget(writeButton);
+    {
+        auto* label = new QLabel(QStringLiteral("入力(&I)："), this);
+        label->setBuddy(textEdit);
+        const int row = form->rowCount();
+        form->addWidget(label, row, 0);
+        form->addLayout(typed, row, 1);
+    }
     addRow(QStringLiteral("レベル(&G)："), levelCombo);
+    addRow(QStringLiteral("判定(&H)："), strictnessCombo);
     auto* steps = new QHBoxLayout;
     steps->addWidget(backButton);
     steps->addWidget(forwardButton);
@@ -654,8 +772,11 @@ TWriting::TWriting(RecordSource record, SoundSource sound, QWidget* parent)
     // grid takes no focus, as only a pointer draws.
     grid->setFocusPolicy(Qt::NoFocus);
     setTabOrder(letterCombo, syllableCombo);
-    setTabOrder(syllableCombo, levelCombo);
-    setTabOrder(levelCombo, restartButton);
+    setTabOrder(syllableCombo, textEdit);
+    setTabOrder(textEdit, writeButton);
+    setTabOrder(writeButton, levelCombo);
+    setTabOrder(levelCombo, strictnessCombo);
+    setTabOrder(strictnessCombo, restartButton);
     setTabOrder(restartButton, demoButton);
     setTabOrder(demoButton, speedCombo);
     setTabOrder(speedCombo, backButton);
@@ -677,21 +798,36 @@ void TWriting::setStatus(const QString& text, QColor colour)
     statusLabel->setAccessibleName(text);
 }
 
-void TWriting::choose(const QString& text)
+bool TWriting::choose(const QString& text)
 {
+    const std::u32string c = text.toStdU32String();
+    if (c.size() != 1 || !writable(c[0]))
+        return false;
     const auto found = std::find_if(choices().begin(), choices().end(),
         [&](const Choice& choice) { return choice.text == text; });
-    if (found == choices().end())
-        return;
     m_text = text;
-    m_recording = found->recording;
-    // The other list shows nothing: what is written is the one just chosen.
-    QComboBox* own = found->letter ? letterCombo : syllableCombo;
-    QComboBox* other = found->letter ? syllableCombo : letterCombo;
-    own->setCurrentIndex(own->findText(text));
-    other->setCurrentIndex(-1);
+    m_recording = found != choices().end() ? found->recording : recordingOf(text.toStdString());
+    // The lists show what is written when they have it, else nothing.
+    for (QComboBox* combo : { letterCombo, syllableCombo })
+        combo->setCurrentIndex(combo->findText(text));
     grid->setAccessibleName(QStringLiteral("「%1」を書く枠").arg(text));
     restart();
+    return true;
+}
+
+bool TWriting::writeText(const QString& text)
+{
+    std::u32string queue;
+    for (const char32_t c : text.toStdU32String())
+        if (writable(c))
+            queue += c;
+    if (queue.empty()) {
+        setStatus(QStringLiteral("ハングルの音節か字母を入力してください"), RefusedColour);
+        return false;
+    }
+    m_queue = queue.substr(1);
+    choose(fromCodepoint(queue[0]));
+    return true;
 }
 
 void TWriting::setLevel(int level)
@@ -714,9 +850,15 @@ void TWriting::restart()
 
 void TWriting::penPressed()
 {
-    // Writing starts anew after a demonstration or a finished letter.
-    if (m_demonstrating || (m_writing && m_writing->done()))
+    // Writing starts anew after a demonstration or a finished letter, with
+    // the next character of a typed text when there is one.
+    if (m_writing && m_writing->done() && !m_demonstrating && !m_queue.empty()) {
+        const char32_t next = m_queue.front();
+        m_queue.erase(0, 1);
+        choose(fromCodepoint(next));
+    } else if (m_demonstrating || (m_writing && m_writing->done())) {
         restart();
+    }
 }
 
 void TWriting::strokeDrawn(const std::vector<strokes::Point>& points)
@@ -733,15 +875,17 @@ void TWriting::strokeDrawn(const std::vector<strokes::Point>& points)
         inCell.push_back({ (p.x - origin.x()) / side, (p.y - origin.y()) / side });
     // A click is no stroke: it would count as a miss of the learner's
     // rating for a slip of the finger.
-    double length = 0;
-    for (std::size_t i = 1; i < inCell.size(); ++i)
-        length += std::hypot(inCell[i].x - inCell[i - 1].x, inCell[i].y - inCell[i - 1].y);
-    if (length < MinimumStroke) {
+    if (strokes::lengthOf(inCell) < MinimumStroke) {
         grid->acceptInk();
         setStatus(QStringLiteral("押したままなぞって、線を書いてください"));
         return;
     }
-    const strokes::Writing::Outcome outcome = m_writing->submit(inCell, 1.0);
+    strokes::JudgeOptions options;
+    options.tolerances = strokes::tolerancesFor(
+        strokes::Strictness(std::clamp(strictnessCombo->currentIndex(), 0, 2)));
+    // With the model shown the learner writes over it; without, anywhere.
+    options.anchor = levelCombo->currentIndex() == 0 ? 1.0 : 0.05;
+    const strokes::Writing::Outcome outcome = m_writing->submit(inCell, options);
     const std::size_t stroke = outcome.judgement.stroke;
     if (outcome.judgement.verdict == strokes::Verdict::Accepted) {
         grid->stopAnimation();
@@ -768,10 +912,13 @@ void TWriting::strokeDrawn(const std::vector<strokes::Point>& points)
 void TWriting::finish()
 {
     const int strokes = int(m_writing->expected().size());
-    setStatus(QStringLiteral("完成！ %1画中%2画が一度で正解")
-                  .arg(strokes)
-                  .arg(m_writing->rightFirstTime()),
-        RightText);
+    QString done = QStringLiteral("完成！ %1画中%2画が一度で正解")
+                       .arg(strokes)
+                       .arg(m_writing->rightFirstTime());
+    if (!m_queue.empty())
+        done += QStringLiteral("。次は「%1」です。書き始めると進みます")
+                    .arg(fromCodepoint(m_queue.front()));
+    setStatus(done, RightText);
     if (practice::Record* record = m_record ? m_record() : nullptr) {
         static constexpr practice::Rating Ratings[] { practice::Rating::Good,
             practice::Rating::Hard, practice::Rating::Again };
@@ -846,14 +993,21 @@ void TWriting::stepForward()
     demonstrateNext(false);
 }
 
+// Takes the last stroke shown away (a stroke being drawn is the last), and
+// draws nothing: drawing the stroke again would bring back what was taken.
 void TWriting::stepBack()
 {
     if (!m_demonstrating)
         enterDemonstration();
-    grid->stopAnimation();
-    m_demoShown = m_demoShown > 0 ? m_demoShown - 1 : 0;
+    if (grid->animating())
+        grid->stopAnimation();
+    else if (m_demoShown > 0)
+        --m_demoShown;
     grid->showAccepted(m_demoShown);
-    demonstrateNext(false);
+    const std::size_t count = grid->pixelStrokes().size();
+    setStatus(m_demoShown == 0
+            ? QStringLiteral("書き順：最初に戻りました（全%1画）").arg(count)
+            : QStringLiteral("書き順：%1画目まで（全%2画）").arg(m_demoShown).arg(count));
 }
 
 } // namespace app

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QComboBox;
+class QLineEdit;
 class QLabel;
 class QPushButton;
 class QTabletEvent;
@@ -134,19 +135,28 @@ public:
 
     static constexpr QSize DesignSize { 540, 390 };
 
-    // What can be written, in lesson order: the letters of both lessons,
-    // then the syllables of 第１課's chart and of 第２課's charts; each with
-    // the recording that says it (a letter's: the syllable it is heard in).
+    // What can be written: the letters of both lessons in lesson order, then
+    // every syllable of both lessons' charts, words and cards, grouped by
+    // layout (side by side, one above the other, a compound vowel, each with
+    // a final, then double finals), in lesson order within a group; each
+    // with the recording that says it (a letter's: the syllable it is heard
+    // in), empty for a syllable the lessons only say within a word.
     struct Choice
     {
         QString text; // "ㄱ", "가"
         std::string recording;
         bool letter;
+        QString group; // of a syllable: "左右（가）"; empty for a letter
     };
     static const std::vector<Choice>& choices();
 
-    // Starts writing `text` (a choice's text) afresh.
-    void choose(const QString& text);
+    // Starts writing `text` (a choice's text, or any Hangul syllable or letter
+    // of the table) afresh; false, with nothing changed, for anything else.
+    bool choose(const QString& text);
+    // The Hangul of `text` written one character after another: the first
+    // now, each next when the pen starts after the one before is done.
+    // Characters that cannot be written are skipped; false when none can.
+    bool writeText(const QString& text);
     QString chosen() const { return m_text; }
     void setLevel(int level); // 1: the model faintly behind; 2: nothing
     void restart();
@@ -162,7 +172,11 @@ public:
     QLabel* pointerNote;
     QComboBox* letterCombo;
     QComboBox* syllableCombo;
+    QLineEdit* textEdit; // any Hangul, typed or pasted
+    QPushButton* writeButton;
     QComboBox* levelCombo;
+    // やさしい, ふつう, きびしい: the judge's tolerances, kept in the settings file.
+    QComboBox* strictnessCombo;
     QPushButton* restartButton;
     WritingGrid* grid;
     QPushButton* demoButton;
@@ -189,6 +203,7 @@ private:
     std::optional<strokes::Writing> m_writing;
     bool m_demonstrating = false;
     std::size_t m_demoShown = 0; // strokes of the demonstration drawn whole
+    std::u32string m_queue; // of writeText: what comes after the one written
 };
 
 } // namespace app
