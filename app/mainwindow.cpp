@@ -8,7 +8,6 @@
 #include "app/helpwindow.h"
 #include "app/namewindow.h"
 #include "app/startup.h"
-#include "app/writingwindow.h"
 #include "fontview/fonts.h"
 #include "hangul/glyphfont.h"
 #include "lesson/lesson1.h"
@@ -20,6 +19,7 @@
 #include "study/readingwindow.h"
 #include "study/reviewwindow.h"
 #include "study/speaker.h"
+#include "study/writingwindow.h"
 #include "toolkit/childwindow.h"
 #include "toolkit/errorbox.h"
 #include "toolkit/eventpump.h"
@@ -123,8 +123,8 @@ const std::array<TMain::OwnWindowRow, std::size_t(TMain::OwnWindow::Count)> TMai
         study::TReview::DesignSize },
     { [](TMain&) -> QWidget* { return new study::TProgress(practiceRecord); },
         study::TProgress::DesignSize },
-    { [](TMain&) -> QWidget* { return new TWriting(practiceRecord, lessonSound); },
-        TWriting::DesignSize },
+    { [](TMain&) -> QWidget* { return new study::TWriting(practiceRecord, lessonSound); },
+        study::TWriting::DesignSize },
     { [](TMain& main) -> QWidget* {
          auto* reading
              = new study::TReading(readingRecorder(), std::make_unique<study::VoiceSpeaker>());
@@ -332,9 +332,9 @@ void TMain::writingClick()
     showOwnWindow(OwnWindow::Writing);
 }
 
-TWriting* TMain::writing() const
+study::TWriting* TMain::writing() const
 {
-    return ownWindow<TWriting>(OwnWindow::Writing);
+    return ownWindow<study::TWriting>(OwnWindow::Writing);
 }
 
 void TMain::readingClick()

@@ -7,11 +7,11 @@
 #include "recordedlesson.h"
 
 #include "app/mainwindow.h"
-#include "app/writingwindow.h"
 #include "focuschain.h"
 #include "lesson/content/manifest.h"
 #include "strokes/strokes.h"
 #include "strokes/syllable.h"
+#include "study/writingwindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -37,6 +37,7 @@
 namespace {
 
 using namespace app;
+using namespace study;
 using strokes::Stroke;
 
 // `count` points along the stroke, evenly by its length.

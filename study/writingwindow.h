@@ -29,7 +29,7 @@ namespace practice {
 class Record;
 }
 
-namespace app {
+namespace study {
 
 // The square the learner writes in: guide lines, the model faintly behind
 // (when asked), the strokes accepted so far in colour, the ink of the stroke
@@ -206,4 +206,4 @@ private:
     std::u32string m_queue; // of writeText: what comes after the one written
 };
 
-} // namespace app
+} // namespace study

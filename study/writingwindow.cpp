@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
-#include "app/writingwindow.h"
+#include "study/writingwindow.h"
 
-#include "app/practicerecord.h"
-#include "app/reviewcards.h"
 #include "hangul/jamounicode.h"
 #include "hangul/syllable.h"
 #include "lesson/content/lesson2/chart.h"
@@ -18,6 +16,9 @@
 #include "practice/record.h"
 #include "strokepaint/strokepainter.h"
 #include "strokes/syllable.h"
+#include "study/practicerecord.h"
+#include "study/studyitems.h"
+#include "toolkit/controls.h"
 #include "toolkit/formstyle.h"
 #include "toolkit/handler.h"
 
@@ -43,7 +44,7 @@
 #include <span>
 #include <string_view>
 
-namespace app {
+namespace study {
 namespace {
 
 const QColor GuideColour(0xE8, 0xA0, 0xA0);
@@ -213,13 +214,7 @@ bool writable(char32_t c)
     return hangul::isSyllable(c) || strokes::findLetter(c) != nullptr;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAccessibleName(text);
-    return button;
-}
+using toolkit::makeButton;
 
 QComboBox* makeCombo(QWidget* parent, const char* name, const QString& accessibleName)
 {
@@ -1010,4 +1005,4 @@ void TWriting::stepBack()
             : QStringLiteral("書き順：%1画目まで（全%2画）").arg(m_demoShown).arg(count));
 }
 
-} // namespace app
+} // namespace study
