@@ -18,6 +18,7 @@
 #include "strokes/syllable.h"
 #include "study/practicerecord.h"
 #include "study/studyitems.h"
+#include "study/writingsession.h"
 #include "toolkit/controls.h"
 #include "toolkit/formstyle.h"
 #include "toolkit/handler.h"
@@ -59,7 +60,6 @@ const QColor RightText(0x00, 0x80, 0x00);
 // that a stroke reaching the cell's edge is drawn whole inside the square.
 constexpr double Inset = 0.05;
 constexpr int FadeMs = 1200;
-constexpr double MinimumStroke = 0.015; // of the cell: shorter is a click
 constexpr int HintMs = 1200;
 
 struct Speed
@@ -828,12 +828,12 @@ bool TWriting::writeText(const QString& text)
 void TWriting::setLevel(int level)
 {
     levelCombo->setCurrentIndex(level == 2 ? 1 : 0);
-    grid->setModelShown(level != 2 || m_demonstrating);
+    grid->setModelShown(level != 2 || m_demo.active());
 }
 
 void TWriting::restart()
 {
-    m_demonstrating = false;
+    m_demo.stop();
     const std::u32string c = m_text.toStdU32String();
     grid->setStrokes(strokes::cellStrokes(c.at(0)));
     grid->setModelShown(levelCombo->currentIndex() == 0);
@@ -847,30 +847,23 @@ void TWriting::penPressed()
 {
     // Writing starts anew after a demonstration or a finished letter, with
     // the next character of a typed text when there is one.
-    if (m_writing && m_writing->done() && !m_demonstrating && !m_queue.empty()) {
+    if (m_writing && m_writing->done() && !m_demo.active() && !m_queue.empty()) {
         const char32_t next = m_queue.front();
         m_queue.erase(0, 1);
         choose(fromCodepoint(next));
-    } else if (m_demonstrating || (m_writing && m_writing->done())) {
+    } else if (m_demo.active() || (m_writing && m_writing->done())) {
         restart();
     }
 }
 
 void TWriting::strokeDrawn(const std::vector<strokes::Point>& points)
 {
-    if (!m_writing || m_writing->done() || m_demonstrating)
+    if (!m_writing || m_writing->done() || m_demo.active())
         return;
-    // Judged in the unit cell, so that a grid resized between two strokes
-    // still judges each where it is drawn.
-    const double side = grid->side();
     const QPointF origin = grid->squareOrigin();
-    std::vector<strokes::Point> inCell;
-    inCell.reserve(points.size());
-    for (const strokes::Point& p : points)
-        inCell.push_back({ (p.x - origin.x()) / side, (p.y - origin.y()) / side });
-    // A click is no stroke: it would count as a miss of the learner's
-    // rating for a slip of the finger.
-    if (strokes::lengthOf(inCell) < MinimumStroke) {
+    const std::vector<strokes::Point> inCell
+        = toCell(points, { origin.x(), origin.y() }, grid->side());
+    if (!isStroke(inCell)) {
         grid->acceptInk();
         setStatus(QStringLiteral("押したままなぞって、線を書いてください"));
         return;
@@ -915,11 +908,9 @@ void TWriting::finish()
                     .arg(fromCodepoint(m_queue.front()));
     setStatus(done, RightText);
     if (practice::Record* record = m_record ? m_record() : nullptr) {
-        static constexpr practice::Rating Ratings[] { practice::Rating::Good,
-            practice::Rating::Hard, practice::Rating::Again };
         try {
             record->rateItem({ practice::ItemKind::Writing, m_text.toStdString() },
-                Ratings[int(m_writing->grade())]);
+                writingRating(m_writing->grade()));
         } catch (const practice::RecordError& error) {
             reportPracticeRecordError(error);
         }
@@ -937,35 +928,35 @@ int TWriting::strokeMs() const
 // The stroke being drawn, or that all were.
 void TWriting::showDemonstrationStep()
 {
-    const std::size_t count = grid->pixelStrokes().size();
-    setStatus(m_demoShown >= count
+    const std::size_t count = m_demo.strokes();
+    setStatus(!m_demo.next()
             ? QStringLiteral("書き順：全%1画を見ました").arg(count)
-            : QStringLiteral("書き順：%1画目（全%2画）").arg(m_demoShown + 1).arg(count));
+            : QStringLiteral("書き順：%1画目（全%2画）").arg(m_demo.shown() + 1).arg(count));
 }
 
-// Draws stroke m_demoShown along its way; when goOn, the next one follows
-// until the last.
+// Draws the demonstration's next stroke along its way; when goOn, the next
+// one follows until the last.
 void TWriting::demonstrateNext(bool goOn)
 {
     showDemonstrationStep();
-    if (m_demoShown >= grid->pixelStrokes().size())
+    const std::optional<std::size_t> next = m_demo.next();
+    if (!next)
         return;
-    grid->animate(m_demoShown, strokeMs(), true, [this, goOn] {
-        ++m_demoShown;
-        grid->showAccepted(m_demoShown);
-        if (goOn || m_demoShown == grid->pixelStrokes().size())
+    grid->animate(*next, strokeMs(), true, [this, goOn] {
+        m_demo.drawn();
+        grid->showAccepted(m_demo.shown());
+        if (goOn || !m_demo.next())
             demonstrateNext(goOn);
     });
 }
 
 void TWriting::enterDemonstration()
 {
-    if (!m_demonstrating)
+    if (!m_demo.active())
         grid->setStrokes(strokes::cellStrokes(m_text.toStdU32String().at(0)));
-    m_demonstrating = true;
+    m_demo.start(grid->pixelStrokes().size());
     grid->stopAnimation();
     grid->setModelShown(true);
-    m_demoShown = 0;
     grid->showAccepted(0);
 }
 
@@ -977,13 +968,13 @@ void TWriting::replay()
 
 void TWriting::stepForward()
 {
-    if (!m_demonstrating)
+    if (!m_demo.active())
         enterDemonstration();
     // A stroke being drawn is finished at once; the next is drawn.
     if (grid->animating()) {
         grid->stopAnimation();
-        ++m_demoShown;
-        grid->showAccepted(m_demoShown);
+        m_demo.drawn();
+        grid->showAccepted(m_demo.shown());
     }
     demonstrateNext(false);
 }
@@ -992,17 +983,17 @@ void TWriting::stepForward()
 // draws nothing: drawing the stroke again would bring back what was taken.
 void TWriting::stepBack()
 {
-    if (!m_demonstrating)
+    if (!m_demo.active())
         enterDemonstration();
-    if (grid->animating())
+    const bool drawing = grid->animating();
+    if (drawing)
         grid->stopAnimation();
-    else if (m_demoShown > 0)
-        --m_demoShown;
-    grid->showAccepted(m_demoShown);
-    const std::size_t count = grid->pixelStrokes().size();
-    setStatus(m_demoShown == 0
+    m_demo.back(drawing);
+    grid->showAccepted(m_demo.shown());
+    const std::size_t count = m_demo.strokes();
+    setStatus(m_demo.shown() == 0
             ? QStringLiteral("書き順：最初に戻りました（全%1画）").arg(count)
-            : QStringLiteral("書き順：%1画目まで（全%2画）").arg(m_demoShown).arg(count));
+            : QStringLiteral("書き順：%1画目まで（全%2画）").arg(m_demo.shown()).arg(count));
 }
 
 } // namespace study

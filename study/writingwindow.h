@@ -3,6 +3,7 @@
 #pragma once
 
 #include "strokes/writing.h"
+#include "study/writingsession.h"
 
 #include <QPixmap>
 #include <QPolygonF>
@@ -165,7 +166,7 @@ public:
     void replay();
     void stepForward();
     void stepBack();
-    bool demonstrating() const { return m_demonstrating; }
+    bool demonstrating() const { return m_demo.active(); }
 
     const strokes::Writing* writing() const { return m_writing ? &*m_writing : nullptr; }
 
@@ -201,8 +202,7 @@ private:
     QString m_text;
     std::string m_recording;
     std::optional<strokes::Writing> m_writing;
-    bool m_demonstrating = false;
-    std::size_t m_demoShown = 0; // strokes of the demonstration drawn whole
+    StrokeDemonstration m_demo;
     std::u32string m_queue; // of writeText: what comes after the one written
 };
 
