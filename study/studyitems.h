@@ -68,4 +68,20 @@ MapCells yVowelChart();
 // row.
 MapCells finalsMap();
 
+// What 書いてみよう offers to write: the letters of both lessons in lesson
+// order, then every syllable of both lessons' charts, words and cards, grouped
+// by layout (side by side, one above the other, a compound vowel, each with a
+// final, then double finals), in lesson order within a group; each with the
+// recording that says it (a letter's: for a letter 第２課 adds, the sound its
+// description plays, 야 for ㅑ; for the others, the syllable it is heard in, 가
+// for ㄱ), empty for a syllable the lessons only say within a word.
+struct WritingChoice
+{
+    std::string text; // "ㄱ", "가"
+    std::string recording;
+    bool letter = false;
+    std::string group; // of a syllable: "左右（가）"; empty for a letter
+};
+const std::vector<WritingChoice>& writingChoices();
+
 } // namespace study

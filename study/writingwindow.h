@@ -136,12 +136,7 @@ public:
 
     static constexpr QSize DesignSize { 540, 390 };
 
-    // What can be written: the letters of both lessons in lesson order, then
-    // every syllable of both lessons' charts, words and cards, grouped by
-    // layout (side by side, one above the other, a compound vowel, each with
-    // a final, then double finals), in lesson order within a group; each
-    // with the recording that says it (a letter's: the syllable it is heard
-    // in), empty for a syllable the lessons only say within a word.
+    // What can be written, as the study items give it (writingChoices()).
     struct Choice
     {
         QString text; // "ㄱ", "가"
