@@ -11,7 +11,7 @@ namespace app {
 
 QStringList THelp::memoLines()
 {
-    // The lines of section ８ (terms, reports, disclaimer, date, signature)
+    // The lines of section ９ (terms, reports, disclaimer, date, signature)
     // are free text.
     // "Index" and "index" in lines 19 and 21 stand as stored although the
     // menu reads "Menu".
@@ -77,18 +77,32 @@ QStringList THelp::memoLines()
         QStringLiteral("書き始めに印を付けて書き方を見せます．書き終えると発音が流れます．"),
         QStringLiteral("「書き順を見る」では，一画ずつの書き順を好きな速さで確かめられます．"),
         QString(),
-        QStringLiteral("６．名前をハングルで"),
+        QStringLiteral("６．読んでみよう"),
+        QStringLiteral("　メニューの「読んでみよう」では，メニューや看板，歌詞など，手元にある"),
+        QStringLiteral("韓国語の文章を読めます．文章は入力欄に打ち込むか，「貼り付け」"),
+        QStringLiteral("（Ctrl+V）や「ファイルを開く」（Ctrl+O）で読み込みます．韓国語の入力"),
+        QStringLiteral("ができないときは，「字母キーボード」の子音と母音を順にクリックすると"),
+        QStringLiteral("音節が組み立てられます．単語ごとに，発音どおりのハングルが [ ] で，その"),
+        QStringLiteral("下に読み方のカナが示されます．単語をクリックすると発音が流れ，クリック"),
+        QStringLiteral("した音節の字母と，それを習う課のページ，発音が変わる理由が示されます．"),
+        QStringLiteral("キーボードでは，矢印キーで音節を移り，Enter で発音を聞き，スペースキー"),
+        QStringLiteral("で字母を見られます．「発音」「カナ」のチェックを外すとその表示が消え，"),
+        QStringLiteral("自分で読めるか試せます．「大きさ」で文字の大きさを，「速さ」で発音の速"),
+        QStringLiteral("さを選べます．単語を聞いたり字母を見たりしただけでは，復習には入りませ"),
+        QStringLiteral("ん．覚えたい単語は「復習に追加」で復習のカードにしてください．"),
+        QString(),
+        QStringLiteral("７．名前をハングルで"),
         QStringLiteral("　メニューの「名前をハングルで」では，自分の名前をかなで入力すると，"),
         QStringLiteral("韓国で使われる公式の書き方がハングルで示され，よく見る別の書き方"),
         QStringLiteral("と，かな一文字ずつの説明も並びます．「公式の書き方を発音」で，韓国"),
         QStringLiteral("語での読み方を聞けます．"),
         QString(),
-        QStringLiteral("７．表示の大きさ"),
+        QStringLiteral("８．表示の大きさ"),
         QStringLiteral("　メニューの「表示の大きさ」で，文字や絵を 100%，200%，300% の大き"),
         QStringLiteral("さで表示できます．画面に収まらない大きさは選べず，灰色で理由が示さ"),
         QStringLiteral("れます．選んだ大きさは，起動し直すと使われます．"),
         QString(),
-        QStringLiteral("８．配布条件・免責事項などについて"),
+        QStringLiteral("９．配布条件・免責事項などについて"),
         QStringLiteral("　このソフトはフリーソフトウェアです．GNU 一般公衆利用許諾書"),
         QStringLiteral("（GPL）第３版またはそれ以降の版の条件で，自由に複製・配布・改変"),
         QStringLiteral("することができます．詳しくは同梱の LICENSE をご覧下さい．"),

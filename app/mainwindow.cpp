@@ -8,7 +8,6 @@
 #include "app/helpwindow.h"
 #include "app/namewindow.h"
 #include "app/startup.h"
-#include "app/writingwindow.h"
 #include "fontview/fonts.h"
 #include "hangul/glyphfont.h"
 #include "lesson/lesson1.h"
@@ -20,6 +19,7 @@
 #include "study/readingwindow.h"
 #include "study/reviewwindow.h"
 #include "study/speaker.h"
+#include "study/writingwindow.h"
 #include "toolkit/childwindow.h"
 #include "toolkit/errorbox.h"
 #include "toolkit/eventpump.h"
@@ -75,17 +75,31 @@ lesson::LessonSound* lessonSound()
     return lesson::Lesson1 ? &lesson::Lesson1->sound() : nullptr;
 }
 
-// What 読んでみよう records: each word read, into the shared record.
-void recordExposure(const practice::Exposed& exposure)
+// Writes into the shared record, which opens at the first write; a write
+// that fails is reported once and stops nothing.
+template <typename Write> void intoRecord(const Write& write)
 {
     practice::Record* record = practiceRecord();
     if (!record)
         return;
     try {
-        record->record(exposure);
+        write(*record);
     } catch (const practice::RecordError& error) {
         reportPracticeRecordError(error);
     }
+}
+
+// What 読んでみよう records: each word read, and each word added to the review.
+study::TReading::Recorder readingRecorder()
+{
+    return {
+        [](const practice::Exposed& exposure) {
+            intoRecord([&](practice::Record& record) { record.record(exposure); });
+        },
+        [](const practice::Item& item) {
+            intoRecord([&](practice::Record& record) { record.addToDeck(item); });
+        },
+    };
 }
 
 } // namespace
@@ -109,11 +123,11 @@ const std::array<TMain::OwnWindowRow, std::size_t(TMain::OwnWindow::Count)> TMai
         study::TReview::DesignSize },
     { [](TMain&) -> QWidget* { return new study::TProgress(practiceRecord); },
         study::TProgress::DesignSize },
-    { [](TMain&) -> QWidget* { return new TWriting(practiceRecord, lessonSound); },
-        TWriting::DesignSize },
+    { [](TMain&) -> QWidget* { return new study::TWriting(practiceRecord, lessonSound); },
+        study::TWriting::DesignSize },
     { [](TMain& main) -> QWidget* {
          auto* reading
-             = new study::TReading(recordExposure, std::make_unique<study::VoiceSpeaker>());
+             = new study::TReading(readingRecorder(), std::make_unique<study::VoiceSpeaker>());
          connect(reading, &study::TReading::lessonPageRequested, &main,
              toolkit::guarded([&main](int lesson, const QString& sheet) {
                  main.openLessonPage(lesson, sheet);
@@ -318,9 +332,9 @@ void TMain::writingClick()
     showOwnWindow(OwnWindow::Writing);
 }
 
-TWriting* TMain::writing() const
+study::TWriting* TMain::writing() const
 {
-    return ownWindow<TWriting>(OwnWindow::Writing);
+    return ownWindow<study::TWriting>(OwnWindow::Writing);
 }
 
 void TMain::readingClick()

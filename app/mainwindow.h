@@ -27,12 +27,12 @@ class LessonRecorder;
 class TProgress;
 class TReading;
 class TReview;
+class TWriting;
 } // namespace study
 
 namespace app {
 
 class TNameHangul;
-class TWriting;
 
 // The main window: the multiple-document parent holding the lesson and font
 // display windows, with the main menu. Constructing it runs FormCreate, the
@@ -114,7 +114,7 @@ public slots:
     // "書いてみよう": makes the window the first time, then shows it.
     void writingClick();
     // The 書いてみよう window once made (null before).
-    TWriting* writing() const;
+    study::TWriting* writing() const;
     // "読んでみよう": makes the window the first time, then shows it.
     void readingClick();
     // The 読んでみよう window once made (null before).

@@ -2,9 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 //
 // Judging one drawn stroke, which the writing practice does when the pen is
-// lifted: an accepted stroke of a letter, and the slowest refusals, in the
-// syllable with the most strokes of both charts' letters (뺐: ㅃ ㅐ ㅆ, 15
-// strokes), where every later stroke is tried before the reason is found.
+// lifted, the learner's frame fitted to the strokes before it included: an
+// accepted stroke of a letter, and the slowest refusals, in the syllable
+// with the most strokes of both charts' letters (뺐: ㅃ ㅐ ㅆ, 15 strokes),
+// where every later stroke is tried before the reason is found.
 #include "strokes/matcher.h"
 #include "strokes/syllable.h"
 
@@ -40,11 +41,17 @@ std::vector<Point> drawn(const Stroke& s, int n)
     return out;
 }
 
+// The strokes before the one due written as a hand draws them, 60 points each.
 void judge(benchmark::State& state, char32_t c, std::size_t next, std::vector<Point> pen)
 {
     const std::vector<Stroke> expected = inPixels(c);
+    std::vector<std::vector<Point>> written;
+    for (std::size_t k = 0; k < next; ++k)
+        written.push_back(drawn(expected[k], 60));
+    JudgeOptions options;
+    options.cellSize = Cell;
     for (auto _ : state)
-        benchmark::DoNotOptimize(judgeStroke(pen, expected, next, Cell));
+        benchmark::DoNotOptimize(judgeStroke(pen, expected, next, written, options));
 }
 
 void acceptedLetterStroke(benchmark::State& state)
@@ -58,6 +65,15 @@ void acceptedSyllableStroke(benchmark::State& state)
     judge(state, U'뺐', 0, drawn(inPixels(U'뺐')[0], 60));
 }
 BENCHMARK(acceptedSyllableStroke)->Unit(benchmark::kMicrosecond);
+
+// The last stroke of the syllable, judged in the frame of the 14 before it.
+void lastSyllableStrokeInItsFrame(benchmark::State& state)
+{
+    const std::vector<Stroke> expected = inPixels(U'뺐');
+    judge(state, U'뺐', expected.size() - 1,
+        drawn(expected.back(), static_cast<int>(state.range(0))));
+}
+BENCHMARK(lastSyllableStrokeInItsFrame)->Arg(60)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 // The last stroke drawn first: named as out of order.
 void outOfOrderSyllableStroke(benchmark::State& state)

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 //
-// Any list of points judged against any stroke of a letter or syllable, at
-// any leniency: no crash, no undefined behaviour, and always a verdict that
+// Any list of points judged against any stroke of a letter or syllable, in
+// any frame (the strokes before it written anywhere, of any size), at any
+// strictness: no crash, no undefined behaviour, and always a verdict that
 // names the stroke due or, out of order, a later one.
 #include "strokes/matcher.h"
 #include "strokes/syllable.h"
@@ -33,9 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     const auto& strokes = expected[data[0] % std::size(Cells)];
     const std::size_t next = data[1] % strokes.size();
-    // Normal, forgiving, strict and extreme judges.
-    constexpr double Leniencies[] = { 1.0, 1.5, 0.7, 0.01, 50.0 };
-    const double leniency = Leniencies[data[2] % std::size(Leniencies)];
+    // The three settings, and extreme ones.
+    constexpr strokes::Tolerances Extremes[] = { { 1e-9, 1e-9, 1e-9, 1 }, { 50, 50, 50, -1 } };
+    const std::size_t setting = data[2] % 5;
+    strokes::JudgeOptions options;
+    options.cellSize = 300;
+    options.tolerances = setting < 3 ? strokes::tolerancesFor(strokes::Strictness(setting))
+                                     : Extremes[setting - 3];
+    options.anchor = data[2] & 0x40 ? 1.0 : 0.05;
     // The points: raw doubles (any bit pattern, NaN and infinities included)
     // when the flag is set, else pairs of 16-bit pixels in a 300-pixel cell.
     const bool raw = data[2] & 0x80;
@@ -56,20 +62,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             pen.push_back({ x / 100.0, y / 100.0 });
         }
     }
-    // The expected strokes in the same pixels.
+    // The expected strokes in the same pixels, and the strokes before the one
+    // due written as the pen's points moved and scaled by the first bytes,
+    // so that the frame fitted to them is as wild as the points.
     std::vector<strokes::Stroke> scaled = strokes;
     for (auto& s : scaled)
         for (auto& p : s)
             p = { p.x * 300, p.y * 300 };
-    const strokes::Judgement j = strokes::judgeStroke(pen, scaled, next, 300, leniency);
+    std::vector<std::vector<strokes::Point>> written;
+    for (std::size_t k = 0; k < next; ++k) {
+        const double shift = (data[1] & 0x80) ? pen.empty() ? 0 : pen[k % pen.size()].x : 0;
+        const double size = 0.2 + (data[0] & 0x0F) / 8.0;
+        std::vector<strokes::Point> w;
+        for (const strokes::Point& p : scaled[k])
+            w.push_back({ p.x * size + shift, p.y * size });
+        written.push_back(std::move(w));
+    }
+    const strokes::Judgement j = strokes::judgeStroke(pen, scaled, next, written, options);
     switch (j.verdict) {
     case strokes::Verdict::OutOfOrder:
         if (j.stroke <= next || j.stroke >= scaled.size())
             std::abort();
         break;
     case strokes::Verdict::Accepted:
-    case strokes::Verdict::WrongPlace:
+    case strokes::Verdict::WrongStart:
+    case strokes::Verdict::WrongEnd:
     case strokes::Verdict::WrongDirection:
+    case strokes::Verdict::TooShort:
+    case strokes::Verdict::TooLong:
+    case strokes::Verdict::TooSmall:
     case strokes::Verdict::WrongShape:
         if (j.stroke != next)
             std::abort();

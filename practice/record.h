@@ -74,8 +74,11 @@ struct Item
 // the question another page asked, or with no question asked yet.
 enum class AnswerContext { SameQuiz, OtherPage, NoQuestion };
 
-// Things shown or played without a question: these put an item in the deck
-// but never rate it.
+// Things shown or played without a question; none of them rates an item.
+// The lesson's put their item in the deck the first time. WordRead (a word
+// heard or its letters opened in 読んでみよう, where the learner brings any
+// text) only enters the item's history: the learner chooses what to review
+// (addToDeck()), so a text read does not fill 復習 with every word in it.
 enum class ExposureKind {
     CardDrawn,
     MeaningOpened,
@@ -84,6 +87,7 @@ enum class ExposureKind {
     ChartCellPlayed,
     SimilarRowPlayed,
     DemonstrationWatched,
+    WordRead,
 };
 
 // The lesson's events, as its question-state observer reports them. A time
@@ -245,13 +249,19 @@ public:
     std::int64_t now() const;
 
     // The lesson's events; each is one transaction. A question or an exposure
-    // puts its item in the deck (a new card) the first time. The first
-    // answer to a question of the same quiz is a review: it rates the asked
-    // item's card Good when right, Again when wrong. Other answers are kept
-    // as clicks. Throw RecordError when the file cannot be written.
+    // other than a word read puts its item in the deck (a new card) the first
+    // time. The first answer to a question of the same quiz is a review: it
+    // rates the asked item's card Good when right, Again when wrong. Other
+    // answers are kept as clicks. Throw RecordError when the file cannot be
+    // written.
     void record(const QuestionAsked& event);
     void record(const AnswerJudged& event);
     void record(const Exposed& event);
+
+    // Puts the item in the deck now (a new card) unless it is there already,
+    // as one transaction: a word the learner chose to review in 読んでみよう.
+    // Throws RecordError when the file cannot be written.
+    void addToDeck(const Item& item);
 
     // How many new cards may enter the review each learning day (default 20).
     int newPerDay() const;

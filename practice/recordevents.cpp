@@ -123,9 +123,18 @@ void Record::record(const Exposed& event)
 {
     const std::int64_t time = event.time.value_or(now());
     Transaction transaction(*m_db);
-    const std::int64_t item = itemId(event.item, time, time);
+    const std::int64_t item
+        = itemId(event.item, time, putsInDeck(event.kind) ? std::optional(time) : std::nullopt);
     Statement insert(*m_db, "INSERT INTO exposures (kind, item_id, at) VALUES (?, ?, ?)");
     insert.bind(nameOf(ExposureKinds, event.kind)).bind(item).bind(time).run();
+    transaction.commit();
+}
+
+void Record::addToDeck(const Item& item)
+{
+    const std::int64_t time = now();
+    Transaction transaction(*m_db);
+    itemId(item, time, time);
     transaction.commit();
 }
 

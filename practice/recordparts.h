@@ -39,7 +39,8 @@ inline constexpr Name<ExposureKind> ExposureKinds[] { { ExposureKind::CardDrawn,
     { ExposureKind::ChartRowPlayed, "chart-row-played" },
     { ExposureKind::ChartCellPlayed, "chart-cell-played" },
     { ExposureKind::SimilarRowPlayed, "similar-row-played" },
-    { ExposureKind::DemonstrationWatched, "demonstration-watched" } };
+    { ExposureKind::DemonstrationWatched, "demonstration-watched" },
+    { ExposureKind::WordRead, "word-read" } };
 inline constexpr Name<CardSide> Sides[] { { CardSide::Listening, "listening" },
     { CardSide::Reading, "reading" }, { CardSide::Writing, "writing" } };
 
@@ -58,6 +59,12 @@ Enum valueOf(const Name<Enum> (&names)[N], std::string_view text)
         if (text == name.text)
             return name.value;
     return names[0].value;
+}
+
+// Whether an exposure of this kind puts its item in the deck.
+constexpr bool putsInDeck(ExposureKind kind)
+{
+    return kind != ExposureKind::WordRead;
 }
 
 // Letters and syllables are practised by ear, words by reading.

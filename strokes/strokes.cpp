@@ -236,23 +236,44 @@ const std::vector<Stroke>& strokesOf(std::string_view stem)
     throw std::out_of_range("no strokes for " + std::string(stem));
 }
 
+double lengthOf(std::span<const Point> points)
+{
+    double total = 0;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        total += std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
+    return total;
+}
+
+StrokePart partOf(std::span<const Point> stroke, double fraction)
+{
+    StrokePart part { {}, { 1, 0 } };
+    if (stroke.empty())
+        return part;
+    part.points.push_back(stroke[0]);
+    double left = std::clamp(fraction, 0.0, 1.0) * lengthOf(stroke);
+    for (std::size_t i = 1; i < stroke.size(); ++i) {
+        const Point a = stroke[i - 1], b = stroke[i];
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        if (length <= 0)
+            continue;
+        part.heading = { (b.x - a.x) / length, (b.y - a.y) / length };
+        if (left <= length) {
+            part.points.push_back(
+                { a.x + (b.x - a.x) * (left / length), a.y + (b.y - a.y) * (left / length) });
+            return part;
+        }
+        part.points.push_back(b);
+        left -= length;
+    }
+    return part;
+}
+
 std::vector<Point> evenly(const Stroke& stroke, int count)
 {
-    std::vector<double> at { 0 };
-    for (std::size_t i = 1; i < stroke.size(); ++i)
-        at.push_back(
-            at.back() + std::hypot(stroke[i].x - stroke[i - 1].x, stroke[i].y - stroke[i - 1].y));
     std::vector<Point> out;
-    std::size_t segment = 1;
-    for (int k = 0; k < count; ++k) {
-        const double d = at.back() * k / (count - 1);
-        while (segment + 1 < stroke.size() && at[segment] < d)
-            ++segment;
-        const Point a = stroke[segment - 1], b = stroke[segment];
-        const double length = at[segment] - at[segment - 1];
-        const double t = length > 0 ? std::clamp((d - at[segment - 1]) / length, 0.0, 1.0) : 0;
-        out.push_back({ a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t });
-    }
+    out.reserve(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k)
+        out.push_back(partOf(stroke, static_cast<double>(k) / (count - 1)).points.back());
     return out;
 }
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,21 @@ const Letter* findLetter(char32_t jamo);
 
 // Strokes of the letter with this stem; throws std::out_of_range when none.
 const std::vector<Stroke>& strokesOf(std::string_view stem);
+
+// The length of the polyline through the points, in their units.
+double lengthOf(std::span<const Point> points);
+
+// The stroke up to `fraction` of its length (clamped to 0..1), from its start
+// to where the pen stands then, and the unit direction the pen heads there:
+// what a demonstration draws part of the way through.
+//   partOf({{0, 0}, {2, 0}, {2, 2}}, 0.75) -> {{0, 0}, {2, 0}, {2, 1}}, heading (0, 1)
+// A stroke with no length is its first point, heading (1, 0).
+struct StrokePart
+{
+    std::vector<Point> points;
+    Point heading;
+};
+StrokePart partOf(std::span<const Point> stroke, double fraction);
 
 // `count` (at least 2) points along the stroke, evenly spaced by its length,
 // the first at its start and the last at its end: the stroke as a pointer

@@ -57,11 +57,11 @@ struct VowelLayout
 
 constexpr Span None { 0, 0 };
 // ㅗ and ㅛ, ㅜ and ㅠ, ㅡ below the initial; their height leaves it room.
-constexpr Span OOpen { 0.5, 0.83 }, OClosed { 0.35, 0.53 };
-constexpr Span UOpen { 0.52, 0.98 }, UClosed { 0.36, 0.62 };
+constexpr Span OOpen { 0.5, 0.83 }, OClosed { 0.35, 0.57 };
+constexpr Span UOpen { 0.56, 0.98 }, UClosed { 0.42, 0.6 };
 // The same beside a vowel on the right, which lets them rise a little.
 constexpr Span OBeside { 0.5, 0.78 }, OBesideClosed { 0.33, 0.55 };
-constexpr Span UBeside { 0.52, 0.96 }, UBesideClosed { 0.33, 0.62 };
+constexpr Span UBeside { 0.52, 0.96 }, UBesideClosed { 0.4, 0.6 };
 constexpr Span A { 0.742, 0.98 }, Ae { 0.61, 0.89 }, Eo { 0.6, 0.86 }, E { 0.47, 0.89 },
     I { 0.78, 0.86 };
 
@@ -97,18 +97,20 @@ constexpr double Gap = 0.02;
 // right (bottom without a final and with one), above a vowel below it, and
 // the left edge beside a compound vowel.
 constexpr Span BesideX { 0.08, 0.64 };
+// A final leaves the initial beside the vowel narrower, as the font has it.
+constexpr double BesideRight[2] = { 0.64, 0.58 };
 constexpr double BesideTop = 0.08;
-constexpr double BesideBottom[2] = { 0.74, 0.55 };
-constexpr Span AboveX { 0.15, 0.85 };
+constexpr double BesideBottom[2] = { 0.74, 0.51 };
+constexpr Span AboveX { 0.17, 0.85 };
 constexpr double AboveTop = 0.05;
 constexpr double CompoundLeft = 0.09;
 // The vowel's height on the right, without a final and with one.
 constexpr Span RightY[2] = { { 0.01, 0.98 }, { 0.01, 0.6 } };
 constexpr Span BelowX { 0.03, 0.97 };
-constexpr Box FinalSlot { 0.18, 0.65, 0.86, 0.97 };
+constexpr Box FinalSlot { 0.18, 0.61, 0.86, 0.97 };
 // A double final's two letters.
-constexpr Box FinalLeft { 0.17, 0.63, 0.52, 0.98 };
-constexpr Box FinalRight { 0.54, 0.63, 0.88, 0.98 };
+constexpr Box FinalLeft { 0.19, 0.61, 0.48, 0.98 };
+constexpr Box FinalRight { 0.54, 0.61, 0.84, 0.98 };
 
 Part part(char32_t jamo, Position position, const Box& slot)
 {
@@ -142,8 +144,8 @@ std::vector<Part> composeSyllable(char32_t syllable)
             vowel.right ? std::min(BesideX.to, vowel.rightX.from - Gap) : AboveX.to,
             vowel.initialBottom[closed] };
     } else {
-        initialSlot = { BesideX.from, BesideTop, std::min(BesideX.to, vowel.rightX.from - Gap),
-            BesideBottom[closed] };
+        initialSlot = { BesideX.from, BesideTop,
+            std::min(BesideRight[closed], vowel.rightX.from - Gap), BesideBottom[closed] };
     }
     std::vector<Part> parts;
     parts.push_back(part(initial,

@@ -17,12 +17,13 @@ Writing::Writing(std::vector<Stroke> expected)
         throw std::invalid_argument("nothing to write");
 }
 
-Writing::Outcome Writing::submit(std::span<const Point> drawn, double cellSize, double leniency)
+Writing::Outcome Writing::submit(std::span<const Point> drawn, const JudgeOptions& options)
 {
     if (done())
         return { { Verdict::WrongShape, m_expected.size() - 1 }, false, true };
-    Outcome outcome { judgeStroke(drawn, m_expected, m_next, cellSize, leniency) };
+    Outcome outcome { judgeStroke(drawn, m_expected, m_next, m_written, options) };
     if (outcome.judgement.verdict == Verdict::Accepted) {
+        m_written.emplace_back(drawn.begin(), drawn.end());
         ++m_next;
         outcome.done = done();
     } else {

@@ -30,11 +30,14 @@ public:
         bool hint = false; // this miss was the third on its stroke
         bool done = false; // the last stroke accepted
     };
-    // Judges the drawn stroke against the one due and moves on when it is
-    // accepted. Nothing is judged once done (the outcome is WrongShape).
-    Outcome submit(std::span<const Point> drawn, double cellSize, double leniency = 1.0);
+    // Judges the drawn stroke against the one due, in the frame of the
+    // strokes accepted so far, and moves on when it is accepted. Nothing is
+    // judged once done (the outcome is WrongShape).
+    Outcome submit(std::span<const Point> drawn, const JudgeOptions& options);
 
     const std::vector<Stroke>& expected() const { return m_expected; }
+    // The learner's accepted strokes, as drawn.
+    const std::vector<std::vector<Point>>& written() const { return m_written; }
     std::size_t next() const { return m_next; } // strokes accepted so far
     bool done() const { return m_next == m_expected.size(); }
     int missesOnNext() const;
@@ -50,6 +53,7 @@ public:
 private:
     std::vector<Stroke> m_expected;
     std::vector<int> m_misses; // per stroke
+    std::vector<std::vector<Point>> m_written;
     std::size_t m_next = 0;
 };
 

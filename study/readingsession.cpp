@@ -88,13 +88,9 @@ practice::Item Word::item() const
         hangul };
 }
 
-practice::Exposed exposureOf(const Word& word, WordAction action)
+practice::Exposed wordRead(const Word& word)
 {
-    const practice::ExposureKind kind = action == WordAction::Played
-        ? practice::ExposureKind::WordPlayed
-        : action == WordAction::LettersOpened ? practice::ExposureKind::MeaningOpened
-                                              : practice::ExposureKind::CardDrawn;
-    return { kind, word.item(), std::nullopt };
+    return { practice::ExposureKind::WordRead, word.item(), std::nullopt };
 }
 
 ReadingSession::ReadingSession(Pronouncer pronouncer)

@@ -55,12 +55,11 @@ struct Word
     practice::Item item() const;
 };
 
-// What the learner did with a word, as the record is told it. Reading a
-// word enters no other kind than the lessons' own, so that its history
-// stays one: playing it is a word played, opening its letters a meaning
-// opened; adding it to 復習 draws its reading card.
-enum class WordAction { Played, LettersOpened, AddedToReview };
-practice::Exposed exposureOf(const Word& word, WordAction action);
+// What the record is told when the learner plays a word or opens its
+// letters: a word read, on the item the lessons keep it by (item()), so that
+// the word's history stays one. It makes no review card; 「復習に追加」
+// does, through Record::addToDeck(word.item()).
+practice::Exposed wordRead(const Word& word);
 
 // A syllable of a word, as the cursor and the letters panel name it.
 struct Position

@@ -306,10 +306,10 @@ void TReading::showCursorWord()
     reviewButton->setEnabled(any);
 }
 
-void TReading::record(std::size_t word, WordAction action)
+void TReading::recordRead(std::size_t word)
 {
-    if (m_recorder)
-        m_recorder(exposureOf(m_session.words().at(word), action));
+    if (m_recorder.read)
+        m_recorder.read(wordRead(m_session.words().at(word)));
 }
 
 void TReading::play(std::size_t word)
@@ -318,7 +318,7 @@ void TReading::play(std::size_t word)
     if (!w.hasHangul())
         return;
     m_speaker->say(w.text, static_cast<voice::Speed>(speedCombo->currentData().toInt()));
-    record(word, WordAction::Played);
+    recordRead(word);
 }
 
 void TReading::showLetters(Position position)
@@ -362,7 +362,7 @@ void TReading::showLetters(Position position)
                      .arg(html(step.rule), html(step.detail), html(step.result));
     }
     rulesText->setText(rules);
-    record(position.word, WordAction::LettersOpened);
+    recordRead(position.word);
 }
 
 void TReading::addToReview()
@@ -370,9 +370,11 @@ void TReading::addToReview()
     const auto& cursor = m_session.cursor();
     if (!cursor)
         return;
-    record(cursor->word, WordAction::AddedToReview);
-    message->setText(QStringLiteral("「%1」を復習に追加しました。")
-                         .arg(QString::fromStdString(m_session.words()[cursor->word].item().text)));
+    const practice::Item item = m_session.words().at(cursor->word).item();
+    if (m_recorder.addToDeck)
+        m_recorder.addToDeck(item);
+    message->setText(
+        QStringLiteral("「%1」を復習に追加しました。").arg(QString::fromStdString(item.text)));
     message->show();
 }
 

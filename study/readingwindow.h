@@ -36,9 +36,15 @@ class TReading : public QWidget
 {
     Q_OBJECT
 public:
-    // Writes what the learner read into the practice record (and reports a
-    // failure itself); empty: nothing is recorded.
-    using Recorder = std::function<void(const practice::Exposed&)>;
+    // How the window writes into the practice record; each reports a failure
+    // itself, and one left empty records nothing.
+    struct Recorder
+    {
+        // A word played or its letters opened (wordRead()).
+        std::function<void(const practice::Exposed&)> read;
+        // 「復習に追加」: the word's item into the deck (Record::addToDeck).
+        std::function<void(const practice::Item&)> addToDeck;
+    };
 
     TReading(Recorder recorder, std::unique_ptr<Speaker> speaker, QWidget* parent = nullptr);
     ~TReading() override;
@@ -84,7 +90,7 @@ signals:
 
 private:
     void textRead(const std::string& note);
-    void record(std::size_t word, WordAction action);
+    void recordRead(std::size_t word);
     void showCursorWord();
 
     ReadingSession m_session;

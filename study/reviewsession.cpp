@@ -7,6 +7,7 @@
 #include "strokes/syllable.h"
 #include "study/kanaguide.h"
 #include "study/studyitems.h"
+#include "study/writingsession.h"
 
 #include <algorithm>
 #include <array>
@@ -130,19 +131,6 @@ practice::Rating listeningRating(bool correct, bool replayed)
     return !correct ? practice::Rating::Again
         : replayed  ? practice::Rating::Hard
                     : practice::Rating::Good;
-}
-
-practice::Rating writingRating(strokes::Writing::Grade grade)
-{
-    switch (grade) {
-    case strokes::Writing::Grade::Good:
-        return practice::Rating::Good;
-    case strokes::Writing::Grade::Hard:
-        return practice::Rating::Hard;
-    case strokes::Writing::Grade::Again:
-        break;
-    }
-    return practice::Rating::Again;
 }
 
 practice::WrittenStrokes writtenStrokes(const strokes::Writing& writing)

@@ -40,11 +40,8 @@ std::vector<std::string> listeningChoices(
 // kept with it and never changes the rating.
 practice::Rating listeningRating(bool correct, bool replayed);
 
-// How a written letter rates its card, in 書いてみよう and in the review
-// alike: every stroke right at the first try 正解, one or two misses in all
-// 難しい, more もう一度.
-practice::Rating writingRating(strokes::Writing::Grade grade);
-// What the record keeps of how a letter was written.
+// What the record keeps of how a letter was written, in 書いてみよう and in
+// the review alike (each rated by writingRating).
 practice::WrittenStrokes writtenStrokes(const strokes::Writing& writing);
 
 // A syllable the lessons have a recording of is a listening card: heard, and

@@ -504,7 +504,12 @@ void TReview::writeStroke(const std::vector<strokes::Point>& points)
         m_writingGrid->acceptInk(); // written after the verdict: wiped, judged never
         return;
     }
-    const WritingGrid::Verdict stroke = m_writingGrid->judge(points, *writing);
+    // Judged as 書いてみよう judges without its model: as strictly as the
+    // learner chose there, the letter placed anywhere in the grid.
+    strokes::JudgeOptions options;
+    options.tolerances = strokes::tolerancesFor(strokes::Strictness(savedStrictness()));
+    options.anchor = 0.05;
+    const WritingGrid::Verdict stroke = m_writingGrid->judge(points, *writing, options);
     if (!stroke.done) {
         setStatus(stroke.text,
             stroke.tone == WritingGrid::Verdict::Tone::Right         ? Verdict::Right

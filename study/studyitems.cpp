@@ -17,9 +17,13 @@
 #include "lesson/content/vocabularycards.h"
 #include "lesson/content/wordpages.h"
 #include "pronounce/pronounce.h"
+#include "strokes/strokes.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
+#include <span>
 
 namespace study {
 namespace {
@@ -211,21 +215,6 @@ std::string syllableOfLetter(std::string_view letter)
     return {};
 }
 
-std::string writingRecordingOf(std::string_view text)
-{
-    namespace l2 = lesson::content::lesson2;
-    for (const l2::NewLetter& added : l2::NewLetters) {
-        if (std::string_view(added.jamo) != text)
-            continue;
-        for (const l2::LetterPage* page : { &l2::YVowelPage, &l2::DiphthongPage, &l2::TensePage })
-            for (const l2::LetterDemonstration& shown : page->letters)
-                if (std::string_view(shown.stem) == added.stem)
-                    return shown.sound.recording;
-    }
-    const std::string syllable = syllableOfLetter(text);
-    return recordingOf(syllable.empty() ? text : std::string_view(syllable));
-}
-
 std::vector<std::string> recordedSyllables()
 {
     std::vector<std::string> syllables;
@@ -308,6 +297,142 @@ MapCells finalsMap()
     while (map.cells.size() % Columns)
         map.cells.emplace_back();
     return map;
+}
+
+namespace {
+
+// The first code point of text; 0 for none.
+char32_t firstOf(std::string_view text)
+{
+    const std::u32string c = characters(text);
+    return c.empty() ? 0 : c[0];
+}
+
+// A letter's recording: for a letter 第２課 adds, the sound its description
+// plays (야 for ㅑ); for the others, the syllable it is heard in (가 for ㄱ).
+std::string letterRecording(std::string_view letter)
+{
+    namespace l2 = lesson::content::lesson2;
+    for (const l2::NewLetter& added : l2::NewLetters) {
+        if (added.jamo != letter)
+            continue;
+        for (const l2::LetterPage* page : { &l2::YVowelPage, &l2::DiphthongPage, &l2::TensePage })
+            for (const l2::LetterDemonstration& shown : page->letters)
+                if (std::string_view(shown.stem) == added.stem)
+                    return shown.sound.recording;
+    }
+    return recordingOf(syllableOfLetter(letter));
+}
+
+// The syllables' layouts as the 音節 list groups them.
+struct SyllableGroup
+{
+    const char* name;
+    int vowels; // 0 beside the initial, 1 below it, 2 both
+    int finals; // 0 none, 1 one letter, 2 two
+};
+constexpr SyllableGroup SyllableGroups[] = {
+    { "左右（가）", 0, 0 },
+    { "上下（고）", 1, 0 },
+    { "複合母音（과）", 2, 0 },
+    { "パッチム・左右（각）", 0, 1 },
+    { "パッチム・上下（곡）", 1, 1 },
+    { "パッチム・複合母音（곽）", 2, 1 },
+    { "二重パッチム（닭）", -1, 2 },
+};
+
+const SyllableGroup* groupOf(char32_t syllable)
+{
+    const hangul::SyllableParts parts = hangul::partsOf(syllable);
+    // Vowels in Unicode order: ㅗ ㅛ ㅜ ㅠ ㅡ below, ㅘ ㅙ ㅚ ㅝ ㅞ ㅟ ㅢ both.
+    static constexpr std::u32string_view Below = U"ㅗㅛㅜㅠㅡ", Both = U"ㅘㅙㅚㅝㅞㅟㅢ";
+    const auto vowel = static_cast<char32_t>(0x314F + parts.vowel);
+    const int vowels = Both.find(vowel) != std::u32string_view::npos ? 2
+        : Below.find(vowel) != std::u32string_view::npos             ? 1
+                                                                     : 0;
+    // Double finals in Unicode order: ㄳ ㄵ ㄶ ㄺ ㄻ ㄼ ㄽ ㄾ ㄿ ㅀ ㅄ.
+    static constexpr int Doubles[] = { 3, 5, 6, 9, 10, 11, 12, 13, 14, 15, 18 };
+    const int finals = parts.final == 0                                                       ? 0
+        : std::find(std::begin(Doubles), std::end(Doubles), parts.final) != std::end(Doubles) ? 2
+                                                                                              : 1;
+    for (const SyllableGroup& g : SyllableGroups)
+        if (g.finals == finals && (g.vowels == vowels || g.vowels < 0))
+            return &g;
+    return nullptr;
+}
+
+std::string decodedWord(const char* coded)
+{
+    try {
+        return coded ? hangul::decodeJamo(coded) : std::string();
+    } catch (const hangul::ConversionError&) {
+        return {};
+    }
+}
+
+} // namespace
+
+const std::vector<WritingChoice>& writingChoices()
+{
+    static const std::vector<WritingChoice> table = [] {
+        std::vector<WritingChoice> all;
+        for (const strokes::Letter& letter : strokes::letters()) {
+            const std::string text = utf8(letter.jamo);
+            all.push_back({ text, letterRecording(text), true, {} });
+        }
+        // The syllables in lesson order: the charts, then every syllable of
+        // the words and cards the lessons say.
+        std::vector<std::pair<char32_t, std::string>> syllables;
+        std::set<char32_t> seen;
+        const auto add = [&](char32_t c, std::string recording) {
+            if (hangul::isSyllable(c) && seen.insert(c).second)
+                syllables.emplace_back(c, std::move(recording));
+        };
+        for (const auto& row : lesson::content::ChartRows)
+            for (const auto& column : lesson::content::ChartColumns)
+                add(firstOf(hangul::decodeJamo(lesson::content::chartCell(row, column))),
+                    lesson::content::chartRecording(row, column));
+        namespace l2 = lesson::content::lesson2;
+        for (const l2::Chart* chart : { &l2::TenseChart, &l2::YVowelChart })
+            for (const l2::ChartRow& row : chart->rows)
+                for (const l2::Item& cell : row.cells)
+                    add(firstOf(cell.hangul ? cell.hangul : ""), cell.recording);
+        // Words as written (a word is spoken as its said form: 닭 as 닥).
+        const auto addWord = [&](const std::string& word) {
+            for (const char32_t c : characters(word))
+                add(c, recordingOf(utf8(c)));
+        };
+        for (const auto& card : lesson::content::VocabularyCards)
+            addWord(decodedWord(card.coded));
+        for (const auto& page : lesson::content::WordPages)
+            for (const auto& column : page.columns)
+                for (const auto& entry : column.entries)
+                    addWord(decodedWord(entry.coded));
+        for (const l2::WordList& list : l2::WordLists)
+            for (const l2::Item& item : list.words)
+                addWord(item.hangul);
+        for (const std::span<const l2::Item> items : { std::span<const l2::Item>(l2::StreetCards),
+                 std::span<const l2::Item>(l2::DoubleFinalWords) })
+            for (const l2::Item& item : items)
+                addWord(item.hangul);
+        for (const lesson::content::Asset& asset : lesson::content::assetManifest())
+            if (asset.kind == lesson::content::AssetKind::Speech)
+                addWord(asset.hangul);
+        for (const SyllableGroup& group : SyllableGroups)
+            for (const auto& [c, recording] : syllables)
+                if (groupOf(c) == &group)
+                    all.push_back({ utf8(c), recording, false, group.name });
+        return all;
+    }();
+    return table;
+}
+
+std::string writingRecordingOf(std::string_view text)
+{
+    for (const WritingChoice& choice : writingChoices())
+        if (choice.text == text)
+            return choice.recording;
+    return recordingOf(text);
 }
 
 } // namespace study

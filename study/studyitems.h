@@ -41,9 +41,8 @@ std::string pageOf(std::string_view text);
 std::string syllableOfLetter(std::string_view letter);
 
 // What plays for a letter or syllable written (書いてみよう, 復習's writing
-// cards): for a letter 第２課 adds, the sound its description plays (야 for
-// ㅑ); for another letter, the syllable it is heard in (가 for ㄱ); for a
-// syllable, its own recording. Empty when the lessons have none.
+// cards): its writing choice's recording, else its own; empty when the
+// lessons have none.
 std::string writingRecordingOf(std::string_view text);
 
 // The syllables the lessons have a recording of, in Unicode order.
@@ -73,5 +72,21 @@ MapCells yVowelChart();
 // other syllables of the seven final sounds (가 with each final), three to a
 // row.
 MapCells finalsMap();
+
+// What 書いてみよう offers to write: the letters of both lessons in lesson
+// order, then every syllable of both lessons' charts, words and cards, grouped
+// by layout (side by side, one above the other, a compound vowel, each with a
+// final, then double finals), in lesson order within a group; each with the
+// recording that says it (a letter's: for a letter 第２課 adds, the sound its
+// description plays, 야 for ㅑ; for the others, the syllable it is heard in, 가
+// for ㄱ), empty for a syllable the lessons only say within a word.
+struct WritingChoice
+{
+    std::string text; // "ㄱ", "가"
+    std::string recording;
+    bool letter = false;
+    std::string group; // of a syllable: "左右（가）"; empty for a letter
+};
+const std::vector<WritingChoice>& writingChoices();
 
 } // namespace study

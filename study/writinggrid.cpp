@@ -2,11 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "study/writinggrid.h"
 
+#include "strokepaint/strokepainter.h"
+#include "study/writingsession.h"
 #include "toolkit/handler.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSettings>
 #include <QTabletEvent>
 #include <QTouchEvent>
 #include <QVariantAnimation>
@@ -28,55 +31,7 @@ const QColor HintColour(0xF0, 0x8C, 0x00);
 // that a stroke reaching the cell's edge is drawn whole inside the square.
 constexpr double Inset = 0.05;
 constexpr int FadeMs = 1200;
-constexpr double MinimumStroke = 0.015; // of the cell: shorter is a click
 constexpr int HintMs = 1200;
-
-QPolygonF polygon(const strokes::Stroke& stroke)
-{
-    QPolygonF points;
-    for (const strokes::Point& p : stroke)
-        points << QPointF(p.x, p.y);
-    return points;
-}
-
-// The stroke's first `fraction` of its length, and the direction it heads at
-// that point.
-struct Partial
-{
-    QPolygonF points;
-    QPointF heading;
-};
-Partial partOf(const strokes::Stroke& stroke, double fraction)
-{
-    double total = 0;
-    for (std::size_t i = 1; i < stroke.size(); ++i)
-        total += std::hypot(stroke[i].x - stroke[i - 1].x, stroke[i].y - stroke[i - 1].y);
-    double left = std::clamp(fraction, 0.0, 1.0) * total;
-    Partial part { QPolygonF() << QPointF(stroke[0].x, stroke[0].y), QPointF(1, 0) };
-    for (std::size_t i = 1; i < stroke.size(); ++i) {
-        const QPointF a(stroke[i - 1].x, stroke[i - 1].y), b(stroke[i].x, stroke[i].y);
-        const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
-        if (length <= 0)
-            continue;
-        part.heading = (b - a) / length;
-        if (left <= length) {
-            part.points << a + (b - a) * (left / length);
-            return part;
-        }
-        part.points << b;
-        left -= length;
-    }
-    return part;
-}
-
-void drawArrowHead(QPainter& painter, QPointF tip, QPointF heading, double size)
-{
-    const QPointF back = tip - heading * size;
-    const QPointF across(-heading.y() * size * 0.6, heading.x() * size * 0.6);
-    painter.setPen(Qt::NoPen);
-    painter.drawPolygon(
-        QPolygonF() << tip + heading * size * 0.4 << back + across << back - across);
-}
 
 // The runs of the polyline that pass through `area`: a move repaints only its
 // new segment, and stroking the whole ink each time would cost more the
@@ -100,28 +55,51 @@ void drawInkWithin(QPainter& painter, const QPolygonF& ink, const QRectF& area)
     flush(ink.size() - 1);
 }
 
-QPen strokePen(QColor colour, double width)
-{
-    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
+// What is wrong, and what to do about it.
 QString reason(const strokes::Judgement& judgement)
 {
     switch (judgement.verdict) {
-    case strokes::Verdict::WrongPlace:
-        return QStringLiteral("書き始めの位置が違います");
+    case strokes::Verdict::WrongStart:
+        return QStringLiteral("書き始めの位置が違います。書き始めを見本に合わせてください");
+    case strokes::Verdict::WrongEnd:
+        return QStringLiteral("終わりの位置が違います。最後まで見本の線に沿って書いてください");
     case strokes::Verdict::WrongDirection:
-        return QStringLiteral("向きが逆です");
+        return QStringLiteral("向きが逆です。反対の端から書き始めてください");
+    case strokes::Verdict::TooShort:
+        return QStringLiteral("短すぎます。線の終わりまで書いてください");
+    case strokes::Verdict::TooLong:
+        return QStringLiteral("長すぎます。線の終わりで止めてください");
+    case strokes::Verdict::TooSmall:
+        return QStringLiteral("小さすぎます。ほかの画に合わせて大きく書いてください");
     case strokes::Verdict::OutOfOrder:
-        return QStringLiteral("%1画目を先に書きました").arg(judgement.stroke + 1);
+        return QStringLiteral("%1画目を先に書きました。書き順を見てください")
+            .arg(judgement.stroke + 1);
     case strokes::Verdict::WrongShape:
     case strokes::Verdict::Accepted:
         break;
     }
-    return QStringLiteral("形が違います");
+    return QStringLiteral("形が違います。書き順を見て、もう一度書いてください");
 }
 
+constexpr const char* StrictnessKey = "writing/strictness";
+
 } // namespace
+
+// Named explicitly, as the display scale's: the same file.
+int savedStrictness()
+{
+    const int index = QSettings(QStringLiteral("hanmire"), QStringLiteral("hanmire"))
+                          .value(QLatin1String(StrictnessKey), 1)
+                          .toInt();
+    return index >= 0 && index <= 2 ? index : 1;
+}
+
+void saveStrictness(int index)
+{
+    QSettings file(QStringLiteral("hanmire"), QStringLiteral("hanmire"));
+    file.setValue(QLatin1String(StrictnessKey), index);
+    file.sync();
+}
 
 WritingGrid::WritingGrid(QWidget* parent)
     : QWidget(parent)
@@ -308,13 +286,13 @@ const QPixmap& WritingGrid::background()
     const std::vector<strokes::Stroke> all = pixelStrokes();
     const double width = penWidth();
     if (m_modelShown) {
-        painter.setPen(strokePen(ModelColour, width * 1.6));
+        painter.setPen(strokepaint::strokePen(ModelColour, width * 1.6));
         for (const strokes::Stroke& stroke : all)
-            painter.drawPolyline(polygon(stroke));
+            painter.drawPolyline(strokepaint::polygon(stroke));
     }
-    painter.setPen(strokePen(AcceptedColour, width));
+    painter.setPen(strokepaint::strokePen(AcceptedColour, width));
     for (std::size_t k = 0; k < m_accepted && k < all.size(); ++k)
-        painter.drawPolyline(polygon(all[k]));
+        painter.drawPolyline(strokepaint::polygon(all[k]));
     if (m_startMark && *m_startMark < all.size()) {
         const strokes::Point start = all[*m_startMark].front();
         painter.setPen(QPen(HintColour, 2.5));
@@ -333,23 +311,18 @@ void WritingGrid::paintEvent(QPaintEvent* event)
     const double width = penWidth();
     if (m_animated && *m_animated < m_unit.size()) {
         const std::vector<strokes::Stroke> all = pixelStrokes();
-        const Partial part = partOf(all[*m_animated], m_progress);
-        const QColor colour = m_arrow ? AcceptedColour : HintColour;
-        painter.setPen(strokePen(colour, width));
-        painter.drawPolyline(part.points);
-        if (m_arrow) {
-            painter.setBrush(RefusedColour);
-            drawArrowHead(painter, part.points.back(), part.heading, width * 2.2);
-        }
+        painter.setPen(strokepaint::strokePen(m_arrow ? AcceptedColour : HintColour, width));
+        painter.setBrush(RefusedColour);
+        strokepaint::drawStroke(painter, all[*m_animated], m_progress, m_arrow ? width * 2.2 : 0);
     }
     if (m_refused.size() > 1) {
         painter.setOpacity(m_refusedOpacity);
-        painter.setPen(strokePen(RefusedColour, width));
+        painter.setPen(strokepaint::strokePen(RefusedColour, width));
         painter.drawPolyline(m_refused);
         painter.setOpacity(1);
     }
     if (!m_ink.isEmpty()) {
-        painter.setPen(strokePen(InkColour, width));
+        painter.setPen(strokepaint::strokePen(InkColour, width));
         if (m_ink.size() == 1)
             painter.drawPoint(m_ink.front());
         else
@@ -365,49 +338,6 @@ void WritingGrid::resizeEvent(QResizeEvent* event)
     m_ink.clear();
     m_drawing = false;
     invalidate();
-}
-
-WritingGrid::Verdict WritingGrid::judge(
-    const std::vector<strokes::Point>& points, strokes::Writing& writing)
-{
-    if (writing.done())
-        return {};
-    const double side = this->side();
-    const QPointF origin = squareOrigin();
-    std::vector<strokes::Point> inCell;
-    inCell.reserve(points.size());
-    for (const strokes::Point& p : points)
-        inCell.push_back({ (p.x - origin.x()) / side, (p.y - origin.y()) / side });
-    double length = 0;
-    for (std::size_t i = 1; i < inCell.size(); ++i)
-        length += std::hypot(inCell[i].x - inCell[i - 1].x, inCell[i].y - inCell[i - 1].y);
-    if (length < MinimumStroke) {
-        acceptInk();
-        return { QStringLiteral("押したままなぞって、線を書いてください") };
-    }
-    const strokes::Writing::Outcome outcome = writing.submit(inCell, 1.0);
-    if (outcome.judgement.verdict == strokes::Verdict::Accepted) {
-        stopAnimation();
-        markStart(std::nullopt);
-        showAccepted(writing.next());
-        acceptInk();
-        if (outcome.done)
-            return { QStringLiteral("完成！ %1画中%2画が一度で正解")
-                         .arg(writing.expected().size())
-                         .arg(writing.rightFirstTime()),
-                Verdict::Tone::Right, true };
-        return { QStringLiteral("%1画目 正解").arg(outcome.judgement.stroke + 1),
-            Verdict::Tone::Right };
-    }
-    refuseInk();
-    QString text = reason(outcome.judgement);
-    if (outcome.hint) {
-        markStart(writing.next());
-        animate(writing.next(), HintMs, false);
-        text += QStringLiteral("。%1画目の書き始めに印を付けました。書き方を見てください")
-                    .arg(writing.next() + 1);
-    }
-    return { text, Verdict::Tone::Refused };
 }
 
 void WritingGrid::penDown(QPointF at)
@@ -512,6 +442,42 @@ bool WritingGrid::event(QEvent* event)
     default:
         return QWidget::event(event);
     }
+}
+
+WritingGrid::Verdict WritingGrid::judge(const std::vector<strokes::Point>& points,
+    strokes::Writing& writing, const strokes::JudgeOptions& options)
+{
+    if (writing.done())
+        return {};
+    const QPointF origin = squareOrigin();
+    const std::vector<strokes::Point> inCell = toCell(points, { origin.x(), origin.y() }, side());
+    if (!isStroke(inCell)) {
+        acceptInk();
+        return { QStringLiteral("押したままなぞって、線を書いてください") };
+    }
+    const strokes::Writing::Outcome outcome = writing.submit(inCell, options);
+    if (outcome.judgement.verdict == strokes::Verdict::Accepted) {
+        stopAnimation();
+        markStart(std::nullopt);
+        showAccepted(writing.next());
+        acceptInk();
+        if (outcome.done)
+            return { QStringLiteral("完成！ %1画中%2画が一度で正解")
+                         .arg(writing.expected().size())
+                         .arg(writing.rightFirstTime()),
+                Verdict::Tone::Right, true };
+        return { QStringLiteral("%1画目 正解").arg(outcome.judgement.stroke + 1),
+            Verdict::Tone::Right };
+    }
+    refuseInk();
+    QString text = reason(outcome.judgement);
+    if (outcome.hint) {
+        markStart(writing.next());
+        animate(writing.next(), HintMs, false);
+        text += QStringLiteral("。%1画目の書き始めに印を付けました。書き方を見てください")
+                    .arg(writing.next() + 1);
+    }
+    return { text, Verdict::Tone::Refused };
 }
 
 } // namespace study

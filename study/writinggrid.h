@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "strokes/matcher.h"
 #include "strokes/writing.h"
 
 #include <QPixmap>
@@ -58,12 +59,10 @@ public:
     bool fading() const;
 
     // Judges a stroke drawn on the grid (strokeDrawn()'s points) against the
-    // one `writing` has due, and shows the verdict: accepted, its clean
-    // stroke in colour; refused, red and fading, with its reason; the third
-    // miss on a stroke rings its start and draws it once. The stroke is
-    // judged in the unit cell, so that a grid resized between two strokes
-    // still judges each where it is drawn. A click is no stroke: it is wiped
-    // unjudged, as it would count a miss for a slip of the finger.
+    // one `writing` has due, in the unit cell, and shows the verdict:
+    // accepted, its clean stroke in colour; refused, red and fading, with its
+    // reason and what to do; the third miss on a stroke rings its start and
+    // draws it once. A click is no stroke: it is wiped unjudged.
     struct Verdict
     {
         enum class Tone { Plain, Right, Refused };
@@ -71,7 +70,8 @@ public:
         Tone tone = Tone::Plain;
         bool done = false; // the last stroke accepted: the letter is written
     };
-    Verdict judge(const std::vector<strokes::Point>& points, strokes::Writing& writing);
+    Verdict judge(const std::vector<strokes::Point>& points, strokes::Writing& writing,
+        const strokes::JudgeOptions& options);
 
     // One pointer position of a stroke being drawn, as the pointer events
     // give it (widget pixels): begin, extend, end.
@@ -118,5 +118,11 @@ private:
     QVariantAnimation* m_stroke;
     QPixmap m_background; // guides, model, accepted strokes; at device pixels
 };
+
+// How strictly the learner's strokes are judged, as chosen in 書いてみよう
+// (0 やさしい, 1 ふつう, 2 きびしい) and kept in the settings file; 復習's
+// writing cards are judged the same way.
+int savedStrictness();
+void saveStrictness(int index);
 
 } // namespace study

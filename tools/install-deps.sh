@@ -22,7 +22,7 @@ packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
     fonts-ipafont-gothic fonts-nanum
     sox
-    libpng-dev libsndfile1-dev libsqlite3-dev libespeak-ng-dev
+    libpng-dev libsndfile1-dev libsqlite3-dev libespeak-ng-dev nlohmann-json3-dev
     libpng16-16 libsndfile1 libsqlite3-0 libespeak-ng1
     xvfb xauth libxtst6 xdotool xclip x11-utils pulseaudio pulseaudio-utils
     dbus-daemon at-spi2-core python3-pyatspi

@@ -50,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(Reading, IsMadeOnFirstUseFromTheMenuAndOpensNoRecordUntilAWordIsRead)
+TEST_F(Reading, IsMadeOnFirstUseAndRecordsAWordReadButACardOnlyWhenAdded)
 {
     EXPECT_TRUE(Main->findChildren<study::TReading*>().isEmpty())
         << "start-up makes no reading window";
@@ -65,7 +65,12 @@ TEST_F(Reading, IsMadeOnFirstUseFromTheMenuAndOpensNoRecordUntilAWordIsRead)
     QTest::keyClick(window->view(), Qt::Key_Space);
     EXPECT_EQ(query("SELECT e.kind || ' ' || i.kind || ' ' || i.text FROM exposures e"
                     " JOIN items i ON i.id = e.item_id"),
-        (std::vector<std::string> { "meaning-opened word 국물이" }));
+        (std::vector<std::string> { "word-read word 국물이" }));
+    const char* cards
+        = "SELECT c.side || ' ' || i.text FROM cards c JOIN items i ON i.id = c.item_id";
+    EXPECT_EQ(query(cards), std::vector<std::string>()) << "reading makes no card";
+    QTest::mouseClick(window->reviewButton, Qt::LeftButton);
+    EXPECT_EQ(query(cards), (std::vector<std::string> { "reading 국물이" }));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 

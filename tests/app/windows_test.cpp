@@ -188,12 +188,12 @@ TEST_F(Windows, HelpMemoHoldsItsLinesReadOnly)
     const QString text = lines.join(QString());
     EXPECT_TRUE(text.contains(QStringLiteral("Ctrl+PgDn で次のページへ，Ctrl+PgUp で前のページ"
                                              "へ移れます．Ctrl+Tab は次のウィンドウへ移ります．")));
-    const qsizetype sections[]
-        = { at(QStringLiteral("４．学習の記録")), at(QStringLiteral("５．書いてみよう")),
-              at(QStringLiteral("６．名前をハングルで")), at(QStringLiteral("７．表示の大きさ")),
-              at(QStringLiteral("８．配布条件・免責事項などについて")) };
+    const qsizetype sections[] = { at(QStringLiteral("４．学習の記録")),
+        at(QStringLiteral("５．書いてみよう")), at(QStringLiteral("６．読んでみよう")),
+        at(QStringLiteral("７．名前をハングルで")), at(QStringLiteral("８．表示の大きさ")),
+        at(QStringLiteral("９．配布条件・免責事項などについて")) };
     EXPECT_TRUE(std::is_sorted(std::begin(sections), std::end(sections)));
-    const qsizetype terms = sections[4];
+    const qsizetype terms = sections[5];
     ASSERT_EQ(lines.size(), terms + 14);
     for (qsizetype i = terms + 1; i < terms + 12; ++i)
         EXPECT_FALSE(lines[i].isEmpty()) << "line " << i + 1;

@@ -7,30 +7,38 @@
 #include "recordedlesson.h"
 
 #include "app/mainwindow.h"
-#include "app/writingwindow.h"
 #include "focuschain.h"
+#include "lesson/content/manifest.h"
 #include "pendrawing.h"
 #include "strokes/strokes.h"
+#include "strokes/syllable.h"
+#include "study/writingwindow.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace app;
+using namespace study;
 using strokes::Stroke;
 
 using testsupport::along;
@@ -120,22 +128,75 @@ TEST_F(Writing, IsMadeOnFirstUseFromTheMenuAndOpensNoRecordUntilALetterIsDone)
 }
 
 // Every letter of both lessons in lesson order (ㅇ included), then every
-// syllable of the three charts, each with a recording the lesson ships.
-TEST_F(Writing, OffersEveryLetterAndChartSyllableWithItsRecording)
+// syllable of the charts, words and cards of both lessons, each layout
+// together; each with a recording the lesson ships, or none for a syllable
+// said only within a word.
+TEST_F(Writing, OffersEveryLetterAndSyllableOfBothLessonsGroupedByLayout)
 {
     const auto& choices = TWriting::choices();
     std::size_t letters = 0;
+    std::set<QString> offered, groupsDone;
+    QString group;
     for (const TWriting::Choice& choice : choices) {
         letters += choice.letter ? 1 : 0;
-        EXPECT_NE(lesson::content::findAsset(choice.recording), nullptr)
-            << choice.text.toStdString() << " " << choice.recording;
+        if (!choice.recording.empty()) {
+            EXPECT_NE(lesson::content::findAsset(choice.recording), nullptr)
+                << choice.text.toStdString() << " " << choice.recording;
+        }
+        if (!choice.letter) {
+            offered.insert(choice.text);
+            if (choice.group != group) {
+                EXPECT_TRUE(groupsDone.insert(choice.group).second)
+                    << choice.group.toStdString() << " comes back at " << choice.text.toStdString();
+                group = choice.group;
+            }
+        }
     }
     ASSERT_EQ(letters, strokes::letters().size());
     for (std::size_t k = 0; k < letters; ++k)
         EXPECT_EQ(choices[k].text.toStdU32String(), std::u32string(1, strokes::letters()[k].jamo));
-    EXPECT_EQ(choices.size() - letters, 14 * 8 + 5 * 8 + 14 * 4);
     EXPECT_EQ(choices[letters].text, QStringLiteral("가"));
-    EXPECT_EQ(choices.back().text, QStringLiteral("휴"));
+    EXPECT_EQ(groupsDone.size(), 7u);
+    // Every syllable the lessons say, and the ones the charts alone have.
+    for (const lesson::content::Asset& asset : lesson::content::assetManifest())
+        if (asset.kind == lesson::content::AssetKind::Speech)
+            for (const QChar c : QString::fromStdString(asset.hangul))
+                if (c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3) {
+                    EXPECT_TRUE(offered.count(QString(c))) << asset.hangul;
+                }
+    for (const char* syllable : { "휴", "한", "밥", "괜", "닭", "값", "앉" })
+        EXPECT_TRUE(offered.count(QString::fromUtf8(syllable))) << syllable;
+}
+
+// The list shows each group under a heading that cannot be chosen; a word
+// typed in the field is written syllable by syllable.
+TEST_F(Writing, WritesATypedWordOneSyllableAfterAnother)
+{
+    TWriting* window = open("ㄱ");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->syllableCombo->itemText(0), QStringLiteral("― 左右（가） ―"));
+    const auto* model = qobject_cast<QStandardItemModel*>(window->syllableCombo->model());
+    ASSERT_NE(model, nullptr);
+    EXPECT_FALSE(model->item(0)->isEnabled());
+    EXPECT_FALSE(accessibleName(window->textEdit).isEmpty());
+
+    window->textEdit->setText(QStringLiteral("abc"));
+    QTest::keyClick(window->textEdit, Qt::Key_Return);
+    EXPECT_EQ(status(window), QStringLiteral("ハングルの音節か字母を入力してください"));
+    EXPECT_EQ(window->chosen(), QStringLiteral("ㄱ"));
+
+    window->textEdit->setText(QStringLiteral("한 밥!"));
+    window->writeButton->click();
+    EXPECT_EQ(window->chosen(), QStringLiteral("한"));
+    EXPECT_EQ(window->syllableCombo->currentText(), QStringLiteral("한"));
+    const std::size_t count = window->grid->pixelStrokes().size();
+    EXPECT_EQ(count, strokes::cellStrokes(U'한').size());
+    for (std::size_t k = 0; k < count; ++k)
+        draw(window->grid, k);
+    EXPECT_TRUE(status(window).contains(QStringLiteral("次は「밥」です")))
+        << status(window).toStdString();
+    draw(window->grid, 0); // the pen goes on to 밥, whose first stroke this is not
+    EXPECT_EQ(window->chosen(), QStringLiteral("밥"));
 }
 
 // Each stroke of ㄱ and 가 drawn as the table writes it: accepted one by one
@@ -237,9 +298,45 @@ TEST_P(Refused, ShowsRedWithItsReason)
 }
 
 INSTANTIATE_TEST_SUITE_P(Writing, Refused,
-    ::testing::Values(Refusal { "ReversedA", "ㅏ", 0, true, "向きが逆です" },
-        Refusal { "SecondStrokeOfAFirst", "ㅏ", 1, false, "2画目を先に書きました" }),
+    ::testing::Values(
+        Refusal { "ReversedA", "ㅏ", 0, true, "向きが逆です。反対の端から書き始めてください" },
+        Refusal { "SecondStrokeOfAFirst", "ㅏ", 1, false,
+            "2画目を先に書きました。書き順を見てください" }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// やさしい, ふつう, きびしい: ふつう at first, the choice kept in the settings
+// file for the next window, and the judge's place tolerance moved by it.
+TEST_F(Writing, StrictnessIsKeptAndMovesTheJudge)
+{
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    TWriting* window = open("ㅏ");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->strictnessCombo->currentText(), QStringLiteral("ふつう"));
+    EXPECT_FALSE(accessibleName(window->strictnessCombo).isEmpty());
+    // The bar of ㅏ begun a sixth of the cell low, after its post.
+    draw(window->grid, 0);
+    const auto lowBar = [&] {
+        std::vector<strokes::Point> bar = window->grid->pixelStrokes()[1];
+        for (strokes::Point& p : bar)
+            p.y += window->grid->side() / 6;
+        return bar;
+    };
+    drag(window->grid, along(lowBar(), 40));
+    EXPECT_TRUE(status(window).startsWith(QStringLiteral("書き始めの位置が違います")));
+    window->strictnessCombo->setCurrentIndex(0);
+    emit window->strictnessCombo->activated(0);
+    drag(window->grid, along(lowBar(), 40));
+    EXPECT_TRUE(window->writing()->done()) << status(window).toStdString();
+    EXPECT_EQ(
+        QSettings(config.filePath(QStringLiteral("hanmire/hanmire.conf")), QSettings::IniFormat)
+            .value(QStringLiteral("writing/strictness"))
+            .toInt(),
+        0);
+    TWriting fresh({}, {});
+    EXPECT_EQ(fresh.strictnessCombo->currentText(), QStringLiteral("やさしい"));
+}
 
 struct Misses
 {
@@ -309,8 +406,8 @@ TEST_F(Writing, TheModelShowsFaintlyOnlyAtTheFirstLevel)
     EXPECT_EQ(modelPixels(), 0);
 }
 
-// Forward draws one stroke with its arrow, back draws the one before again,
-// replay goes through them all; the pen then writes afresh.
+// Forward draws one stroke with its arrow, back takes the last one shown
+// away, replay goes through them all; the pen then writes afresh.
 TEST_F(Writing, TheDemonstrationStepsThroughTheStrokes)
 {
     TWriting* window = open("ㅏ");
@@ -334,7 +431,9 @@ TEST_F(Writing, TheDemonstrationStepsThroughTheStrokes)
     EXPECT_EQ(status(window), QStringLiteral("書き順：全2画を見ました"));
     EXPECT_TRUE(blueAt(1));
     window->backButton->click();
-    EXPECT_EQ(status(window), QStringLiteral("書き順：2画目（全2画）"));
+    EXPECT_EQ(status(window), QStringLiteral("書き順：1画目まで（全2画）"));
+    EXPECT_FALSE(window->grid->animating());
+    EXPECT_TRUE(blueAt(0));
     EXPECT_FALSE(blueAt(1));
     window->replayButton->click();
     EXPECT_FALSE(blueAt(0));
@@ -347,13 +446,58 @@ TEST_F(Writing, TheDemonstrationStepsThroughTheStrokes)
     EXPECT_EQ(status(window), QStringLiteral("1画目 正解"));
 }
 
+// 前の画 steps back one stroke at a time, down to none, and 次の画 goes on
+// from there: ㅎ forward twice, back twice, forward once.
+TEST_F(Writing, BackTakesAwayOneStrokeAtATime)
+{
+    TWriting* window = open("ㅎ");
+    ASSERT_NE(window, nullptr);
+    window->speedCombo->setCurrentIndex(2); // 速い
+    const auto idle
+        = [&] { return QTest::qWaitFor([&] { return !window->grid->animating(); }, 5000); };
+    const auto shown = [&] {
+        std::vector<bool> blue;
+        const QImage shot = window->grid->grab().toImage();
+        for (const Stroke& s : window->grid->pixelStrokes())
+            blue.push_back(isBlue(pixelAt(shot, middleOf(s))));
+        return blue;
+    };
+    window->forwardButton->click();
+    ASSERT_TRUE(idle());
+    window->forwardButton->click();
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(shown(), (std::vector<bool> { true, true, false }));
+    window->backButton->click();
+    EXPECT_EQ(status(window), QStringLiteral("書き順：1画目まで（全3画）"));
+    EXPECT_EQ(shown(), (std::vector<bool> { true, false, false }));
+    window->backButton->click();
+    EXPECT_EQ(status(window), QStringLiteral("書き順：最初に戻りました（全3画）"));
+    EXPECT_EQ(shown(), (std::vector<bool> { false, false, false }));
+    window->backButton->click();
+    EXPECT_EQ(shown(), (std::vector<bool> { false, false, false }));
+    window->forwardButton->click();
+    EXPECT_EQ(status(window), QStringLiteral("書き順：1画目（全3画）"));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(shown(), (std::vector<bool> { true, false, false }));
+
+    // After the whole demonstration, back takes the last stroke away.
+    window->replayButton->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return status(window) == QStringLiteral("書き順：全3画を見ました"); }, 5000));
+    window->backButton->click();
+    EXPECT_EQ(status(window), QStringLiteral("書き順：2画目まで（全3画）"));
+    EXPECT_FALSE(window->grid->animating());
+    EXPECT_EQ(shown(), (std::vector<bool> { true, true, false }));
+}
+
 TEST_F(Writing, KeyboardReachesEveryChoiceAndControlByName)
 {
     TWriting* window = open("ㄱ");
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(testsupport::tabOrder(window->letterCombo, window),
         (std::vector<QString> { QStringLiteral("letterCombo"), QStringLiteral("syllableCombo"),
-            QStringLiteral("levelCombo"), QStringLiteral("restartButton"),
+            QStringLiteral("textEdit"), QStringLiteral("writeButton"), QStringLiteral("levelCombo"),
+            QStringLiteral("strictnessCombo"), QStringLiteral("restartButton"),
             QStringLiteral("demoButton"), QStringLiteral("speedCombo"),
             QStringLiteral("backButton"), QStringLiteral("forwardButton"),
             QStringLiteral("replayButton") }));

@@ -3,6 +3,7 @@
 #include "hangul/jamounicode.h"
 #include "lesson/content/assetnames.h"
 #include "lesson/content/letters.h"
+#include "lesson/content/manifest.h"
 #include "strokes/strokes.h"
 #include "tools/assetgen/pictures.h"
 
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <span>
 
 #include <gtest/gtest.h>
@@ -100,32 +102,32 @@ TEST_P(LetterPictureTest, HasTheProportionsOfTheFontsGlyph)
 INSTANTIATE_TEST_SUITE_P(
     All, LetterPictureTest, ::testing::ValuesIn(strokes::letters()), letterName);
 
-// The syllables of both charts composed from their letters stay close to the
-// font's: a slot moved or resized by mistake lets the strokes leave the ink.
+// Every syllable both lessons say (their charts, words and cards, finals and
+// compound vowels included), composed from its letters, stays close to the
+// font's: a slot moved or resized by mistake lets the strokes leave the ink,
+// and the learner would copy a syllable other than the lessons show. Each
+// syllable is bounded, not only the average.
 TEST(ComposedSyllables, FollowTheFontsSyllables)
 {
-    constexpr int Consonants[] = { 0, 2, 3, 5, 6, 7, 9, 11, 12, 14, 15, 16, 17, 18 };
-    constexpr int Tense[] = { 1, 4, 8, 10, 13 };
-    constexpr int Vowels[] = { 20, 0, 1, 4, 5, 18, 8, 13 };
-    constexpr int YVowels[] = { 2, 6, 12, 17 };
-    std::vector<char32_t> chart;
-    const auto add = [&](std::span<const int> initials, std::span<const int> vowels) {
-        for (const int i : initials)
-            for (const int v : vowels)
-                chart.push_back(static_cast<char32_t>(0xAC00 + (i * 21 + v) * 28));
-    };
-    add(Consonants, Vowels);
-    add(Tense, Vowels);
-    add(Consonants, YVowels);
+    std::vector<char32_t> said;
+    for (const lesson::content::Asset& asset : lesson::content::assetManifest())
+        if (asset.kind == lesson::content::AssetKind::Speech)
+            for (const char32_t c : QString::fromStdString(asset.hangul).toUcs4())
+                if (c >= 0xAC00 && c <= 0xD7A3
+                    && std::find(said.begin(), said.end(), c) == said.end())
+                    said.push_back(c);
+    ASSERT_GT(said.size(), 300u);
     double covered = 0, astray = 0;
-    for (const char32_t c : chart) {
+    for (const char32_t c : said) {
         const PictureMaker::CompositionFit fit = maker().syllableFit(c);
-        EXPECT_GT(fit.covered, 0.6) << QString::fromUcs4(&c, 1).toStdString();
-        covered += fit.covered / static_cast<double>(chart.size());
-        astray += fit.astray / static_cast<double>(chart.size());
+        const std::string name = QString::fromUcs4(&c, 1).toStdString();
+        EXPECT_GT(fit.covered, 0.6) << name;
+        EXPECT_LT(fit.astray, 0.55) << name;
+        covered += fit.covered / static_cast<double>(said.size());
+        astray += fit.astray / static_cast<double>(said.size());
     }
-    EXPECT_GT(covered, 0.85);
-    EXPECT_LT(astray, 0.25);
+    EXPECT_GT(covered, 0.86);
+    EXPECT_LT(astray, 0.21);
 }
 
 // Every letter of the lesson pages has strokes under its stem, for the same jamo.

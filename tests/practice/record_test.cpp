@@ -303,6 +303,57 @@ TEST_F(RecordFile, WrittenStrokesAddUpPerLetterAndLeaveWithTheirRating)
     EXPECT_EQ(peek("SELECT count(*) FROM writings"), 0);
 }
 
+// A word read (in 読んでみよう) joins the history of the item the lesson
+// keeps it by, and counts as study, yet enters the deck only when added.
+TEST_F(RecordFile, AWordReadJoinsItsItemsHistoryButTheDeckOnlyWhenAdded)
+{
+    auto record = open();
+    const Item word { ItemKind::Word, "아이" };
+    record->record(Exposed { ExposureKind::WordRead, word, {} });
+    record->record(Exposed { ExposureKind::WordRead, syllable("물"), {} });
+    EXPECT_EQ(peek("SELECT count(*) FROM exposures WHERE kind = 'word-read'"), 2);
+    EXPECT_EQ(peek("SELECT count(*) FROM cards"), 0);
+    EXPECT_EQ(peek("SELECT count(*) FROM items WHERE first_shown IS NULL AND last_seen = "
+                  + std::to_string(Monday10)),
+        2);
+    EXPECT_TRUE(record->progress().empty());
+    EXPECT_EQ(record->dueToday().total(), 0);
+    EXPECT_EQ(record->daysStudied(), 1) << "a day of reading is a day studied";
+
+    // The next day the lesson plays the word, and it is read again: one item.
+    m_now += MsPerDay;
+    record->record(Exposed { ExposureKind::WordPlayed, word, {} });
+    m_now += MsPerMinute;
+    record->record(Exposed { ExposureKind::WordRead, word, {} });
+    EXPECT_EQ(peek("SELECT count(*) FROM items WHERE text = '아이'"), 1);
+    EXPECT_EQ(peek("SELECT count(*) FROM exposures e JOIN items i ON i.id = e.item_id"
+                   " WHERE i.kind = 'word' AND i.text = '아이'"),
+        3);
+    const std::vector<ItemProgress> items = record->progress();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].item, word);
+    EXPECT_EQ(items[0].lastSeen, m_now) << "read after the lesson showed it";
+    EXPECT_EQ(record->daysStudied(), 2);
+
+    // Added to the deck: one card, due now, however often it is added.
+    record->addToDeck(syllable("물"));
+    record->addToDeck(syllable("물"));
+    EXPECT_EQ(peek("SELECT count(*) FROM cards c JOIN items i ON i.id = c.item_id"
+                   " WHERE i.text = '물' AND c.side = 'listening' AND c.due = "
+                  + std::to_string(m_now)),
+        1);
+    EXPECT_EQ(texts(record->reviewQueue()), (std::vector<std::string> { "아이", "물" }));
+
+    // The export holds answers only: reading adds no row to it.
+    const fs::path target = m_dir / "answers.csv";
+    record->exportCsv(target);
+    std::ifstream in(target, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text,
+        "\xEF\xBB\xBFtime,quiz,quiz_page,asked_kind,asked,chosen_kind,chosen,correct,answer_ms,"
+        "first_answer,context\r\n");
+}
+
 TEST_F(RecordFile, ButtonsShowWhatTheRatingGivesFuzzIncluded)
 {
     Record::Options fuzzed = options();

@@ -176,6 +176,12 @@ struct TwoForms
     const char* allowed;
 };
 
+// Test listings name a case, not the bytes of its row.
+inline void PrintTo(const TwoForms& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class AllowsTwo : public ::testing::TestWithParam<TwoForms>
 {
 };
@@ -199,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Standard, AllowsTwo, ::testing::Values(
     TwoForms {"ParticleEOrUi", "나의", "나에", "나의"},
     TwoForms {"LiaisonIntoUi", "편의점", "펴니점", "펴늬점"},
     TwoForms {"OeAsWe", "회사", "회사", "훼사"},
-    TwoForms {"GimbapTense", "김밥", "김밥", "김빱"},
+    TwoForms {"GimbapTense", "김밥", "김빱", "김밥"},
     TwoForms {"SaisiotAsT", "바닷가", "바다까", "바닫까"}));
 // clang-format on
 

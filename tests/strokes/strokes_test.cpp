@@ -188,3 +188,48 @@ TEST(Placed, MapsTheUnitSquareOntoTheBox)
 }
 
 } // namespace
+
+// A stroke's part up to a share of its length, as a demonstration draws it:
+// where the pen stands, which way it heads, and the whole at 1.
+struct PartCase
+{
+    const char* name;
+    double fraction;
+    std::vector<Point> points;
+    Point heading;
+};
+
+class StrokePartOf : public ::testing::TestWithParam<PartCase>
+{
+};
+
+TEST_P(StrokePartOf, StopsWhereThePenStands)
+{
+    const Stroke hook { { 0, 0 }, { 2, 0 }, { 2, 0 }, { 2, 2 } };
+    const PartCase& c = GetParam();
+    const StrokePart part = partOf(hook, c.fraction);
+    ASSERT_EQ(part.points.size(), c.points.size());
+    for (std::size_t i = 0; i < c.points.size(); ++i) {
+        EXPECT_NEAR(part.points[i].x, c.points[i].x, 1e-12) << i;
+        EXPECT_NEAR(part.points[i].y, c.points[i].y, 1e-12) << i;
+    }
+    EXPECT_NEAR(part.heading.x, c.heading.x, 1e-12);
+    EXPECT_NEAR(part.heading.y, c.heading.y, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hook, StrokePartOf,
+    ::testing::Values(PartCase { "Start", 0, { { 0, 0 }, { 0, 0 } }, { 1, 0 } },
+        PartCase { "AlongTheBar", 0.25, { { 0, 0 }, { 1, 0 } }, { 1, 0 } },
+        PartCase { "AtTheCorner", 0.5, { { 0, 0 }, { 2, 0 } }, { 1, 0 } },
+        PartCase { "DownThePost", 0.75, { { 0, 0 }, { 2, 0 }, { 2, 1 } }, { 0, 1 } },
+        PartCase { "Whole", 1, { { 0, 0 }, { 2, 0 }, { 2, 2 } }, { 0, 1 } },
+        PartCase { "PastTheEndIsTheWhole", 3, { { 0, 0 }, { 2, 0 }, { 2, 2 } }, { 0, 1 } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StrokeLength, IsThePolylinesAndNothingForAPoint)
+{
+    EXPECT_DOUBLE_EQ(lengthOf(Stroke { { 0, 0 }, { 3, 4 }, { 3, 0 } }), 9);
+    EXPECT_EQ(lengthOf(Stroke { { 1, 1 } }), 0);
+    EXPECT_EQ(lengthOf(Stroke {}), 0);
+    EXPECT_EQ(partOf(Stroke { { 1, 1 }, { 1, 1 } }, 0.5).heading.x, 1);
+}

@@ -13,6 +13,12 @@ struct GuideCase
     const char* kana;
 };
 
+// Test listings name a case, not the bytes of its row.
+inline void PrintTo(const GuideCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class KanaGuide : public testing::TestWithParam<GuideCase>
 {
 };

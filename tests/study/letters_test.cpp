@@ -14,6 +14,12 @@ struct LetterCase
     std::vector<std::string> letters;
 };
 
+// Test listings name a case, not the bytes of its row.
+inline void PrintTo(const LetterCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 std::string shown(const study::LetterPart& part)
 {
     return part.jamo + " " + part.name + " "

@@ -54,6 +54,12 @@ struct TextCase
     std::vector<bool> startsLine;
 };
 
+// Test listings name a case, not the bytes of its row.
+inline void PrintTo(const TextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ReadText : public testing::TestWithParam<TextCase>
 {
 };
@@ -146,16 +152,20 @@ TEST(ReadingSession, ASyllableSheetSaysHowItSoundsHere)
     EXPECT_EQ(sheet.letters[2].name, "기역");
 }
 
-TEST(ReadingSession, TellsTheRecordOnlyTheLessonsKindsOnTheWordsItem)
+// A word read is kept on the item the lessons keep it by: a one-syllable
+// word is a syllable, and what is not Hangul is left out.
+TEST(ReadingSession, TellsTheRecordAWordReadOnTheWordsItem)
 {
     study::ReadingSession session;
-    session.read("물 국물");
-    const auto played = study::exposureOf(session.words()[1], study::WordAction::Played);
-    EXPECT_EQ(played.kind, practice::ExposureKind::WordPlayed);
-    EXPECT_EQ(played.item, (practice::Item { practice::ItemKind::Word, "국물" }));
-    const auto opened = study::exposureOf(session.words()[0], study::WordAction::LettersOpened);
-    EXPECT_EQ(opened.kind, practice::ExposureKind::MeaningOpened);
-    EXPECT_EQ(opened.item, (practice::Item { practice::ItemKind::Syllable, "물" }));
+    session.read("물 국물 국물!");
+    const std::vector<practice::Item> items { { practice::ItemKind::Syllable, "물" },
+        { practice::ItemKind::Word, "국물" }, { practice::ItemKind::Word, "국물" } };
+    ASSERT_EQ(session.words().size(), items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const practice::Exposed read = study::wordRead(session.words()[i]);
+        EXPECT_EQ(read.kind, practice::ExposureKind::WordRead) << i;
+        EXPECT_EQ(read.item, items[i]) << i;
+    }
 }
 
 struct ComposeCase
@@ -164,6 +174,12 @@ struct ComposeCase
     std::vector<const char*> keys;
     std::vector<std::string> afterEachBackspace; // from the whole text down to empty
 };
+
+// Test listings name a case, not the bytes of its row.
+inline void PrintTo(const ComposeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class OnScreenKeys : public testing::TestWithParam<ComposeCase>
 {

@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -43,9 +44,9 @@ protected:
             = practice::Record::open(dir.filePath(QStringLiteral("record.sqlite")).toStdString());
         record = std::move(opened.record);
         window = std::make_unique<study::TReading>(
-            [this](const practice::Exposed& e) {
-                exposures.push_back(e);
-                record->record(e);
+            study::TReading::Recorder {
+                [this](const practice::Exposed& e) { record->record(e); },
+                [this](const practice::Item& item) { record->addToDeck(item); },
             },
             std::make_unique<FakeSpeaker>(said));
         window->resize(study::TReading::DesignSize);
@@ -54,6 +55,37 @@ protected:
     }
 
     study::ReadingView& view() { return *window->view(); }
+
+    // Rows of one column of a query on the record file, through a connection
+    // of its own: what reached the disk.
+    std::vector<std::string> query(const char* sql) const
+    {
+        std::vector<std::string> rows;
+        sqlite3* db = nullptr;
+        const QByteArray file = dir.filePath(QStringLiteral("record.sqlite")).toUtf8();
+        if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+                rows.push_back(sqlite3_errmsg(db));
+            while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+                const unsigned char* text = sqlite3_column_text(statement, 0);
+                rows.emplace_back(text ? reinterpret_cast<const char*>(text) : "NULL");
+            }
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(db);
+        return rows;
+    }
+    std::vector<std::string> exposuresOnDisk() const
+    {
+        return query("SELECT e.kind || ' ' || i.kind || ' ' || i.text FROM exposures e"
+                     " JOIN items i ON i.id = e.item_id ORDER BY e.id");
+    }
+    std::vector<std::string> cardsOnDisk() const
+    {
+        return query("SELECT c.side || ' ' || i.kind || ' ' || i.text FROM cards c"
+                     " JOIN items i ON i.id = c.item_id ORDER BY c.id");
+    }
 
     void pasteIntoView(const QString& text)
     {
@@ -83,7 +115,6 @@ protected:
     QTemporaryDir dir;
     std::unique_ptr<practice::Record> record;
     std::vector<Said> said;
-    std::vector<practice::Exposed> exposures;
     std::unique_ptr<study::TReading> window;
 };
 
@@ -95,6 +126,12 @@ struct PastedCase
     const char* written;
     const char* description; // its said form and guide, as a screen reader hears them
 };
+
+// Test listings name a case, not the bytes of its row.
+inline void PrintTo(const PastedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PastedText : public ReadingWindow, public testing::WithParamInterface<PastedCase>
 {
@@ -197,12 +234,10 @@ TEST_F(ReadingWindow, AClickedWordIsHeardAndEntersTheRecordWithItsLettersAndPage
     QTest::mouseClick(
         view().viewport(), Qt::LeftButton, {}, view().syllableRect({ 0, 0 }).center());
     EXPECT_EQ(said, (std::vector<Said> { { "국물이", voice::Speed::Normal } }));
-    ASSERT_EQ(exposures.size(), 2u);
-    EXPECT_EQ(exposures[0].kind, practice::ExposureKind::MeaningOpened);
-    EXPECT_EQ(exposures[1].kind, practice::ExposureKind::WordPlayed);
-    const auto progress = record->progress();
-    ASSERT_EQ(progress.size(), 1u);
-    EXPECT_EQ(progress[0].item, (practice::Item { practice::ItemKind::Word, "국물이" }));
+    // Its letters opened and the word played: read twice, and no card.
+    EXPECT_EQ(exposuresOnDisk(),
+        (std::vector<std::string> { "word-read word 국물이", "word-read word 국물이" }));
+    EXPECT_EQ(cardsOnDisk(), std::vector<std::string>());
 
     const QString letters = window->lettersText->text();
     for (const char* shown :
@@ -239,10 +274,38 @@ TEST_F(ReadingWindow, KeysMoveByLettersAndLinesPlayAndOpenLetters)
     EXPECT_EQ(said, (std::vector<Said> { { "감사합니다", voice::Speed::Slow } }));
     EXPECT_TRUE(word(1)->state().focused);
     EXPECT_FALSE(word(0)->state().focused);
+    EXPECT_EQ(exposuresOnDisk(),
+        (std::vector<std::string> { "word-read word 안녕하세요", "word-read word 감사합니다" }));
+}
+
+// Reading a text fills no review: only the words the learner adds become
+// cards, each once, and the words read still count as a day studied.
+TEST_F(ReadingWindow, OnlyAddingToReviewMakesACard)
+{
+    pasteIntoView(QStringLiteral("물 국물 맛있어요"));
+    for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Space, Qt::Key_Right, Qt::Key_Return,
+             Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return })
+        QTest::keyClick(&view(), key);
+    EXPECT_EQ(exposuresOnDisk(),
+        (std::vector<std::string> { "word-read syllable 물", "word-read syllable 물",
+            "word-read word 국물", "word-read word 국물", "word-read word 맛있어요" }));
+    EXPECT_EQ(cardsOnDisk(), std::vector<std::string>());
+    EXPECT_TRUE(record->progress().empty()) << "学習の記録 lists what is in 復習";
+    EXPECT_EQ(record->dueToday().total(), 0);
+    EXPECT_EQ(record->daysStudied(), 1);
+
     QTest::mouseClick(window->reviewButton, Qt::LeftButton);
-    ASSERT_FALSE(exposures.empty());
-    EXPECT_EQ(exposures.back().kind, practice::ExposureKind::CardDrawn);
-    EXPECT_EQ(exposures.back().item.text, "감사합니다");
+    view().setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&view(), Qt::Key_Left);
+    QTest::mouseClick(window->reviewButton, Qt::LeftButton);
+    QTest::mouseClick(window->reviewButton, Qt::LeftButton);
+    EXPECT_EQ(window->message->text(), QStringLiteral("「물」を復習に追加しました。"));
+    EXPECT_EQ(cardsOnDisk(),
+        (std::vector<std::string> { "reading word 맛있어요", "listening syllable 물" }));
+    EXPECT_EQ(exposuresOnDisk().size(), 5u) << "adding is no reading";
+    EXPECT_EQ(record->progress().size(), 2u);
+    EXPECT_EQ(record->dueToday().fresh, 2);
 }
 
 TEST_F(ReadingWindow, TheSpeedIsASettingKeptForTheNextWindow)
@@ -289,6 +352,12 @@ struct KeyboardCase
     int backspaces;
     const char* after;
 };
+
+// Test listings name a case, not the bytes of its row.
+inline void PrintTo(const KeyboardCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class OnScreenKeyboard : public ReadingWindow, public testing::WithParamInterface<KeyboardCase>
 {

@@ -298,11 +298,12 @@ TEST_P(WrittenLetters, AreRatedByTheirMissesWithTheirStrokes)
     const strokes::Stroke stroke = writing.expected().front();
     const strokes::Stroke reversed(stroke.rbegin(), stroke.rend());
     for (int k = 0; k < c.misses; ++k) {
-        const strokes::Writing::Outcome refused = writing.submit(reversed, 1.0);
+        const strokes::Writing::Outcome refused
+            = writing.submit(reversed, strokes::JudgeOptions {});
         EXPECT_EQ(refused.judgement.verdict, strokes::Verdict::WrongDirection);
         EXPECT_EQ(refused.hint, k + 1 == strokes::Writing::MissesBeforeHint);
     }
-    ASSERT_TRUE(writing.submit(stroke, 1.0).done);
+    ASSERT_TRUE(writing.submit(stroke, strokes::JudgeOptions {}).done);
     const std::optional<ReviewSession::Verdict> verdict = s.rateWritten();
     ASSERT_TRUE(verdict);
     EXPECT_EQ(verdict->rating, c.rating);
@@ -318,7 +319,7 @@ TEST_P(WrittenLetters, AreRatedByTheirMissesWithTheirStrokes)
     EXPECT_EQ(s.writing()->next(), 0u) << "written afresh";
     EXPECT_EQ(s.writing()->totalMisses(), 0);
     EXPECT_EQ(peek("SELECT count(*) FROM writings"), 0);
-    ASSERT_TRUE(s.writing()->submit(stroke, 1.0).done);
+    ASSERT_TRUE(s.writing()->submit(stroke, strokes::JudgeOptions {}).done);
     ASSERT_TRUE(s.rateWritten());
     EXPECT_TRUE(s.goOn());
 }

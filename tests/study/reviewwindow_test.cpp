@@ -142,7 +142,7 @@ TEST_F(ReviewHeard, AWrittenLetterIsWrittenAgainInTheGridByItsSound)
     EXPECT_EQ(sound.played, std::vector<std::string>(2, recording)) << "Space plays it again";
 
     testsupport::draw(grid, 0, true);
-    EXPECT_EQ(text("statusLabel"), QStringLiteral("向きが逆です"));
+    EXPECT_EQ(text("statusLabel"), QStringLiteral("向きが逆です。反対の端から書き始めてください"));
     EXPECT_EQ(window.stage(), study::TReview::Stage::Writing);
     const QImage shot = grid->grab().toImage();
     const std::vector<QPointF> points = testsupport::along(grid->pixelStrokes()[0], 5);

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "tools/assetgen/pictures.h"
 
+#include "strokepaint/strokepainter.h"
+
 #include "strokes/syllable.h"
 
 #include <QFont>
@@ -95,46 +97,10 @@ QImage glyphImage(const Glyph& g)
     });
 }
 
-QPointF place(const QRectF& box, Point pt)
+// The strokes in picture pixels over the glyph's box.
+std::vector<Stroke> inBox(const std::vector<Stroke>& lines, const QRectF& box)
 {
-    return { box.left() + pt.x * box.width(), box.top() + pt.y * box.height() };
-}
-
-// The centre lines of the strokes in picture pixels, cut after `length`
-// pixels of writing; `tip` receives where the pen stands.
-QPainterPath writtenPath(
-    const std::vector<Stroke>& lines, const QRectF& box, double length, QPointF* tip)
-{
-    QPainterPath path;
-    double left = length;
-    for (const Stroke& stroke : lines) {
-        if (left <= 0)
-            break;
-        QPointF from = place(box, stroke.front());
-        path.moveTo(from);
-        *tip = from;
-        for (std::size_t i = 1; i < stroke.size() && left > 0; ++i) {
-            const QPointF to = place(box, stroke[i]);
-            const double d = std::hypot(to.x() - from.x(), to.y() - from.y());
-            const QPointF end = d <= left ? to : from + (to - from) * (left / d);
-            path.lineTo(end);
-            *tip = end;
-            left -= d;
-            from = to;
-        }
-    }
-    return path;
-}
-
-double totalLength(const std::vector<Stroke>& lines, const QRectF& box)
-{
-    double total = 0;
-    for (const Stroke& stroke : lines)
-        for (std::size_t i = 1; i < stroke.size(); ++i) {
-            const QPointF d = place(box, stroke[i]) - place(box, stroke[i - 1]);
-            total += std::hypot(d.x(), d.y());
-        }
-    return total;
+    return strokes::placed(lines, { box.left(), box.top(), box.right(), box.bottom() });
 }
 
 QImage revealMask(const QPainterPath& written)
@@ -165,10 +131,10 @@ QImage PictureMaker::letterFrame(
         p.drawImage(0, 0, ink);
         return image;
     }
-    const std::vector<Stroke>& lines = strokes::strokesOf(stem);
+    const std::vector<Stroke> lines = inBox(strokes::strokesOf(stem), g.box);
     QPointF tip;
     const QPainterPath written
-        = writtenPath(lines, g.box, totalLength(lines, g.box) * n / frames, &tip);
+        = strokepaint::writtenPath(lines, strokepaint::totalLength(lines) * n / frames, &tip);
     {
         QPainter inkPainter(&ink);
         inkPainter.setRenderHint(QPainter::Antialiasing);
@@ -194,9 +160,10 @@ double PictureMaker::strokeCoverage(
     std::string_view stem, const QString& jamo, QImage* uncovered) const
 {
     const Glyph g = letterGlyph(m_family, jamo);
-    const std::vector<Stroke>& lines = strokes::strokesOf(stem);
+    const std::vector<Stroke> lines = inBox(strokes::strokesOf(stem), g.box);
     QPointF tip;
-    const QImage mask = revealMask(writtenPath(lines, g.box, totalLength(lines, g.box), &tip));
+    const QImage mask
+        = revealMask(strokepaint::writtenPath(lines, strokepaint::totalLength(lines), &tip));
     const QImage ink = glyphImage(g);
     if (uncovered)
         *uncovered = pageImage(LetterSize);
@@ -213,12 +180,12 @@ double PictureMaker::strokeCoverage(
     if (uncovered) {
         QPainter p(uncovered);
         p.setRenderHint(QPainter::Antialiasing);
-        p.strokePath(writtenPath(lines, g.box, totalLength(lines, g.box), &tip),
+        p.strokePath(strokepaint::writtenPath(lines, strokepaint::totalLength(lines), &tip),
             QPen(QColor(0x40, 0x80, 0xFF), 1));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0x00, 0xC0, 0x00));
         for (const Stroke& s : lines)
-            p.drawEllipse(place(g.box, s.front()), 1.5, 1.5);
+            p.drawEllipse(QPointF(s.front().x, s.front().y), 1.5, 1.5);
     }
     return inked > 0 ? covered / inked : 0;
 }

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
-#include "app/writingwindow.h"
+#include "study/writingwindow.h"
 
-#include "app/practicerecord.h"
-#include "app/reviewcards.h"
 #include "hangul/jamounicode.h"
-#include "lesson/content/lesson2/chart.h"
-#include "lesson/content/syllablechart.h"
+#include "hangul/syllable.h"
 #include "lesson/questionstate.h"
 #include "practice/record.h"
 #include "strokes/syllable.h"
+#include "study/practicerecord.h"
 #include "study/reviewsession.h"
+#include "study/studyitems.h"
+#include "study/writingsession.h"
+#include "toolkit/controls.h"
 #include "toolkit/formstyle.h"
 #include "toolkit/handler.h"
 
@@ -18,13 +19,18 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <span>
+#include <string_view>
 
-namespace app {
+namespace study {
 namespace {
 
 const QColor RightText(0x00, 0x80, 0x00);
@@ -43,13 +49,13 @@ QString fromCodepoint(char32_t c)
     return QString::fromUcs4(&c, 1);
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
+// Whether the writing practice has the strokes of c.
+bool writable(char32_t c)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAccessibleName(text);
-    return button;
+    return hangul::isSyllable(c) || strokes::findLetter(c) != nullptr;
 }
+
+using toolkit::makeButton;
 
 QComboBox* makeCombo(QWidget* parent, const char* name, const QString& accessibleName)
 {
@@ -67,20 +73,9 @@ const std::vector<TWriting::Choice>& TWriting::choices()
 {
     static const std::vector<Choice> table = [] {
         std::vector<Choice> all;
-        for (const strokes::Letter& letter : strokes::letters()) {
-            const QString text = fromCodepoint(letter.jamo);
-            all.push_back({ text, writingRecordingOf(text.toStdString()), true });
-        }
-        for (const auto& row : lesson::content::ChartRows)
-            for (const auto& column : lesson::content::ChartColumns)
-                all.push_back({ QString::fromStdString(
-                                    hangul::decodeJamo(lesson::content::chartCell(row, column))),
-                    lesson::content::chartRecording(row, column), false });
-        namespace l2 = lesson::content::lesson2;
-        for (const l2::Chart* chart : { &l2::TenseChart, &l2::YVowelChart })
-            for (const l2::ChartRow& row : chart->rows)
-                for (const l2::Item& cell : row.cells)
-                    all.push_back({ QString::fromUtf8(cell.hangul), cell.recording, false });
+        for (const WritingChoice& choice : writingChoices())
+            all.push_back({ QString::fromStdString(choice.text), choice.recording, choice.letter,
+                QString::fromStdString(choice.group) });
         return all;
     }();
     return table;
@@ -106,11 +101,33 @@ TWriting::TWriting(RecordSource record, SoundSource sound, QWidget* parent)
 
     letterCombo = makeCombo(this, "letterCombo", QStringLiteral("文字"));
     syllableCombo = makeCombo(this, "syllableCombo", QStringLiteral("音節"));
-    for (const Choice& choice : choices())
-        (choice.letter ? letterCombo : syllableCombo)->addItem(choice.text);
+    // Each group of syllables under a heading that cannot be chosen.
+    QString group;
+    for (const Choice& choice : choices()) {
+        if (choice.letter) {
+            letterCombo->addItem(choice.text);
+            continue;
+        }
+        if (choice.group != group) {
+            group = choice.group;
+            syllableCombo->addItem(QStringLiteral("― %1 ―").arg(group));
+            if (auto* model = qobject_cast<QStandardItemModel*>(syllableCombo->model()))
+                model->item(syllableCombo->count() - 1)->setFlags(Qt::NoItemFlags);
+        }
+        syllableCombo->addItem(choice.text);
+    }
+    textEdit = new QLineEdit(this);
+    textEdit->setObjectName(QStringLiteral("textEdit"));
+    textEdit->setAccessibleName(QStringLiteral("書きたいハングル"));
+    textEdit->setPlaceholderText(QStringLiteral("例：한국어"));
+    writeButton = makeButton(this, "writeButton", QStringLiteral("書く"));
     levelCombo = makeCombo(this, "levelCombo", QStringLiteral("レベル"));
     levelCombo->addItem(QStringLiteral("1：見本を薄く表示"));
     levelCombo->addItem(QStringLiteral("2：見本なし"));
+    strictnessCombo = makeCombo(this, "strictnessCombo", QStringLiteral("判定の厳しさ"));
+    for (const char* words : { "やさしい", "ふつう", "きびしい" })
+        strictnessCombo->addItem(QString::fromUtf8(words));
+    strictnessCombo->setCurrentIndex(savedStrictness());
     restartButton = makeButton(this, "restartButton", QStringLiteral("書き直す"));
     grid = new WritingGrid(this);
     demoButton = makeButton(this, "demoButton", QStringLiteral("書き順を見る"));
@@ -126,12 +143,20 @@ TWriting::TWriting(RecordSource record, SoundSource sound, QWidget* parent)
     statusLabel->setWordWrap(true);
     statusLabel->setAccessibleDescription(QStringLiteral("書いた画の判定"));
 
-    connect(letterCombo, &QComboBox::activated, this,
-        toolkit::guarded([this](int index) { choose(letterCombo->itemText(index)); }));
-    connect(syllableCombo, &QComboBox::activated, this,
-        toolkit::guarded([this](int index) { choose(syllableCombo->itemText(index)); }));
+    connect(letterCombo, &QComboBox::activated, this, toolkit::guarded([this](int index) {
+        m_queue.clear();
+        choose(letterCombo->itemText(index));
+    }));
+    connect(syllableCombo, &QComboBox::activated, this, toolkit::guarded([this](int index) {
+        m_queue.clear();
+        choose(syllableCombo->itemText(index));
+    }));
+    const auto writeTyped = toolkit::guarded([this] { writeText(textEdit->text()); });
+    connect(textEdit, &QLineEdit::returnPressed, this, writeTyped);
+    connect(writeButton, &QPushButton::clicked, this, writeTyped);
     connect(levelCombo, &QComboBox::activated, this,
         toolkit::guarded([this](int index) { setLevel(index + 1); }));
+    connect(strictnessCombo, &QComboBox::activated, this, [](int index) { saveStrictness(index); });
     connect(restartButton, &QPushButton::clicked, this, toolkit::guarded([this] { restart(); }));
     connect(demoButton, &QPushButton::clicked, this, toolkit::guarded([this] { replay(); }));
     connect(replayButton, &QPushButton::clicked, this, toolkit::guarded([this] { replay(); }));
@@ -152,7 +177,18 @@ TWriting::TWriting(RecordSource record, SoundSource sound, QWidget* parent)
     };
     addRow(QStringLiteral("文字(&L)："), letterCombo);
     addRow(QStringLiteral("音節(&Y)："), syllableCombo);
+    auto* typed = new QHBoxLayout;
+    typed->addWidget(textEdit, 1);
+    typed->addWidget(writeButton);
+    {
+        auto* label = new QLabel(QStringLiteral("入力(&I)："), this);
+        label->setBuddy(textEdit);
+        const int row = form->rowCount();
+        form->addWidget(label, row, 0);
+        form->addLayout(typed, row, 1);
+    }
     addRow(QStringLiteral("レベル(&G)："), levelCombo);
+    addRow(QStringLiteral("判定(&H)："), strictnessCombo);
     auto* steps = new QHBoxLayout;
     steps->addWidget(backButton);
     steps->addWidget(forwardButton);
@@ -180,8 +216,11 @@ TWriting::TWriting(RecordSource record, SoundSource sound, QWidget* parent)
     // grid takes no focus, as only a pointer draws.
     grid->setFocusPolicy(Qt::NoFocus);
     setTabOrder(letterCombo, syllableCombo);
-    setTabOrder(syllableCombo, levelCombo);
-    setTabOrder(levelCombo, restartButton);
+    setTabOrder(syllableCombo, textEdit);
+    setTabOrder(textEdit, writeButton);
+    setTabOrder(writeButton, levelCombo);
+    setTabOrder(levelCombo, strictnessCombo);
+    setTabOrder(strictnessCombo, restartButton);
     setTabOrder(restartButton, demoButton);
     setTabOrder(demoButton, speedCombo);
     setTabOrder(speedCombo, backButton);
@@ -203,32 +242,47 @@ void TWriting::setStatus(const QString& text, QColor colour)
     statusLabel->setAccessibleName(text);
 }
 
-void TWriting::choose(const QString& text)
+bool TWriting::choose(const QString& text)
 {
+    const std::u32string c = text.toStdU32String();
+    if (c.size() != 1 || !writable(c[0]))
+        return false;
     const auto found = std::find_if(choices().begin(), choices().end(),
         [&](const Choice& choice) { return choice.text == text; });
-    if (found == choices().end())
-        return;
     m_text = text;
-    m_recording = found->recording;
-    // The other list shows nothing: what is written is the one just chosen.
-    QComboBox* own = found->letter ? letterCombo : syllableCombo;
-    QComboBox* other = found->letter ? syllableCombo : letterCombo;
-    own->setCurrentIndex(own->findText(text));
-    other->setCurrentIndex(-1);
+    m_recording = found != choices().end() ? found->recording : recordingOf(text.toStdString());
+    // The lists show what is written when they have it, else nothing.
+    for (QComboBox* combo : { letterCombo, syllableCombo })
+        combo->setCurrentIndex(combo->findText(text));
     grid->setAccessibleName(QStringLiteral("「%1」を書く枠").arg(text));
     restart();
+    return true;
+}
+
+bool TWriting::writeText(const QString& text)
+{
+    std::u32string queue;
+    for (const char32_t c : text.toStdU32String())
+        if (writable(c))
+            queue += c;
+    if (queue.empty()) {
+        setStatus(QStringLiteral("ハングルの音節か字母を入力してください"), RefusedText);
+        return false;
+    }
+    m_queue = queue.substr(1);
+    choose(fromCodepoint(queue[0]));
+    return true;
 }
 
 void TWriting::setLevel(int level)
 {
     levelCombo->setCurrentIndex(level == 2 ? 1 : 0);
-    grid->setModelShown(level != 2 || m_demonstrating);
+    grid->setModelShown(level != 2 || m_demo.active());
 }
 
 void TWriting::restart()
 {
-    m_demonstrating = false;
+    m_demo.stop();
     const std::u32string c = m_text.toStdU32String();
     grid->setStrokes(strokes::cellStrokes(c.at(0)));
     grid->setModelShown(levelCombo->currentIndex() == 0);
@@ -240,18 +294,28 @@ void TWriting::restart()
 
 void TWriting::penPressed()
 {
-    // Writing starts anew after a demonstration or a finished letter.
-    if (m_demonstrating || (m_writing && m_writing->done()))
+    // Writing starts anew after a demonstration or a finished letter, with
+    // the next character of a typed text when there is one.
+    if (m_writing && m_writing->done() && !m_demo.active() && !m_queue.empty()) {
+        const char32_t next = m_queue.front();
+        m_queue.erase(0, 1);
+        choose(fromCodepoint(next));
+    } else if (m_demo.active() || (m_writing && m_writing->done())) {
         restart();
+    }
 }
 
 void TWriting::strokeDrawn(const std::vector<strokes::Point>& points)
 {
-    if (!m_writing || m_writing->done() || m_demonstrating)
+    if (!m_writing || m_writing->done() || m_demo.active())
         return;
-    const WritingGrid::Verdict verdict = grid->judge(points, *m_writing);
+    strokes::JudgeOptions options;
+    options.tolerances = strokes::tolerancesFor(
+        strokes::Strictness(std::clamp(strictnessCombo->currentIndex(), 0, 2)));
+    // With the model shown the learner writes over it; without, anywhere.
+    options.anchor = levelCombo->currentIndex() == 0 ? 1.0 : 0.05;
+    const WritingGrid::Verdict verdict = grid->judge(points, *m_writing, options);
     if (verdict.done) {
-        setStatus(verdict.text, RightText);
         finish();
         return;
     }
@@ -263,10 +327,18 @@ void TWriting::strokeDrawn(const std::vector<strokes::Point>& points)
 
 void TWriting::finish()
 {
+    const int strokes = int(m_writing->expected().size());
+    QString done = QStringLiteral("完成！ %1画中%2画が一度で正解")
+                       .arg(strokes)
+                       .arg(m_writing->rightFirstTime());
+    if (!m_queue.empty())
+        done += QStringLiteral("。次は「%1」です。書き始めると進みます")
+                    .arg(fromCodepoint(m_queue.front()));
+    setStatus(done, RightText);
     if (practice::Record* record = m_record ? m_record() : nullptr) {
         try {
             record->rateItem({ practice::ItemKind::Writing, m_text.toStdString() },
-                study::writingRating(m_writing->grade()), study::writtenStrokes(*m_writing));
+                writingRating(m_writing->grade()), writtenStrokes(*m_writing));
         } catch (const practice::RecordError& error) {
             reportPracticeRecordError(error);
         }
@@ -284,35 +356,35 @@ int TWriting::strokeMs() const
 // The stroke being drawn, or that all were.
 void TWriting::showDemonstrationStep()
 {
-    const std::size_t count = grid->pixelStrokes().size();
-    setStatus(m_demoShown >= count
+    const std::size_t count = m_demo.strokes();
+    setStatus(!m_demo.next()
             ? QStringLiteral("書き順：全%1画を見ました").arg(count)
-            : QStringLiteral("書き順：%1画目（全%2画）").arg(m_demoShown + 1).arg(count));
+            : QStringLiteral("書き順：%1画目（全%2画）").arg(m_demo.shown() + 1).arg(count));
 }
 
-// Draws stroke m_demoShown along its way; when goOn, the next one follows
-// until the last.
+// Draws the demonstration's next stroke along its way; when goOn, the next
+// one follows until the last.
 void TWriting::demonstrateNext(bool goOn)
 {
     showDemonstrationStep();
-    if (m_demoShown >= grid->pixelStrokes().size())
+    const std::optional<std::size_t> next = m_demo.next();
+    if (!next)
         return;
-    grid->animate(m_demoShown, strokeMs(), true, [this, goOn] {
-        ++m_demoShown;
-        grid->showAccepted(m_demoShown);
-        if (goOn || m_demoShown == grid->pixelStrokes().size())
+    grid->animate(*next, strokeMs(), true, [this, goOn] {
+        m_demo.drawn();
+        grid->showAccepted(m_demo.shown());
+        if (goOn || !m_demo.next())
             demonstrateNext(goOn);
     });
 }
 
 void TWriting::enterDemonstration()
 {
-    if (!m_demonstrating)
+    if (!m_demo.active())
         grid->setStrokes(strokes::cellStrokes(m_text.toStdU32String().at(0)));
-    m_demonstrating = true;
+    m_demo.start(grid->pixelStrokes().size());
     grid->stopAnimation();
     grid->setModelShown(true);
-    m_demoShown = 0;
     grid->showAccepted(0);
 }
 
@@ -324,25 +396,32 @@ void TWriting::replay()
 
 void TWriting::stepForward()
 {
-    if (!m_demonstrating)
+    if (!m_demo.active())
         enterDemonstration();
     // A stroke being drawn is finished at once; the next is drawn.
     if (grid->animating()) {
         grid->stopAnimation();
-        ++m_demoShown;
-        grid->showAccepted(m_demoShown);
+        m_demo.drawn();
+        grid->showAccepted(m_demo.shown());
     }
     demonstrateNext(false);
 }
 
+// Takes the last stroke shown away (a stroke being drawn is the last), and
+// draws nothing: drawing the stroke again would bring back what was taken.
 void TWriting::stepBack()
 {
-    if (!m_demonstrating)
+    if (!m_demo.active())
         enterDemonstration();
-    grid->stopAnimation();
-    m_demoShown = m_demoShown > 0 ? m_demoShown - 1 : 0;
-    grid->showAccepted(m_demoShown);
-    demonstrateNext(false);
+    const bool drawing = grid->animating();
+    if (drawing)
+        grid->stopAnimation();
+    m_demo.back(drawing);
+    grid->showAccepted(m_demo.shown());
+    const std::size_t count = m_demo.strokes();
+    setStatus(m_demo.shown() == 0
+            ? QStringLiteral("書き順：最初に戻りました（全%1画）").arg(count)
+            : QStringLiteral("書き順：%1画目まで（全%2画）").arg(m_demo.shown()).arg(count));
 }
 
-} // namespace app
+} // namespace study

@@ -4,7 +4,10 @@
 
 #include "strokes/writing.h"
 #include "study/writinggrid.h"
+#include "study/writingsession.h"
 
+#include <QPixmap>
+#include <QPolygonF>
 #include <QSize>
 #include <QWidget>
 
@@ -14,8 +17,11 @@
 #include <vector>
 
 class QComboBox;
+class QLineEdit;
 class QLabel;
 class QPushButton;
+class QTabletEvent;
+class QVariantAnimation;
 
 namespace lesson {
 class LessonSound;
@@ -25,9 +31,7 @@ namespace practice {
 class Record;
 }
 
-namespace app {
-
-using study::WritingGrid;
+namespace study {
 
 // "書いてみよう": a letter of both lessons or a syllable of their charts,
 // written stroke by stroke on the grid and judged at each stroke (its place,
@@ -49,19 +53,23 @@ public:
 
     static constexpr QSize DesignSize { 540, 390 };
 
-    // What can be written, in lesson order: the letters of both lessons,
-    // then the syllables of 第１課's chart and of 第２課's charts; each with
-    // the recording that says it (a letter's: the syllable it is heard in).
+    // What can be written, as the study items give it (writingChoices()).
     struct Choice
     {
         QString text; // "ㄱ", "가"
         std::string recording;
         bool letter;
+        QString group; // of a syllable: "左右（가）"; empty for a letter
     };
     static const std::vector<Choice>& choices();
 
-    // Starts writing `text` (a choice's text) afresh.
-    void choose(const QString& text);
+    // Starts writing `text` (a choice's text, or any Hangul syllable or letter
+    // of the table) afresh; false, with nothing changed, for anything else.
+    bool choose(const QString& text);
+    // The Hangul of `text` written one character after another: the first
+    // now, each next when the pen starts after the one before is done.
+    // Characters that cannot be written are skipped; false when none can.
+    bool writeText(const QString& text);
     QString chosen() const { return m_text; }
     void setLevel(int level); // 1: the model faintly behind; 2: nothing
     void restart();
@@ -70,14 +78,18 @@ public:
     void replay();
     void stepForward();
     void stepBack();
-    bool demonstrating() const { return m_demonstrating; }
+    bool demonstrating() const { return m_demo.active(); }
 
     const strokes::Writing* writing() const { return m_writing ? &*m_writing : nullptr; }
 
     QLabel* pointerNote;
     QComboBox* letterCombo;
     QComboBox* syllableCombo;
+    QLineEdit* textEdit; // any Hangul, typed or pasted
+    QPushButton* writeButton;
     QComboBox* levelCombo;
+    // やさしい, ふつう, きびしい: the judge's tolerances, kept in the settings file.
+    QComboBox* strictnessCombo;
     QPushButton* restartButton;
     WritingGrid* grid;
     QPushButton* demoButton;
@@ -102,8 +114,8 @@ private:
     QString m_text;
     std::string m_recording;
     std::optional<strokes::Writing> m_writing;
-    bool m_demonstrating = false;
-    std::size_t m_demoShown = 0; // strokes of the demonstration drawn whole
+    StrokeDemonstration m_demo;
+    std::u32string m_queue; // of writeText: what comes after the one written
 };
 
-} // namespace app
+} // namespace study
