@@ -142,38 +142,36 @@ bool tensesNext(int f)
     }
 }
 
+// A plain initial's tense and aspirated partners (-1: it has none).
+struct Partners
+{
+    int tense = -1;
+    int aspirated = -1;
+};
+constexpr std::array<Partners, 19> PlainPartners = [] {
+    std::array<Partners, 19> p {};
+    p[I::G] = { I::GG, I::K };
+    p[I::D] = { I::DD, I::T };
+    p[I::B] = { I::BB, I::P };
+    p[I::S] = { I::SS, -1 };
+    p[I::J] = { I::JJ, I::CH };
+    return p;
+}();
+
+Partners partnersOf(int i)
+{
+    return i >= 0 && std::size_t(i) < PlainPartners.size() ? PlainPartners[std::size_t(i)]
+                                                           : Partners {};
+}
+
 int tenseOf(int i)
 {
-    switch (i) {
-    case I::G:
-        return I::GG;
-    case I::D:
-        return I::DD;
-    case I::B:
-        return I::BB;
-    case I::S:
-        return I::SS;
-    case I::J:
-        return I::JJ;
-    default:
-        return -1;
-    }
+    return partnersOf(i).tense;
 }
 
 int aspirateOf(int i)
 {
-    switch (i) {
-    case I::G:
-        return I::K;
-    case I::D:
-        return I::T;
-    case I::B:
-        return I::P;
-    case I::J:
-        return I::CH;
-    default:
-        return -1;
-    }
+    return partnersOf(i).aspirated;
 }
 
 bool hasH(int f)
