@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -29,7 +30,8 @@ constexpr int VowelPixelSize = 80;
 constexpr int ConsonantPixelSize = 150;
 constexpr double VowelThickening = 4.5;
 // The pen that uncovers the glyph: wide enough to cover a stroke of the
-// glyph from its centre line, narrow enough not to uncover its neighbours.
+// glyph from its centre line; the ink it reaches of neighbouring strokes
+// stays covered (see ownership).
 constexpr double RevealWidth = 13.0;
 constexpr double TipRadius = 5.0;
 // The widest glyph keeps this much of the picture: ㅆ and ㅉ drawn as large
@@ -103,9 +105,159 @@ std::vector<Stroke> inBox(const std::vector<Stroke>& lines, const QRectF& box)
     return strokes::placed(lines, { box.left(), box.top(), box.right(), box.bottom() });
 }
 
-QImage revealMask(const QPainterPath& written)
+double distanceToLine(const Stroke& line, QPointF q)
 {
-    return layer([&](QPainter& p) { p.strokePath(written, roundPen(RevealWidth)); });
+    double best = std::hypot(q.x() - line.front().x, q.y() - line.front().y);
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const QPointF a(line[i - 1].x, line[i - 1].y), d = QPointF(line[i].x, line[i].y) - a;
+        const double dd = QPointF::dotProduct(d, d);
+        const double t = dd > 0 ? std::clamp(QPointF::dotProduct(q - a, d) / dd, 0.0, 1.0) : 0.0;
+        const QPointF off = q - (a + d * t);
+        best = std::min(best, std::hypot(off.x(), off.y()));
+    }
+    return best;
+}
+
+// The glyph's pieces of ink (ㄸ's two ㄷ, ㅃ's two ㅂ): pixels of at
+// least half ink joined to their eight neighbours, the fainter edge pixels
+// joined to a piece beside them; -1 where no piece reaches.
+std::vector<int> inkPieces(const QImage& ink)
+{
+    const int w = ink.width(), h = ink.height();
+    std::vector<int> piece(std::size_t(w * h), -1);
+    const auto alpha = [&](int x, int y) { return qAlpha(ink.pixel(x, y)); };
+    int pieces = 0;
+    std::vector<QPoint> todo;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (alpha(x, y) < 128 || piece[std::size_t(y * w + x)] >= 0)
+                continue;
+            piece[std::size_t(y * w + x)] = pieces;
+            todo.push_back({ x, y });
+            while (!todo.empty()) {
+                const QPoint q = todo.back();
+                todo.pop_back();
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = q.x() + dx, ny = q.y() + dy;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h || alpha(nx, ny) < 128
+                            || piece[std::size_t(ny * w + nx)] >= 0)
+                            continue;
+                        piece[std::size_t(ny * w + nx)] = pieces;
+                        todo.push_back({ nx, ny });
+                    }
+            }
+            ++pieces;
+        }
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<int> grown = piece;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int dy = -1; dy <= 1 && grown[std::size_t(y * w + x)] < 0; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (alpha(x, y) > 0 && nx >= 0 && ny >= 0 && nx < w && ny < h
+                            && piece[std::size_t(ny * w + nx)] >= 0) {
+                            grown[std::size_t(y * w + x)] = piece[std::size_t(ny * w + nx)];
+                            break;
+                        }
+                    }
+        piece = grown;
+    }
+    return piece;
+}
+
+// Per stroke, the pixels whose ink is its own. The pen uncovering a stroke
+// reaches neighbouring strokes' ink too (the bar of ㅂ beside its stems, the
+// second ㄷ of ㄸ beside the first); only its own is shown. A stroke owns ink
+// only in the pieces its centre line runs through, and there the pixels
+// within half a stem of its centre line, and those whose centre is nearest
+// its centre line or within OwnerTie of the nearest, so that ink where two
+// strokes meet or cross belongs to both.
+std::vector<QImage> ownership(const std::vector<Stroke>& lines, const QImage& ink)
+{
+    // The glyphs' stems are 11 pixels wide, antialiased edges included: a
+    // stroke keeps the core of its width where another's centre line comes
+    // near (a bar's end inside a stem).
+    constexpr double HalfStem = 5.0;
+    constexpr double OwnerTie = 1.5;
+    const std::vector<int> piece = inkPieces(ink);
+    const auto pieceAt = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= LetterSize || y >= LetterSize
+            ? -1
+            : piece[std::size_t(y * LetterSize + x)];
+    };
+    // The pieces each centre line runs through, sampled every half pixel.
+    std::vector<std::vector<int>> through(lines.size());
+    for (std::size_t s = 0; s < lines.size(); ++s)
+        for (std::size_t i = 0; i < lines[s].size(); ++i) {
+            const Point a = lines[s][i], b = lines[s][i + 1 < lines[s].size() ? i + 1 : i];
+            const int n = 1 + static_cast<int>(2 * std::hypot(b.x - a.x, b.y - a.y));
+            for (int k = 0; k <= n; ++k) {
+                const double t = double(k) / n;
+                const int p = pieceAt(
+                    int(std::floor(a.x + (b.x - a.x) * t)), int(std::floor(a.y + (b.y - a.y) * t)));
+                if (p >= 0
+                    && std::find(through[s].begin(), through[s].end(), p) == through[s].end())
+                    through[s].push_back(p);
+            }
+        }
+    std::vector<QImage> owned;
+    for (std::size_t s = 0; s < lines.size(); ++s) {
+        owned.emplace_back(LetterSize, LetterSize, QImage::Format_ARGB32_Premultiplied);
+        owned.back().fill(Qt::transparent);
+    }
+    std::vector<double> d(lines.size());
+    std::vector<bool> candidate(lines.size());
+    for (int y = 0; y < LetterSize; ++y)
+        for (int x = 0; x < LetterSize; ++x) {
+            const int p = pieceAt(x, y);
+            bool any = false;
+            for (std::size_t s = 0; s < lines.size(); ++s) {
+                candidate[s] = !lines[s].empty()
+                    && std::find(through[s].begin(), through[s].end(), p) != through[s].end();
+                any = any || candidate[s];
+            }
+            // Ink no centre line runs through goes to the nearest line.
+            double nearest = INFINITY;
+            for (std::size_t s = 0; s < lines.size(); ++s) {
+                candidate[s] = any ? candidate[s] : !lines[s].empty();
+                d[s] = candidate[s] ? distanceToLine(lines[s], { x + 0.5, y + 0.5 }) : INFINITY;
+                nearest = std::min(nearest, d[s]);
+            }
+            for (std::size_t s = 0; s < lines.size(); ++s)
+                if (candidate[s] && (d[s] <= HalfStem || d[s] <= nearest + OwnerTie))
+                    owned[s].setPixel(x, y, qRgba(0, 0, 0, 255));
+        }
+    return owned;
+}
+
+// Where the glyph is uncovered after `length` of writing: along each stroke's
+// written part with the reveal pen, over that stroke's own ink only.
+QImage revealMask(const std::vector<Stroke>& lines, const QImage& ink, double length)
+{
+    const std::vector<QImage> owned = ownership(lines, ink);
+    return layer([&](QPainter& p) {
+        double left = length;
+        for (std::size_t s = 0; s < lines.size() && left > 0; ++s) {
+            const double whole = strokes::lengthOf(lines[s]);
+            const strokes::StrokePart part
+                = strokes::partOf(lines[s], whole > 0 ? std::min(1.0, left / whole) : 1.0);
+            left -= whole;
+            if (part.points.empty())
+                continue;
+            QImage pen = layer([&](QPainter& q) {
+                QPainterPath written;
+                written.addPolygon(strokepaint::polygon(part.points));
+                q.strokePath(written, roundPen(RevealWidth));
+            });
+            QPainter q(&pen);
+            q.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            q.drawImage(0, 0, owned[s]);
+            q.end();
+            p.drawImage(0, 0, pen);
+        }
+    });
 }
 
 } // namespace
@@ -132,14 +284,14 @@ QImage PictureMaker::letterFrame(
         return image;
     }
     const std::vector<Stroke> lines = inBox(strokes::strokesOf(stem), g.box);
+    const double length = strokepaint::totalLength(lines) * n / frames;
     QPointF tip;
-    const QPainterPath written
-        = strokepaint::writtenPath(lines, strokepaint::totalLength(lines) * n / frames, &tip);
+    strokepaint::writtenPath(lines, length, &tip);
     {
         QPainter inkPainter(&ink);
         inkPainter.setRenderHint(QPainter::Antialiasing);
         inkPainter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        inkPainter.drawImage(0, 0, revealMask(written));
+        inkPainter.drawImage(0, 0, revealMask(lines, ink, length));
         // The tip only recolours ink, so that every pixel of a frame is still
         // ink in the next one.
         inkPainter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
@@ -156,15 +308,18 @@ QImage PictureMaker::letter(std::string_view stem, const QString& jamo) const
     return letterFrame(stem, jamo, 1, 1);
 }
 
+std::vector<Stroke> PictureMaker::strokeLines(std::string_view stem, const QString& jamo) const
+{
+    return inBox(strokes::strokesOf(stem), letterGlyph(m_family, jamo).box);
+}
+
 double PictureMaker::strokeCoverage(
     std::string_view stem, const QString& jamo, QImage* uncovered) const
 {
     const Glyph g = letterGlyph(m_family, jamo);
     const std::vector<Stroke> lines = inBox(strokes::strokesOf(stem), g.box);
-    QPointF tip;
-    const QImage mask
-        = revealMask(strokepaint::writtenPath(lines, strokepaint::totalLength(lines), &tip));
     const QImage ink = glyphImage(g);
+    const QImage mask = revealMask(lines, ink, strokepaint::totalLength(lines));
     if (uncovered)
         *uncovered = pageImage(LetterSize);
     double inked = 0, covered = 0;
@@ -180,6 +335,7 @@ double PictureMaker::strokeCoverage(
     if (uncovered) {
         QPainter p(uncovered);
         p.setRenderHint(QPainter::Antialiasing);
+        QPointF tip;
         p.strokePath(strokepaint::writtenPath(lines, strokepaint::totalLength(lines), &tip),
             QPen(QColor(0x40, 0x80, 0xFF), 1));
         p.setPen(Qt::NoPen);

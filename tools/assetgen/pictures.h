@@ -2,11 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "strokes/strokes.h"
+
 #include <QColor>
 #include <QImage>
 #include <QString>
 
 #include <string_view>
+#include <vector>
 
 namespace assetgen {
 
@@ -28,10 +31,13 @@ public:
 
     // Frame n (1 to frames) of a letter being written: the font's glyph of
     // the jamo, revealed along the letter's strokes up to n / frames of their
-    // length, the pen's tip marked in red. Frame `frames` is the whole glyph
-    // without a mark, which is also the letter's picture.
+    // length, each stroke revealing only its own ink, the pen's tip marked
+    // in red. Frame `frames` is the whole glyph without a mark, which is also
+    // the letter's picture.
     QImage letterFrame(std::string_view stem, const QString& jamo, int n, int frames) const;
     QImage letter(std::string_view stem, const QString& jamo) const;
+    // The letter's strokes as its frames write them, in picture pixels.
+    std::vector<strokes::Stroke> strokeLines(std::string_view stem, const QString& jamo) const;
 
     // The share of the glyph's ink that the letter's strokes pass over; a
     // stroke table that misses part of a glyph shows it appear only in the
