@@ -6,26 +6,26 @@
 #include "app/cover.h"
 #include "app/displayscale.h"
 #include "app/helpwindow.h"
-#include "app/lessonrecorder.h"
 #include "app/namewindow.h"
-#include "app/practicerecord.h"
-#include "app/progresswindow.h"
-#include "app/reviewwindow.h"
 #include "app/startup.h"
-#include "app/vocabulary.h"
-#include "app/writingwindow.h"
 #include "fontview/fonts.h"
 #include "hangul/glyphfont.h"
 #include "lesson/lesson1.h"
 #include "lesson/lesson2.h"
 #include "lesson/questionstate.h"
+#include "study/lessonrecorder.h"
+#include "study/practicerecord.h"
+#include "study/progresswindow.h"
 #include "study/readingwindow.h"
+#include "study/reviewwindow.h"
 #include "study/speaker.h"
+#include "study/writingwindow.h"
 #include "toolkit/childwindow.h"
 #include "toolkit/errorbox.h"
 #include "toolkit/eventpump.h"
 #include "toolkit/formstyle.h"
 #include "toolkit/handler.h"
+#include "vocabulary/vocabulary.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -45,6 +45,9 @@
 
 namespace app {
 namespace {
+
+using study::practiceRecord;
+using study::reportPracticeRecordError;
 
 // Every item of the main menu shows its access key after its words, as
 // Japanese applications do: "終了(&X)" reads 終了(X) with the X underlined, and
@@ -72,7 +75,79 @@ lesson::LessonSound* lessonSound()
     return lesson::Lesson1 ? &lesson::Lesson1->sound() : nullptr;
 }
 
+// Writes into the shared record, which opens at the first write; a write
+// that fails is reported once and stops nothing.
+template <typename Write> void intoRecord(const Write& write)
+{
+    practice::Record* record = practiceRecord();
+    if (!record)
+        return;
+    try {
+        write(*record);
+    } catch (const practice::RecordError& error) {
+        reportPracticeRecordError(error);
+    }
+}
+
+// What 読んでみよう records: each word read, and each word added to the review.
+study::TReading::Recorder readingRecorder()
+{
+    return {
+        [](const practice::Exposed& exposure) {
+            intoRecord([&](practice::Record& record) { record.record(exposure); });
+        },
+        [](const practice::Item& item) {
+            intoRecord([&](practice::Record& record) { record.addToDeck(item); });
+        },
+    };
+}
+
 } // namespace
+
+// Our own windows, in the order of OwnWindow: how each is made and its
+// design size. 復習, 学習の記録 and 書いてみよう read the shared record, which
+// opens at their first need; 復習 and 書いてみよう play through 第１課's player,
+// so that one recording plays at a time.
+struct TMain::OwnWindowRow
+{
+    QWidget* (*make)(TMain& main);
+    QSize designSize;
+};
+
+const std::array<TMain::OwnWindowRow, std::size_t(TMain::OwnWindow::Count)> TMain::OwnWindows { {
+    { [](TMain&) -> QWidget* { return new TNameHangul(); }, TNameHangul::DesignSize },
+    { [](TMain&) -> QWidget* {
+         return new study::TReview(
+             practiceRecord, lessonSound, std::make_unique<study::VoiceSpeaker>());
+     },
+        study::TReview::DesignSize },
+    { [](TMain&) -> QWidget* { return new study::TProgress(practiceRecord); },
+        study::TProgress::DesignSize },
+    { [](TMain&) -> QWidget* { return new study::TWriting(practiceRecord, lessonSound); },
+        study::TWriting::DesignSize },
+    { [](TMain& main) -> QWidget* {
+         auto* reading
+             = new study::TReading(readingRecorder(), std::make_unique<study::VoiceSpeaker>());
+         connect(reading, &study::TReading::lessonPageRequested, &main,
+             toolkit::guarded([&main](int lesson, const QString& sheet) {
+                 main.openLessonPage(lesson, sheet);
+             }));
+         return reading;
+     },
+        study::TReading::DesignSize },
+} };
+
+QWidget* TMain::showOwnWindow(OwnWindow which)
+{
+    QPointer<QWidget>& window = m_own[std::size_t(which)];
+    if (!window) {
+        const OwnWindowRow& row = OwnWindows[std::size_t(which)];
+        window = row.make(*this);
+        addChildWindow(window, row.designSize);
+    }
+    toolkit::showMdiChild(window);
+    return window;
+}
 
 TMain::TMain(QWidget* parent)
     : QMainWindow(parent)
@@ -171,9 +246,9 @@ void TMain::FormCreate()
         startupStep("InitHangulFont");
         hangul::InitHangulFont();
         startupStep("LoadVerbs");
-        LoadVerbs();
+        vocabulary::LoadVerbs();
         startupStep("LoadNouns");
-        LoadNouns();
+        vocabulary::LoadNouns();
     } catch (...) {
         // A failed step must not leave the title window above every window
         // for the whole run: take it off the screen before the error box
@@ -222,100 +297,54 @@ lesson::TLesson2* TMain::lesson2() const
 
 void TMain::N3Click()
 {
-    // Made on first use, so that start-up pays nothing for it; kept to the end.
-    if (!m_nameHangul) {
-        m_nameHangul = new TNameHangul();
-        addChildWindow(m_nameHangul, TNameHangul::DesignSize);
-    }
-    toolkit::showMdiChild(m_nameHangul);
-    m_nameHangul->nameEdit->setFocus();
+    static_cast<TNameHangul*>(showOwnWindow(OwnWindow::Name))->nameEdit->setFocus();
 }
 
 void TMain::reviewClick()
 {
-    // Made on first use, like the name window; the record opens here at the
-    // latest.
-    if (!m_review) {
-        m_review = new TReview(practiceRecord, lessonSound);
-        addChildWindow(m_review, TReview::DesignSize);
-    }
-    toolkit::showMdiChild(m_review);
-    m_review->refresh();
+    // The record opens here at the latest.
+    static_cast<study::TReview*>(showOwnWindow(OwnWindow::Review))->refresh();
 }
 
-TReview* TMain::review() const
+study::TReview* TMain::review() const
 {
-    return m_review;
+    return ownWindow<study::TReview>(OwnWindow::Review);
 }
 
 void TMain::recordLesson(lesson::QuestionState& questions)
 {
-    m_recorders.push_back(std::make_unique<LessonRecorder>());
+    m_recorders.push_back(
+        std::make_unique<study::LessonRecorder>(practiceRecord, reportPracticeRecordError));
     questions.addObserver(m_recorders.back().get());
 }
 
 void TMain::progressClick()
 {
-    if (!m_progress) {
-        m_progress = new TProgress(practiceRecord);
-        addChildWindow(m_progress, TProgress::DesignSize);
-    } else if (m_progress->isVisible())
-        m_progress->refresh(); // shown already: nothing else reads the record again
-    toolkit::showMdiChild(m_progress);
+    // Shown already: nothing else reads the record again.
+    if (auto* progress = ownWindow<study::TProgress>(OwnWindow::Progress);
+        progress && progress->isVisible())
+        progress->refresh();
+    showOwnWindow(OwnWindow::Progress);
 }
 
 void TMain::writingClick()
 {
-    // Made on first use, like 復習; it plays through the lesson's player, so
-    // that one recording plays at a time.
-    if (!m_writing) {
-        m_writing = new TWriting(practiceRecord, lessonSound);
-        addChildWindow(m_writing, TWriting::DesignSize);
-    }
-    toolkit::showMdiChild(m_writing);
+    showOwnWindow(OwnWindow::Writing);
 }
 
-TWriting* TMain::writing() const
+study::TWriting* TMain::writing() const
 {
-    return m_writing;
+    return ownWindow<study::TWriting>(OwnWindow::Writing);
 }
 
 void TMain::readingClick()
 {
-    // Made on first use, like 書いてみよう; the record opens at the first word read.
-    if (!m_reading) {
-        const auto intoRecord = [](const auto& write) {
-            practice::Record* record = practiceRecord();
-            if (!record)
-                return;
-            try {
-                write(*record);
-            } catch (const practice::RecordError& error) {
-                reportPracticeRecordError(error);
-            }
-        };
-        study::TReading::Recorder recorder {
-            [intoRecord](const practice::Exposed& exposure) {
-                intoRecord([&](practice::Record& record) { record.record(exposure); });
-            },
-            [intoRecord](const practice::Item& item) {
-                intoRecord([&](practice::Record& record) { record.addToDeck(item); });
-            },
-        };
-        m_reading
-            = new study::TReading(std::move(recorder), std::make_unique<study::VoiceSpeaker>());
-        connect(m_reading, &study::TReading::lessonPageRequested, this,
-            toolkit::guarded(
-                [this](int lesson, const QString& sheet) { openLessonPage(lesson, sheet); }));
-        addChildWindow(m_reading, study::TReading::DesignSize);
-    }
-    toolkit::showMdiChild(m_reading);
-    m_reading->input->setFocus();
+    static_cast<study::TReading*>(showOwnWindow(OwnWindow::Reading))->input->setFocus();
 }
 
 study::TReading* TMain::reading() const
 {
-    return m_reading;
+    return ownWindow<study::TReading>(OwnWindow::Reading);
 }
 
 void TMain::openLessonPage(int lesson, const QString& sheet)

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -22,16 +23,16 @@ class TLesson2;
 } // namespace lesson
 
 namespace study {
+class LessonRecorder;
+class TProgress;
 class TReading;
-}
+class TReview;
+class TWriting;
+} // namespace study
 
 namespace app {
 
-class LessonRecorder;
 class TNameHangul;
-class TReview;
-class TProgress;
-class TWriting;
 
 // The main window: the multiple-document parent holding the lesson and font
 // display windows, with the main menu. Constructing it runs FormCreate, the
@@ -107,13 +108,13 @@ public slots:
     void recordLesson(lesson::QuestionState& questions);
 
     // The 復習 window once made (null before).
-    TReview* review() const;
+    study::TReview* review() const;
     // "学習の記録": makes the window the first time, then shows it.
     void progressClick();
     // "書いてみよう": makes the window the first time, then shows it.
     void writingClick();
     // The 書いてみよう window once made (null before).
-    TWriting* writing() const;
+    study::TWriting* writing() const;
     // "読んでみよう": makes the window the first time, then shows it.
     void readingClick();
     // The 読んでみよう window once made (null before).
@@ -134,16 +135,25 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Our own child windows, each made the first time it is asked for (so
+    // that start-up pays nothing for it) and kept to the end.
+    enum class OwnWindow { Name, Review, Progress, Writing, Reading, Count };
+    // Makes the window if need be, then shows it.
+    QWidget* showOwnWindow(OwnWindow which);
+    template <typename Window> Window* ownWindow(OwnWindow which) const
+    {
+        return static_cast<Window*>(m_own[std::size_t(which)].data());
+    }
+
+    struct OwnWindowRow;
+    static const std::array<OwnWindowRow, std::size_t(OwnWindow::Count)> OwnWindows;
+
     void FormCreate();
     void releaseCover();
 
     QPointer<TCover> m_cover;
-    QPointer<TNameHangul> m_nameHangul;
-    QPointer<TReview> m_review;
-    std::vector<std::unique_ptr<LessonRecorder>> m_recorders;
-    QPointer<TProgress> m_progress;
-    QPointer<TWriting> m_writing;
-    QPointer<study::TReading> m_reading;
+    std::array<QPointer<QWidget>, std::size_t(OwnWindow::Count)> m_own;
+    std::vector<std::unique_ptr<study::LessonRecorder>> m_recorders;
     QPointer<lesson::TLesson2> m_lesson2;
     bool m_quitRequested = false;
     bool m_restartRequested = false;

@@ -3,14 +3,15 @@
 #include "app/namewindow.h"
 
 #include "app/koreanspeech.h"
-#include "app/readonlytable.h"
 #include "hangul/codedtext.h"
 #include "hangul/pixelgrid.h"
 #include "platform/mediaerrors.h"
 #include "toolkit/audiovoice.h"
+#include "toolkit/controls.h"
 #include "toolkit/formstyle.h"
 #include "toolkit/handler.h"
 #include "toolkit/paintbox.h"
+#include "toolkit/readonlytable.h"
 #include "toolkit/recordingturn.h"
 
 #include <QFile>
@@ -111,13 +112,7 @@ QLineEdit* makeTextLine(QWidget* parent, const char* name, const QString& access
     return line;
 }
 
-QLabel* makeCaption(QWidget* parent, const char* name, const QString& text, QWidget* buddy)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setBuddy(buddy);
-    return label;
-}
+using toolkit::makeCaption;
 
 } // namespace
 
@@ -157,8 +152,9 @@ TNameHangul::TNameHangul(QWidget* parent)
         variants->addWidget(variantEdits[i], static_cast<int>(i), 1);
     }
 
-    breakdownTable = makeReadOnlyTable(this, "breakdownTable", QStringLiteral("仮名ごとの説明"),
-        { QStringLiteral("仮名"), QStringLiteral("ハングル"), QStringLiteral("規則") });
+    breakdownTable
+        = toolkit::makeReadOnlyTable(this, "breakdownTable", QStringLiteral("仮名ごとの説明"),
+            { QStringLiteral("仮名"), QStringLiteral("ハングル"), QStringLiteral("規則") });
     breakdownLabel
         = makeCaption(this, "breakdownLabel", QStringLiteral("仮名ごとの説明(&B)"), breakdownTable);
 

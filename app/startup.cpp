@@ -8,11 +8,11 @@
 #include "app/helpwindow.h"
 #include "app/mainwindow.h"
 #include "app/placement.h"
-#include "app/practicerecord.h"
-#include "app/vocabulary.h"
 #include "fontview/fonts.h"
+#include "study/practicerecord.h"
 #include "toolkit/errorbox.h"
 #include "toolkit/formstyle.h"
+#include "vocabulary/vocabulary.h"
 
 #include <QApplication>
 #include <QDir>
@@ -124,8 +124,8 @@ void DestroyWindows()
     delete Main;
     Main = nullptr;
     // Closed once no window can record any more.
-    closePracticeRecord();
-    FreeVocabulary();
+    study::closePracticeRecord();
+    vocabulary::FreeVocabulary();
 }
 
 QString EnterRunFolder(const QString& executableDir)

@@ -8,8 +8,8 @@
 //   ProgressOpens    the window made, shown and filled from an open record;
 //   ProgressRefresh  the window read again, as each time it is shown;
 //   Query/0..2       what it reads: progress(), daysStudied(), reviewsPerDay().
-#include "app/progresswindow.h"
 #include "practice/record.h"
+#include "study/progresswindow.h"
 
 #include <QApplication>
 
@@ -109,7 +109,7 @@ void ProgressOpens(benchmark::State& state)
 {
     auto record = practice::Record::open(bigRecord().file, BigRecord::options()).record;
     for (auto _ : state) {
-        app::TProgress window([&] { return record.get(); });
+        study::TProgress window([&] { return record.get(); });
         window.show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(&window);
@@ -121,7 +121,7 @@ BENCHMARK(ProgressOpens)->Unit(benchmark::kMillisecond);
 void ProgressRefresh(benchmark::State& state)
 {
     auto record = practice::Record::open(bigRecord().file, BigRecord::options()).record;
-    app::TProgress window([&] { return record.get(); });
+    study::TProgress window([&] { return record.get(); });
     window.show();
     QApplication::processEvents();
     for (auto _ : state)

@@ -14,7 +14,10 @@
 // settling second: `startup_bench --child program` runs the program's own
 // start-up; the bare program is startup_bare beside it, built from this file
 // with HANMIRE_BARE_ONLY and linked to Qt Widgets alone, so that it loads no
-// more libraries than a bare program would.
+// more libraries than a bare program would. startup_bare_libs is the same
+// bare program loading Qt Charts (and with it Qt OpenGL and Qt OpenGL
+// Widgets) and SQLite as the program does: the difference is what loading
+// those libraries at start costs, before the record or a chart is ever used.
 #ifndef HANMIRE_BARE_ONLY
 #include "app/mainwindow.h"
 #include "app/startup.h"
@@ -22,6 +25,11 @@
 #include "toolkit/paintbox.h"
 #include "toolkit/picture.h"
 #include "toolkit/picturebutton.h"
+#endif
+
+#ifdef HANMIRE_BARE_LIBS
+#include <QChart>
+#include <sqlite3.h>
 #endif
 
 #include <QApplication>
@@ -272,8 +280,9 @@ QStringList spawnChild(const std::string& self, const char* kind)
     env.push_back(const_cast<char*>(t0.c_str()));
     env.push_back(nullptr);
     // The bare program is its own executable beside this one.
-    const std::string path
-        = std::string(kind) == "bare" ? self.substr(0, self.rfind('/') + 1) + "startup_bare" : self;
+    const std::string path = std::string(kind) == "program"
+        ? self
+        : self.substr(0, self.rfind('/') + 1) + "startup_" + kind;
     char* args[] = { const_cast<char*>(path.c_str()), const_cast<char*>("--child"),
         const_cast<char*>(kind), nullptr };
     pid_t pid = 0;
@@ -312,9 +321,10 @@ std::map<QString, double> figures(const QString& line)
 
 int runDriver(const std::string& self, int reps)
 {
-    const char* kinds[] = { "bare", "program" };
+    const char* kinds[] = { "bare", "bare_libs", "program" };
     std::map<std::string, std::map<QString, std::vector<double>>> runs;
-    std::map<QString, std::vector<double>> stageRss, stageAnon, stageMs, bareStageMs;
+    std::map<QString, std::vector<double>> stageRss, stageAnon, stageMs;
+    std::map<std::string, std::map<QString, std::vector<double>>> bareStageMs;
     std::vector<QString> stageOrder;
     std::map<std::string, QString> fonts;
     // A first unmeasured pair warms the file cache for both.
@@ -335,8 +345,8 @@ int runDriver(const std::string& self, int reps)
                 if (!line.startsWith(QLatin1String("stage ")))
                     continue;
                 const QStringList w = line.mid(6).split(QLatin1Char('|'));
-                if (std::string(kind) == "bare") {
-                    bareStageMs[w[0]].push_back(w[3].toDouble());
+                if (std::string(kind) != "program") {
+                    bareStageMs[kind][w[0]].push_back(w[3].toDouble());
                     continue;
                 }
                 if (!stageRss.count(w[0]))
@@ -389,8 +399,16 @@ int runDriver(const std::string& self, int reps)
     std::printf("  the bare program, for comparison: main() at %.1f ms, QApplication made at %.1f "
                 "ms, first frame "
                 "at %.1f ms\n",
-        median(bareStageMs[QStringLiteral("at main()")]),
-        median(bareStageMs[QStringLiteral("after QApplication")]), m("bare", "frame_ms"));
+        median(bareStageMs["bare"][QStringLiteral("at main()")]),
+        median(bareStageMs["bare"][QStringLiteral("after QApplication")]), m("bare", "frame_ms"));
+    const double mainAt = median(bareStageMs["bare"][QStringLiteral("at main()")]);
+    const double libsMainAt = median(bareStageMs["bare_libs"][QStringLiteral("at main()")]);
+    std::printf("\nLoading Qt Charts (with Qt OpenGL, Qt OpenGL Widgets) and SQLite into the bare "
+                "program:\n  main() at %.1f ms (bare %.1f, %+.1f ms), first frame at %.1f ms "
+                "(%+.1f ms), resident %+.1f MB\n",
+        libsMainAt, mainAt, libsMainAt - mainAt, m("bare_libs", "frame_ms"),
+        m("bare_libs", "frame_ms") - m("bare", "frame_ms"),
+        (m("bare_libs", "rss") - m("bare", "rss")) / 1024);
     std::printf("\nFont files mapped:\n  bare:    %s\n  program: %s\n", qPrintable(fonts["bare"]),
         qPrintable(fonts["program"]));
     const double ratio = m("program", "frame_ms") / m("bare", "frame_ms");
@@ -406,6 +424,14 @@ int runDriver(const std::string& self, int reps)
 
 int main(int argc, char** argv)
 {
+#ifdef HANMIRE_BARE_LIBS
+    // Referenced, so that the linker keeps both libraries and the loader
+    // maps and relocates them at start, as it does for the program.
+    static const QMetaObject* volatile chart = &QChart::staticMetaObject;
+    static const char* volatile version = sqlite3_libversion();
+    (void)chart;
+    (void)version;
+#endif
 #ifdef HANMIRE_BARE_ONLY
     return runChild(argc, argv, "bare");
 #else

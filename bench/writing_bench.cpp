@@ -4,8 +4,8 @@
 // The ink following the pointer in 書いてみよう: one pointer move handled and
 // the new ink painted, on a stroke already `n` points long, through the real
 // widget and Qt's repaint (offscreen).
-#include "app/writingwindow.h"
 #include "strokes/syllable.h"
+#include "study/writingwindow.h"
 
 #include <QApplication>
 
@@ -26,7 +26,7 @@ QPointF pointer(int n, double side)
 void inkFollowsThePointer(benchmark::State& state)
 {
     const int length = int(state.range(0));
-    app::WritingGrid grid;
+    study::WritingGrid grid;
     grid.resize(400, 400);
     grid.setStrokes(strokes::cellStrokes(U'가'));
     grid.show();

@@ -3,9 +3,9 @@
 //
 // The same bytes as Data/Verbs.txt and Data/N4Noun.txt: each loader fills its
 // store or throws the platform's error, and every slot it reports can be read.
-#include "app/vocabulary.h"
 #include "platform/errors.h"
 #include "scratch.h"
+#include "vocabulary/vocabulary.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -18,25 +18,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::writeFile("Data/Verbs.txt", data, size);
     fuzz::writeFile("Data/N4Noun.txt", data, size);
     try {
-        app::LoadVerbs();
+        vocabulary::LoadVerbs();
     } catch (const platform::Error&) { }
     // A short file holds few records however large its count.
-    if (app::VerbStoredSlots() > size + 1)
+    if (vocabulary::VerbStoredSlots() > size + 1)
         std::abort();
-    const std::int64_t slots = app::VerbSlotCount();
+    const std::int64_t slots = vocabulary::VerbSlotCount();
     std::size_t bytes = 0;
     for (std::int64_t slot = 0; slot < std::min<std::int64_t>(slots, size + 2); ++slot)
-        bytes += app::VerbTextA(slot).size() + app::VerbTextB(slot).size()
-            + static_cast<std::size_t>(app::VerbNumber(slot) & 1);
+        bytes += vocabulary::VerbTextA(slot).size() + vocabulary::VerbTextB(slot).size()
+            + static_cast<std::size_t>(vocabulary::VerbNumber(slot) & 1);
     if (slots > 0)
-        bytes += app::VerbTextA(slots - 1).size();
+        bytes += vocabulary::VerbTextA(slots - 1).size();
     try {
-        app::LoadNouns();
+        vocabulary::LoadNouns();
     } catch (const platform::Error&) { }
-    for (int slot = 0; slot < app::NounSlots; ++slot)
-        bytes += app::NounTextA[slot].size() + app::NounTextC[slot].size();
+    for (int slot = 0; slot < vocabulary::NounSlots; ++slot)
+        bytes += vocabulary::NounTextA[slot].size() + vocabulary::NounTextC[slot].size();
     if (bytes > 4 * size + 64)
         std::abort();
-    app::FreeVocabulary();
+    vocabulary::FreeVocabulary();
     return 0;
 }

@@ -2,12 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "lesson/helpers.h"
 
-#include "lesson/lesson1.h"
-#include "lesson/questionstate.h"
 #include "platform/tickclock.h"
 #include "toolkit/eventpump.h"
-#include "toolkit/feedbacksound.h"
-#include "toolkit/mediaplayer.h"
 
 #include <QLabel>
 
@@ -32,11 +28,6 @@ void WaitMs(std::uint32_t ms)
     } while (elapsed <= ms);
 }
 
-void PlaySoundFile(const std::string& path)
-{
-    Lesson1->sound().playRecording(path);
-}
-
 void showVerdictText(QLabel* label, bool right)
 {
     QPalette palette = label->palette();
@@ -44,18 +35,6 @@ void showVerdictText(QLabel* label, bool right)
         QPalette::WindowText, right ? QColor(0x00, 0x80, 0x00) : QColor(0xFF, 0x00, 0x00));
     label->setPalette(palette);
     label->setText(right ? QStringLiteral("正解！") : QStringLiteral("間違い！"));
-}
-
-void ShowCorrect(QLabel* label)
-{
-    toolkit::playFeedbackSound("Sounds\\Tada.wav");
-    showVerdictText(label, true);
-}
-
-void ShowWrong(QLabel* label)
-{
-    toolkit::playFeedbackSound("Sounds\\Chord.wav");
-    showVerdictText(label, false);
 }
 
 } // namespace lesson

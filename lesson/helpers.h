@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 class QLabel;
 
@@ -19,18 +18,8 @@ namespace lesson {
 // its current pass, and later ones return at once, processing nothing.
 void WaitMs(std::uint32_t ms);
 
-// Closes the replay player's recording, opens the one at path
-// ("Sounds\a.wav") and starts it; returns without waiting. Throws
-// platform::DeviceError when it cannot be opened, the old recording already
-// closed. Once quitting is requested it does nothing (the player refuses).
-void PlaySoundFile(const std::string& path);
-
-// Starts "Sounds\Tada.wav" without waiting and shows "正解！" in green.
-void ShowCorrect(QLabel* label);
-// Starts "Sounds\Chord.wav" without waiting and shows "間違い！" in red.
-void ShowWrong(QLabel* label);
-// Shows the verdict as ShowCorrect or ShowWrong do, without its sound (the
-// question state starts that).
+// Shows the verdict: "正解！" in green or "間違い！" in red. Its sound is the
+// question state's, which plays it through the window's LessonSound.
 void showVerdictText(QLabel* label, bool right);
 
 } // namespace lesson

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "lesson/questionstate.h"
 
+#include "lesson/content/assetnames.h"
+
 #include "platform/random.h"
 #include "platform/tickclock.h"
 
@@ -72,8 +74,8 @@ int QuestionState::askNumber(const QuestionSet& set, std::int32_t k)
 
 Verdict QuestionState::judge(const QuestionSet& set, int k)
 {
-    const Verdict verdict = m_current == k ? Verdict { true, "Sounds\\Tada.wav" }
-                                           : Verdict { false, "Sounds\\Chord.wav" };
+    const Verdict verdict = m_current == k ? Verdict { true, content::RightAnswerSound }
+                                           : Verdict { false, content::WrongAnswerSound };
     AnswerContext context = AnswerContext::NoQuestion;
     if (m_serial != 0)
         context = m_askedBy == set.key ? AnswerContext::OwnQuestion : AnswerContext::OtherQuestion;

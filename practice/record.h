@@ -138,6 +138,14 @@ struct ReviewAnswer
     std::int64_t answerMs = 0; // from the question shown to the answer
 };
 
+// How a letter was written, stroke by stroke: kept with the rating of its
+// writing card, for its accuracy in the progress.
+struct WrittenStrokes
+{
+    int strokes = 0; // all of the letter's strokes; at least one
+    int rightFirstTry = 0; // accepted with no miss before them
+};
+
 struct DueCounts
 {
     int learning = 0; // in (re)learning steps
@@ -157,6 +165,9 @@ struct ItemProgress
     int reviews = 0; // first answers to questions asking it
     int correct = 0; // of those, right
     std::optional<std::int64_t> lastSeen; // asked, chosen, shown or rated
+    // A writing item's strokes, summed over every time it was written.
+    int strokes = 0;
+    int strokesRightFirstTry = 0;
 };
 
 struct DayCount
@@ -279,15 +290,18 @@ public:
     std::array<Card, 4> preview(std::int64_t cardId) const;
 
     // Rates a card now, with the answer that led to the rating if there was
-    // one; returns the card as rescheduled. Throws RecordError for a card
-    // that is no longer in the record.
-    DeckCard rate(std::int64_t cardId, Rating rating, std::optional<ReviewAnswer> answer = {});
+    // one, or for a writing card how its strokes went; returns the card as
+    // rescheduled. Throws RecordError for a card that is no longer in the
+    // record, std::invalid_argument for strokes that cannot be (none, or
+    // more right than written).
+    DeckCard rate(std::int64_t cardId, Rating rating, std::optional<ReviewAnswer> answer = {},
+        std::optional<WrittenStrokes> written = {});
 
     // Rates the item's card now, putting the item in the deck first if it is
-    // not there (a letter written in 書いてみよう: {Writing, "ㄱ"}), as one
-    // transaction; returns the card as rescheduled. Not taken back by
-    // undoLastRating(), which is the 復習 window's.
-    DeckCard rateItem(const Item& item, Rating rating);
+    // not there (a letter written in 書いてみよう: {Writing, "ㄱ"}), with how
+    // its strokes went, as one transaction; returns the card as rescheduled.
+    // Not taken back by undoLastRating(), which is the 復習 window's.
+    DeckCard rateItem(const Item& item, Rating rating, std::optional<WrittenStrokes> written = {});
 
     // Takes back the latest rate() of this record not yet taken back, with
     // its answer; returns the card as it was before, or none when there is
@@ -335,7 +349,7 @@ private:
     std::int64_t itemId(const Item& item, std::int64_t time, std::optional<std::int64_t> shownAt);
     detail::StoredCard readCard(std::int64_t cardId) const;
     std::int64_t rateInTransaction(const detail::StoredCard& card, Rating rating, std::int64_t time,
-        std::optional<std::int64_t> answerId);
+        std::optional<std::int64_t> answerId, const std::optional<WrittenStrokes>& written);
     std::int64_t insertAnswer(std::optional<std::int64_t> questionId, const Item& chosen,
         bool correct, bool first, AnswerContext context, std::optional<std::int64_t> answerMs,
         std::int64_t time);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <tuple>
 
 namespace practice {
@@ -62,8 +63,12 @@ StoredCard Record::readCard(std::int64_t cardId) const
 }
 
 std::int64_t Record::rateInTransaction(const StoredCard& stored, Rating rating, std::int64_t time,
-    std::optional<std::int64_t> answerId)
+    std::optional<std::int64_t> answerId, const std::optional<WrittenStrokes>& written)
 {
+    if (written
+        && (written->strokes < 1 || written->rightFirstTry < 0
+            || written->rightFirstTry > written->strokes))
+        throw std::invalid_argument("strokes that cannot be");
     const Card& before = stored.card.memory;
     const Card after = m_scheduler.next(before, time, rating, stored.fuzz);
     Statement seen(*m_db,
@@ -81,7 +86,13 @@ std::int64_t Record::rateInTransaction(const StoredCard& stored, Rating rating, 
     bindCard(log, after, fuzz, true);
     bindCard(log, before, stored.fuzz);
     log.run();
-    return m_db->lastInsertId();
+    const std::int64_t logId = m_db->lastInsertId();
+    if (written) {
+        Statement strokes(
+            *m_db, "INSERT INTO writings (review_id, strokes, first_try) VALUES (?, ?, ?)");
+        strokes.bind(logId).bind(written->strokes).bind(written->rightFirstTry).run();
+    }
+    return logId;
 }
 
 int Record::freshLeftToday(std::int64_t time) const
@@ -249,7 +260,8 @@ std::array<Card, 4> Record::preview(std::int64_t cardId) const
     return m_scheduler.preview(stored.card.memory, now(), stored.fuzz);
 }
 
-DeckCard Record::rate(std::int64_t cardId, Rating rating, std::optional<ReviewAnswer> answer)
+DeckCard Record::rate(std::int64_t cardId, Rating rating, std::optional<ReviewAnswer> answer,
+    std::optional<WrittenStrokes> written)
 {
     const std::int64_t time = now();
     Transaction transaction(*m_db);
@@ -263,14 +275,14 @@ DeckCard Record::rate(std::int64_t cardId, Rating rating, std::optional<ReviewAn
         answerId = insertAnswer(m_db->lastInsertId(), answer->chosen, answer->correct, true,
             AnswerContext::SameQuiz, answer->answerMs, time);
     }
-    const std::int64_t log = rateInTransaction(stored, rating, time, answerId);
+    const std::int64_t log = rateInTransaction(stored, rating, time, answerId, written);
     DeckCard rated = readCard(cardId).card;
     transaction.commit();
     m_undo.push_back(log);
     return rated;
 }
 
-DeckCard Record::rateItem(const Item& item, Rating rating)
+DeckCard Record::rateItem(const Item& item, Rating rating, std::optional<WrittenStrokes> written)
 {
     const std::int64_t time = now();
     Transaction transaction(*m_db);
@@ -279,7 +291,7 @@ DeckCard Record::rateItem(const Item& item, Rating rating)
     if (!select.bind(itemRow).bind(nameOf(Sides, sideOf(item.kind))).step())
         throw RecordError("このカードは学習の記録にもうありません");
     const std::int64_t cardId = select.integer(0);
-    rateInTransaction(readCard(cardId), rating, time, std::nullopt);
+    rateInTransaction(readCard(cardId), rating, time, std::nullopt, written);
     DeckCard rated = readCard(cardId).card;
     transaction.commit();
     return rated;
@@ -303,6 +315,8 @@ std::optional<DeckCard> Record::undoLastRating()
     const std::optional<std::int64_t> answerId = select.optionalInteger(1);
     Statement restore(*m_db, cardStatements().restore.c_str());
     restore.bind(log).bind(cardId).run();
+    Statement strokes(*m_db, "DELETE FROM writings WHERE review_id = ?");
+    strokes.bind(log).run();
     Statement forget(*m_db, "DELETE FROM review_log WHERE id = ?");
     forget.bind(log).run();
     if (answerId) {

@@ -112,8 +112,8 @@ void Record::record(const AnswerJudged& event)
         Statement card(*m_db, "SELECT min(id) FROM cards WHERE item_id = ?");
         if (card.bind(*asked).step() && !card.isNull(0)) {
             const std::int64_t cardId = card.integer(0);
-            rateInTransaction(
-                readCard(cardId), event.correct ? Rating::Good : Rating::Again, time, answer);
+            rateInTransaction(readCard(cardId), event.correct ? Rating::Good : Rating::Again, time,
+                answer, std::nullopt);
         }
     }
     transaction.commit();

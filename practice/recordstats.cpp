@@ -116,6 +116,16 @@ std::vector<ItemProgress> Record::progress() const
             }
     }
     {
+        Statement select(*m_db,
+            "SELECT c.item_id, w.strokes, w.first_try FROM writings w"
+            " JOIN review_log r ON r.id = w.review_id JOIN cards c ON c.id = r.card_id");
+        while (select.step())
+            if (ItemProgress* item = at(select.integer(0))) {
+                item->strokes += int(select.integer(1));
+                item->strokesRightFirstTry += int(select.integer(2));
+            }
+    }
+    {
         static const std::string sql = "SELECT " + wholeCardColumns()
             + ", c.item_id FROM cards c JOIN items i ON i.id = c.item_id WHERE c.state != 0";
         constexpr int ItemColumn = WholeCardFixed + static_cast<int>(CardColumns.size());
@@ -238,9 +248,9 @@ fs::path Record::reset()
         copy.bind(backup.string()).run();
     }
     Transaction transaction(*m_db);
-    for (const char* sql :
-        { "DELETE FROM review_log", "DELETE FROM answers", "DELETE FROM questions",
-            "DELETE FROM exposures", "DELETE FROM cards", "DELETE FROM items" })
+    for (const char* sql : { "DELETE FROM writings", "DELETE FROM review_log",
+             "DELETE FROM answers", "DELETE FROM questions", "DELETE FROM exposures",
+             "DELETE FROM cards", "DELETE FROM items" })
         Statement(*m_db, sql).run();
     transaction.commit();
     m_questions.clear();

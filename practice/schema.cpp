@@ -109,6 +109,16 @@ CREATE INDEX questions_time ON questions (asked_at);
 CREATE INDEX answers_time ON answers (answered_at);
 CREATE INDEX exposures_time ON exposures (at);
 )sql",
+        // 3: how each written letter went, stroke by stroke, for its accuracy. One row per
+        // rating of a writing card, so that taking the rating back takes the strokes too.
+        R"sql(
+CREATE TABLE writings (
+    id INTEGER PRIMARY KEY,
+    review_id INTEGER NOT NULL UNIQUE REFERENCES review_log (id),
+    strokes INTEGER NOT NULL CHECK (strokes > 0),
+    first_try INTEGER NOT NULL CHECK (first_try BETWEEN 0 AND strokes) -- accepted with no miss before
+);
+)sql",
     };
     return steps;
 }

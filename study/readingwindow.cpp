@@ -9,6 +9,7 @@
 #include "study/kanaguide.h"
 #include "study/readingview.h"
 #include "study/speaker.h"
+#include "toolkit/controls.h"
 #include "toolkit/errorbox.h"
 #include "toolkit/handler.h"
 #include "toolkit/paintbox.h"
@@ -52,13 +53,6 @@ QString html(const std::string& text)
     return QString::fromStdString(text).toHtmlEscaped();
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
 } // namespace
 
 TReading::TReading(Recorder recorder, std::unique_ptr<Speaker> speaker, QWidget* parent)
@@ -70,11 +64,12 @@ TReading::TReading(Recorder recorder, std::unique_ptr<Speaker> speaker, QWidget*
     setWindowTitle(QStringLiteral("読んでみよう"));
 
     auto* tools = new QHBoxLayout;
-    keyboardButton = button(this, "keyboardButton", QStringLiteral("字母キーボード(&K)"));
+    keyboardButton
+        = toolkit::makeButton(this, "keyboardButton", QStringLiteral("字母キーボード(&K)"));
     keyboardButton->setCheckable(true);
-    pasteButton = button(this, "pasteButton", QStringLiteral("貼り付け(&V)"));
+    pasteButton = toolkit::makeButton(this, "pasteButton", QStringLiteral("貼り付け(&V)"));
     pasteButton->setToolTip(QStringLiteral("クリップボードの文章を読みます（Ctrl+V）"));
-    openButton = button(this, "openButton", QStringLiteral("ファイルを開く(&O)..."));
+    openButton = toolkit::makeButton(this, "openButton", QStringLiteral("ファイルを開く(&O)..."));
     openButton->setToolTip(QStringLiteral("UTF-8 のテキストファイルを読みます（Ctrl+O）"));
     saidCheck = new QCheckBox(QStringLiteral("発音(&S)"), this);
     saidCheck->setObjectName(QStringLiteral("saidCheck"));
@@ -142,7 +137,7 @@ TReading::TReading(Recorder recorder, std::unique_ptr<Speaker> speaker, QWidget*
     panel->addWidget(syllableBox);
     panel->addWidget(lettersText);
     for (int i = 0; i < 3; ++i) {
-        auto* page = button(this, "", {});
+        auto* page = toolkit::makeButton(this, "", {});
         page->setObjectName(QStringLiteral("pageButton%1").arg(i + 1));
         page->hide();
         connect(page, &QPushButton::clicked, this, toolkit::guarded([this, i] {
@@ -157,8 +152,8 @@ TReading::TReading(Recorder recorder, std::unique_ptr<Speaker> speaker, QWidget*
     rulesText->setWordWrap(true);
     rulesText->setTextFormat(Qt::RichText);
     panel->addWidget(rulesText);
-    playButton = button(this, "playButton", QStringLiteral("聞く(&L)"));
-    reviewButton = button(this, "reviewButton", QStringLiteral("復習に追加(&A)"));
+    playButton = toolkit::makeButton(this, "playButton", QStringLiteral("聞く(&L)"));
+    reviewButton = toolkit::makeButton(this, "reviewButton", QStringLiteral("復習に追加(&A)"));
     reviewButton->setToolTip(QStringLiteral("この単語を読むカードにして、復習で出します"));
     playButton->setEnabled(false);
     reviewButton->setEnabled(false);

@@ -37,4 +37,11 @@ struct ButtonSpec
 };
 QPushButton* makeButton(QWidget* parent, const ButtonSpec& spec);
 
+// Our own windows' controls, placed by a layout and named for what they
+// are. A button is announced by its words (Qt drops the access key's '&');
+// a caption with a buddy gives its access key to the buddy.
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text);
+QLabel* makeCaption(
+    QWidget* parent, const char* name, const QString& text = {}, QWidget* buddy = nullptr);
+
 } // namespace toolkit

@@ -4,6 +4,7 @@
 
 #include "lesson/content/syllablechart.h"
 #include "lesson/helpers.h"
+#include "lesson/pages/chartrow.h"
 #include "lesson/pages/pagehost.h"
 #include "lesson/pages/pagekit.h"
 #include "lesson/questionstate.h"
@@ -15,12 +16,6 @@
 #include <vector>
 
 namespace lesson::pages {
-
-namespace {
-
-constexpr std::uint32_t CellPauseMs = 700;
-
-} // namespace
 
 ChartPages::ChartPages(PageHost& host)
     : QObject(&host.sheet(content::ChartBoxes.front().sheet))
@@ -50,22 +45,15 @@ ChartPages::ChartPages(PageHost& host)
 
 void ChartPages::buildRow(const content::ChartRow& row, Board& board)
 {
-    m_host.questions().expose(
-        ExposureKind::ChartRow, hangulText(std::string(1, row.leadCode)).toStdString());
-    for (std::size_t c = 0; c < content::ChartColumns.size(); ++c) {
-        const content::ChartColumn& column = content::ChartColumns[c];
-        const std::string cell = content::chartCell(row, column);
-        const hangul::Point at { column.drawX, row.drawY };
-        drawNow(*board.box, at, cell, hangul::clGreen);
-        const QString syllable = hangulText(cell);
-        board.shown.show(at, syllable);
-        m_host.questions().expose(ExposureKind::ChartCell, syllable.toStdString());
-        // A recording that cannot be opened ends the row here, its cell green.
-        m_host.sound().playRecording(content::chartRecording(row, column));
-        drawNow(*board.box, at, cell, hangul::clBlue);
-        if (c + 1 < content::ChartColumns.size())
-            WaitMs(CellPauseMs);
+    std::vector<ChartCell> cells;
+    for (const content::ChartColumn& column : content::ChartColumns) {
+        std::string coded = content::chartCell(row, column);
+        std::string syllable = hangulText(coded).toStdString();
+        cells.push_back({ { column.drawX, row.drawY }, std::move(coded), std::move(syllable),
+            content::chartRecording(row, column) });
     }
+    playChartRow(m_host, *board.box, board.shown,
+        hangulText(std::string(1, row.leadCode)).toStdString(), cells);
 }
 
 } // namespace lesson::pages

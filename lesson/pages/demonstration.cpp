@@ -41,11 +41,9 @@ DemonstrationPages::DemonstrationPages(PageHost& host)
 void DemonstrationPages::demonstrate(const content::DemonstrationPage& page,
     toolkit::Picture& stage, const content::Demonstration& row)
 {
-    animateStrokes(stage, row.stem, page.autoSize);
-    stage.setAccessibleName(letterText(row.stem));
-    m_questions.expose(ExposureKind::Demonstration, letterText(row.stem).toStdString());
-    if (page.playsRecording)
-        m_sound.playRecording(content::recordingPath(row.stem));
+    demonstrateLetter(m_questions, m_sound, stage, row.stem, letterText(row.stem),
+        page.playsRecording ? std::optional(content::recordingPath(row.stem)) : std::nullopt,
+        page.autoSize);
 }
 
 } // namespace lesson::pages

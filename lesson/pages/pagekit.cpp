@@ -8,6 +8,7 @@
 #include "lesson/content/letters.h"
 #include "lesson/helpers.h"
 #include "lesson/pages/rowcontrols.h"
+#include "lesson/questionstate.h"
 #include "toolkit/controls.h"
 #include "toolkit/formstyle.h"
 #include "toolkit/paintbox.h"
@@ -51,6 +52,17 @@ void animateStrokes(toolkit::Picture& stage, std::string_view stem, bool autoSiz
         WaitMs(150);
     }
     showNow(stage, autoSize, content::picturePath(stem));
+}
+
+void demonstrateLetter(QuestionState& questions, LessonSound& sound, toolkit::Picture& stage,
+    std::string_view stem, const QString& letter, std::optional<std::string> recording,
+    bool autoSize)
+{
+    animateStrokes(stage, stem, autoSize);
+    stage.setAccessibleName(letter);
+    questions.expose(ExposureKind::Demonstration, letter.toStdString());
+    if (recording)
+        sound.playRecording(*recording);
 }
 
 QWidget* sheet(PageHost& host, const char* name)

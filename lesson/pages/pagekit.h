@@ -12,6 +12,8 @@
 #include <QString>
 
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace toolkit {
@@ -100,6 +102,13 @@ void drawCodedNow(toolkit::PaintBox& box, std::string_view coded, hangul::Colour
 // itself. With autoSize the stage takes the size of each bitmap. A click
 // during a wait runs its own handler there; this one then goes on.
 void animateStrokes(toolkit::Picture& stage, std::string_view stem, bool autoSize = false);
+
+// How both lessons demonstrate a letter: its stroke order in stage
+// (animateStrokes), the stage then named by the letter ("ㅏ"), the
+// demonstration reported, and the recording started when there is one.
+void demonstrateLetter(QuestionState& questions, LessonSound& sound, toolkit::Picture& stage,
+    std::string_view stem, const QString& letter, std::optional<std::string> recording,
+    bool autoSize = false);
 
 // Sets the keyboard order of the given controls, in the order listed.
 void setTabChain(std::initializer_list<QWidget*> controls);

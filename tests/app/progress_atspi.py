@@ -92,7 +92,13 @@ elif TAB == 1:
         print("  columns: %r" % headers)
         check(headers == ["種類", "文字・単語", "正答率", "正解／回答", "最後に見た日時"],
               "the table's columns by name")
-        check(table.nRows == 56, "a row per item practised (%d)" % table.nRows)
+        check(table.nRows == 58, "a row per item practised (%d)" % table.nRows)
+        rows = [[table.getAccessibleAt(r, c).name for c in range(table.nColumns)]
+                for r in range(table.nRows)]
+        written = [row[:4] for row in rows if row[0] == "書く練習"]
+        print("  written: %r" % written)
+        check(written == [["書く練習", "ㄱ", "100%", "1／1画"], ["書く練習", "ㅏ", "50%", "1／2画"]],
+              "a letter written read with its strokes right at the first try")
 elif TAB == 2:
     plot = named.get("1日ごとの復習の回数（この30日）")
     check(plot is not None, "the plot by name")

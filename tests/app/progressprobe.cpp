@@ -12,11 +12,11 @@
 // words; then shows the window on page N (0: the chart, 1: the letters and
 // words, 2: the reviews). With --shot it saves the window's picture and ends;
 // otherwise it runs until it is ended.
-#include "app/progresswindow.h"
 #include "hangul/glyphfont.h"
 #include "hangul/jamounicode.h"
 #include "lesson/content/syllablechart.h"
 #include "practice/record.h"
+#include "study/progresswindow.h"
 #include "toolkit/childwindow.h"
 #include "toolkit/controls.h"
 #include "toolkit/formstyle.h"
@@ -85,6 +85,11 @@ std::unique_ptr<practice::Record> writeHistory(const std::filesystem::path& file
     }
     for (const char* letter : { "ㄱ", "ㄴ", "ㅏ", "ㅓ" })
         ask({ ItemKind::Letter, letter }, std::string(letter) != "ㅓ");
+    // Written in 書いてみよう: ㄱ right each time, ㅏ with a miss on its second stroke.
+    record.rateItem(
+        { ItemKind::Writing, "ㄱ" }, practice::Rating::Good, practice::WrittenStrokes { 1, 1 });
+    record.rateItem(
+        { ItemKind::Writing, "ㅏ" }, practice::Rating::Hard, practice::WrittenStrokes { 2, 1 });
     for (const char* word : { "아이", "오이", "우유", "여우" })
         record.record(
             practice::Exposed { practice::ExposureKind::WordPlayed, { ItemKind::Word, word }, {} });
@@ -117,8 +122,8 @@ int main(int argc, char** argv)
     const int tab = arguments.indexOf(QStringLiteral("--tab"));
     const int shot = arguments.indexOf(QStringLiteral("--shot"));
 
-    app::TProgress window([&record] { return record.get(); });
-    window.resize(app::TProgress::DesignSize);
+    study::TProgress window([&record] { return record.get(); });
+    window.resize(study::TProgress::DesignSize);
     window.pages->setCurrentIndex(tab > 0 ? arguments.value(tab + 1).toInt() : 0);
     window.show();
     window.activateWindow();

@@ -3,9 +3,9 @@
 #include "startupfixture.h"
 
 #include "app/mainwindow.h"
-#include "app/progresswindow.h"
 #include "hangul/glyphfont.h"
 #include "practice/record.h"
+#include "study/progresswindow.h"
 
 #include <QApplication>
 #include <QBarSeries>
@@ -33,11 +33,11 @@
 
 namespace {
 
-using app::HeatCell;
-using app::Recall;
-using app::TProgress;
 using practice::Item;
 using practice::ItemKind;
+using study::HeatCell;
+using study::Recall;
+using study::TProgress;
 
 constexpr std::int64_t Minute = practice::MsPerMinute;
 constexpr std::int64_t Day = practice::MsPerDay;
@@ -189,7 +189,7 @@ TEST_F(ProgressWindow, TheHeatMapColoursEachSyllableByHowWellItIsKnown)
             << cell->accessibleName().toStdString();
         const QImage image = seen(cell);
         const qreal ratio = image.devicePixelRatio();
-        const QColor background = app::recallColour(c.recall);
+        const QColor background = study::recallColour(c.recall);
         EXPECT_EQ(image.pixelColor(QPoint(3, 9) * ratio), background);
         // The syllable itself, in the program's font, crisp at any display
         // scale: nothing but the glyph's pixels and the cell's colour.
@@ -208,7 +208,7 @@ TEST_F(ProgressWindow, TheHeatMapColoursEachSyllableByHowWellItIsKnown)
         EXPECT_EQ(other, 0);
     }
     EXPECT_TRUE(window->cell(0, 0)->accessibleName().endsWith(u'%'));
-    EXPECT_NE(app::recallColour(Recall::Unrated), app::recallColour(Recall::Known));
+    EXPECT_NE(study::recallColour(Recall::Unrated), study::recallColour(Recall::Known));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
@@ -235,11 +235,11 @@ TEST(RecallBand, PercentAndBandAgreeAtTheEdges)
         practice::ItemProgress progress;
         progress.retrievability = c.retrievability;
         progress.learning = c.learning;
-        const app::RecallBand band = app::recallBand(&progress);
+        const study::RecallBand band = study::recallBand(&progress);
         EXPECT_EQ(band.recall, c.recall) << c.words;
         EXPECT_EQ(band.words, QString::fromUtf8(c.words));
     }
-    EXPECT_EQ(app::recallBand(nullptr).words, QStringLiteral("未学習"));
+    EXPECT_EQ(study::recallBand(nullptr).words, QStringLiteral("未学習"));
 }
 
 TEST_F(ProgressWindow, ArrowKeysWalkTheChartAndTabStopsAtTheCellLastVisited)
@@ -304,7 +304,7 @@ TEST_F(ProgressWindow, Lesson2sSyllablesShowOnTheirOwnMaps)
         EXPECT_EQ(window->pages->tabText(tab), QString::fromUtf8(c.tab));
         window->pages->setCurrentIndex(tab);
         EXPECT_EQ(seen(found).pixelColor(QPoint(3, 9) * seen(found).devicePixelRatio()),
-            app::recallColour(Recall::Learning));
+            study::recallColour(Recall::Learning));
     }
     // 第１課's chart keeps its 112 cells and has none of them.
     EXPECT_EQ(window->cell(0, 13, 7)->syllable(), QStringLiteral("히"));
@@ -399,6 +399,23 @@ TEST_F(ProgressWindow, ExportsEveryAnswerAsCsv)
     EXPECT_FALSE(QFile::exists(blocked));
 }
 
+// A letter written is scored by its strokes, summed over every time it was
+// written; one written before strokes were kept shows none.
+TEST_F(ProgressWindow, AWrittenLetterShowsItsStrokesRightAtTheFirstTry)
+{
+    const practice::Item giyeok { ItemKind::Writing, "ㄱ" };
+    for (int time = 0; time < 20; ++time)
+        record->rateItem(giyeok, time < 17 ? practice::Rating::Good : practice::Rating::Hard,
+            practice::WrittenStrokes { 1, time < 17 ? 1 : 0 });
+    record->rateItem({ ItemKind::Writing, "ㅏ" }, practice::Rating::Good);
+    window->refresh();
+    ASSERT_EQ(window->itemTable->rowCount(), 7);
+    const QString at
+        = QDateTime::fromMSecsSinceEpoch(now).toString(QStringLiteral("yyyy/MM/dd HH:mm"));
+    EXPECT_EQ(tableRow(5), QStringList({ "書く練習", "ㄱ", "85%", "17／20画", at }));
+    EXPECT_EQ(tableRow(6), QStringList({ "書く練習", "ㅏ", "—", "0／0画", at }));
+}
+
 TEST_F(ProgressWindow, ResetKeepsADatedCopyAndStartsEmpty)
 {
     answerReset(QStringLiteral("消さない(&C)"));
@@ -418,7 +435,7 @@ TEST_F(ProgressWindow, ResetKeepsADatedCopyAndStartsEmpty)
 
     EXPECT_EQ(window->itemTable->rowCount(), 0);
     EXPECT_EQ(window->cell(0, 0)->recall(), Recall::Unrated);
-    EXPECT_EQ(seen(window->cell(0, 0)).pixelColor(3, 9), app::recallColour(Recall::Unrated));
+    EXPECT_EQ(seen(window->cell(0, 0)).pixelColor(3, 9), study::recallColour(Recall::Unrated));
     const QBarSet* counts = reviewCounts();
     for (int day = 0; day < counts->count(); ++day)
         EXPECT_EQ(counts->at(day), 0) << "day " << day;

@@ -4,18 +4,20 @@
 // What the learner does on the lesson pages reaches the practice record on
 // disk, and comes back in the 復習 window: through the real windows and the
 // real SQLite file in a temporary XDG_DATA_HOME.
+#include "lessonfakes.h"
 #include "recordedlesson.h"
 
-#include "app/lessonrecorder.h"
 #include "app/mainwindow.h"
-#include "app/practicerecord.h"
-#include "app/reviewcards.h"
-#include "app/reviewwindow.h"
 #include "lesson/content/manifest.h"
 #include "lesson/lesson1.h"
 #include "lesson/questionstate.h"
 #include "practice/record.h"
 #include "recordingdevice.h"
+#include "study/lessonrecorder.h"
+#include "study/practicerecord.h"
+#include "study/reviewsession.h"
+#include "study/reviewwindow.h"
+#include "study/studyitems.h"
 #include "toolkit/feedbacksound.h"
 #include "toolkit/mediaplayer.h"
 #include "toolkit/paintbox.h"
@@ -38,6 +40,26 @@
 namespace {
 
 using namespace app;
+using namespace study;
+
+// A control of the window, found by its name as a screen reader's user
+// finds it by its role and name.
+template <typename Control> Control* control(QWidget* window, const char* name)
+{
+    auto* found = window->findChild<Control*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+QLabel* label(QWidget* window, const char* name)
+{
+    return control<QLabel>(window, name);
+}
+
+QPushButton* button(QWidget* window, const char* name)
+{
+    return control<QPushButton>(window, name);
+}
 
 // A key pressed where the focus is, as the learner presses it.
 void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -162,8 +184,8 @@ TEST_F(Review, AWrongAnswerIsDueAtOnceAndTheKeyboardRatesAndTakesItBack)
     ASSERT_EQ(review->stage(), TReview::Stage::Listening);
     ASSERT_TRUE(review->card());
     EXPECT_EQ(review->card()->item.text, asked);
-    EXPECT_NE(review->dueLabel->text().indexOf(QStringLiteral("あと 1 枚")), -1)
-        << review->dueLabel->text().toStdString();
+    EXPECT_NE(label(review, "dueLabel")->text().indexOf(QStringLiteral("あと 1 枚")), -1)
+        << label(review, "dueLabel")->text().toStdString();
 
     const std::vector<std::string>& choices = review->choices();
     const auto right = std::find(choices.begin(), choices.end(), asked);
@@ -175,9 +197,10 @@ TEST_F(Review, AWrongAnswerIsDueAtOnceAndTheKeyboardRatesAndTakesItBack)
     EXPECT_EQ(query("SELECT count(*) FROM answers WHERE answer_ms IS NOT NULL AND first = 1"),
         std::vector<std::string> { "2" });
     // The verdict is the status label's text and its name, which reaches screen readers.
-    const QString verdict = review->statusLabel->text();
+    const QString verdict = label(review, "statusLabel")->text();
     EXPECT_TRUE(verdict.startsWith(QStringLiteral("正解"))) << verdict.toStdString();
-    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(review->statusLabel);
+    QAccessibleInterface* status
+        = QAccessible::queryAccessibleInterface(label(review, "statusLabel"));
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->text(QAccessible::Name), verdict);
 
@@ -202,15 +225,20 @@ TEST_F(Review, AWrongChoiceShowsTheRightSyllableAndBothCanBePlayed)
     key(Qt::Key(Qt::Key_1 + (wrong - choices.begin())));
     EXPECT_EQ(query("SELECT rating FROM review_log ORDER BY id"),
         (std::vector<std::string> { "1", "1" }));
-    EXPECT_TRUE(review->statusLabel->text().startsWith(QStringLiteral("間違い")));
-    EXPECT_TRUE(review->playRightButton->isVisible());
-    EXPECT_TRUE(review->playChosenButton->isVisible());
-    EXPECT_NE(review->playRightButton->accessibleName().indexOf(QString::fromStdString(asked)), -1);
+    EXPECT_TRUE(label(review, "statusLabel")->text().startsWith(QStringLiteral("間違い")));
+    EXPECT_TRUE(button(review, "playRightButton")->isVisible());
+    EXPECT_TRUE(button(review, "playChosenButton")->isVisible());
     EXPECT_NE(
-        review->playChosenButton->accessibleName().indexOf(QString::fromStdString(chosen)), -1);
-    EXPECT_EQ(review->cardBox->accessibleName(), QString::fromStdString(asked));
+        button(review, "playRightButton")->accessibleName().indexOf(QString::fromStdString(asked)),
+        -1);
+    EXPECT_NE(button(review, "playChosenButton")
+                  ->accessibleName()
+                  .indexOf(QString::fromStdString(chosen)),
+        -1);
+    EXPECT_EQ(control<toolkit::PaintBox>(review, "cardBox")->accessibleName(),
+        QString::fromStdString(asked));
     // The right syllable is drawn in the box.
-    const QImage drawn = review->cardBox->image();
+    const QImage drawn = control<toolkit::PaintBox>(review, "cardBox")->image();
     int black = 0;
     for (int y = 0; y < drawn.height(); ++y)
         for (int x = 0; x < drawn.width(); ++x)
@@ -218,8 +246,8 @@ TEST_F(Review, AWrongChoiceShowsTheRightSyllableAndBothCanBePlayed)
     EXPECT_GT(black, 100);
     // Each button plays its own syllable's recording.
     played->clear();
-    review->playChosenButton->click();
-    review->playRightButton->click();
+    button(review, "playChosenButton")->click();
+    button(review, "playRightButton")->click();
     std::vector<std::string> opened;
     for (const std::string& entry : *played)
         if (entry.starts_with("open "))
@@ -250,17 +278,17 @@ TEST_F(Review, AMissedCardComesBackOfferingTheMissAndWithoutTheLastVerdict)
     ASSERT_NE(other, first.end());
     const std::string chosen = *other;
     key(Qt::Key(Qt::Key_1 + (other - first.begin())));
-    const QString verdict = review->statusLabel->text();
+    const QString verdict = label(review, "statusLabel")->text();
     EXPECT_NE(verdict.indexOf(QStringLiteral("次は 1分 後（いま続けて復習できます）。")), -1)
         << verdict.toStdString();
-    EXPECT_NE(review->dueLabel->text().indexOf(QStringLiteral("あと 1 枚")), -1)
-        << review->dueLabel->text().toStdString();
+    EXPECT_NE(label(review, "dueLabel")->text().indexOf(QStringLiteral("あと 1 枚")), -1)
+        << label(review, "dueLabel")->text().toStdString();
 
     key(Qt::Key_Return);
     ASSERT_EQ(review->stage(), TReview::Stage::Listening) << "back at once, by the learn-ahead";
     EXPECT_EQ(review->card()->item.text, lesson.asked);
-    EXPECT_EQ(review->statusLabel->text(), QString()) << "no verdict under the next card";
-    EXPECT_EQ(review->statusLabel->accessibleName(), QString());
+    EXPECT_EQ(label(review, "statusLabel")->text(), QString()) << "no verdict under the next card";
+    EXPECT_EQ(label(review, "statusLabel")->accessibleName(), QString());
     const std::vector<std::string>& again = review->choices();
     EXPECT_NE(std::find(again.begin(), again.end(), chosen), again.end()) << chosen;
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
@@ -271,8 +299,9 @@ TEST_F(Review, AnEmptyDeckSaysToOpenALessonPageFirst)
     start();
     TReview* review = openReview();
     EXPECT_EQ(review->stage(), TReview::Stage::Empty);
-    EXPECT_NE(review->promptLabel->text().indexOf(QStringLiteral("第１課のページを開き")), -1);
-    EXPECT_EQ(review->promptLabel->accessibleName(), review->promptLabel->text());
+    EXPECT_NE(
+        label(review, "promptLabel")->text().indexOf(QStringLiteral("第１課のページを開き")), -1);
+    EXPECT_EQ(label(review, "promptLabel")->accessibleName(), label(review, "promptLabel")->text());
 }
 
 // Keys pressed on a listening card, and the rating they give.
@@ -338,16 +367,17 @@ TEST_F(Review, AWordHeardIsReadRecalledAndRatedWithItsInterval)
     TReview* review = openReview();
     ASSERT_EQ(review->stage(), TReview::Stage::Reading);
     EXPECT_EQ(review->card()->item.text, "아이");
-    EXPECT_EQ(review->cardBox->accessibleName(), QStringLiteral("아이"));
+    EXPECT_EQ(
+        control<toolkit::PaintBox>(review, "cardBox")->accessibleName(), QStringLiteral("아이"));
     key(Qt::Key_Return);
     ASSERT_EQ(review->stage(), TReview::Stage::AnswerShown);
-    EXPECT_NE(review->meaningLabel->text().indexOf(QStringLiteral("子供")), -1)
-        << review->meaningLabel->text().toStdString();
+    EXPECT_NE(label(review, "meaningLabel")->text().indexOf(QStringLiteral("子供")), -1)
+        << label(review, "meaningLabel")->text().toStdString();
     EXPECT_EQ(lesson::Lesson1->MediaPlayer1->fileName(), recordingOf("아이"));
     // Each button names its next interval, as a new card's steps give them.
     std::vector<QString> names;
-    for (QPushButton* button : review->ratingButtons)
-        names.push_back(button->accessibleName());
+    for (const char* name : { "againButton", "hardButton", "goodButton", "easyButton" })
+        names.push_back(button(review, name)->accessibleName());
     EXPECT_EQ(names,
         (std::vector<QString> { QStringLiteral("もう一度（次は 1分 後）"),
             QStringLiteral("難しい（次は 6分 後）"), QStringLiteral("正解（次は 10分 後）"),
@@ -356,8 +386,8 @@ TEST_F(Review, AWordHeardIsReadRecalledAndRatedWithItsInterval)
     key(Qt::Key_4);
     EXPECT_EQ(query("SELECT rating FROM review_log"), std::vector<std::string> { "4" });
     EXPECT_EQ(review->stage(), TReview::Stage::Empty);
-    EXPECT_TRUE(review->statusLabel->text().startsWith(QStringLiteral("「아이」：簡単")))
-        << review->statusLabel->text().toStdString();
+    EXPECT_TRUE(label(review, "statusLabel")->text().startsWith(QStringLiteral("「아이」：簡単")))
+        << label(review, "statusLabel")->text().toStdString();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
@@ -372,61 +402,21 @@ TEST_F(Review, AWordCardShowsItsSaidFormMeaningAndPage)
         practice::ExposureKind::WordPlayed, { practice::ItemKind::Word, "국물" }, {} });
     TReview* review = openReview();
     ASSERT_EQ(review->stage(), TReview::Stage::Reading);
-    EXPECT_TRUE(review->meaningLabel->isHidden()) << "nothing given away before Enter";
+    EXPECT_TRUE(label(review, "meaningLabel")->isHidden()) << "nothing given away before Enter";
     key(Qt::Key_Return);
     ASSERT_EQ(review->stage(), TReview::Stage::AnswerShown);
-    const QString shown = review->meaningLabel->text();
+    const QString shown = label(review, "meaningLabel")->text();
     EXPECT_EQ(shown,
         QStringLiteral("「국물」［궁물］：スープ・汁\n出てきたページ：第２課「発音の変化」"));
-    EXPECT_EQ(review->meaningLabel->accessibleName(), shown);
+    EXPECT_EQ(label(review, "meaningLabel")->accessibleName(), shown);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
-
-struct WordCase
-{
-    const char* name;
-    const char* word;
-    const char* meaning;
-    const char* said; // empty: said as written
-    const char* page;
-};
-
-void PrintTo(const WordCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
-class WordCards : public ::testing::TestWithParam<WordCase>
-{
-};
-
-TEST_P(WordCards, KnowMeaningSaidFormAndPage)
-{
-    EXPECT_EQ(meaningOf(GetParam().word), GetParam().meaning);
-    EXPECT_EQ(saidFormOf(GetParam().word), GetParam().said);
-    EXPECT_EQ(pageOf(GetParam().word), GetParam().page);
-}
-
-INSTANTIATE_TEST_SUITE_P(Words, WordCards,
-    ::testing::Values(
-        WordCase { "Lesson1Word", "아이", "子供", "", "第１課「母音だけでできた単語」" },
-        WordCase { "Lesson2Vowels", "시계", "時計", "시게", "第２課「練習２－１」" },
-        WordCase { "Nasalised", "국물", "スープ・汁", "궁물", "第２課「発音の変化」" },
-        WordCase { "DoubleFinal", "읽다", "読む", "익따", "第２課「パッチム」" },
-        WordCase { "StreetCard", "출구", "出口", "", "第２課「練習：街で読む」" },
-        // No lesson's word: the engine's said form alone.
-        WordCase { "FromTheEngine", "책상", "", "책쌍", "" }),
-    [](const ::testing::TestParamInfo<WordCase>& info) { return info.param.name; });
 
 // Each lesson window numbers its questions from 1; two windows recording
 // into one record must not answer each other's questions.
 TEST(LessonRecorders, TwoLessonWindowsKeepTheirQuestionsApart)
 {
-    class Silent : public lesson::LessonSound
-    {
-        void playRecording(const std::string&) override { }
-        void playFeedback(const std::string&) override { }
-    } silent;
+    testsupport::FakeSound silent;
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("record.sqlite"));
     practice::Record::Opened opened = practice::Record::open(file.toStdString());
@@ -497,7 +487,7 @@ TEST_P(RecordTroubles, OneBoxAndTheProgramGoesOn)
         EXPECT_NE(review->stage(), TReview::Stage::NoRecord);
     } else {
         EXPECT_EQ(review->stage(), TReview::Stage::NoRecord);
-        EXPECT_FALSE(review->promptLabel->text().isEmpty());
+        EXPECT_FALSE(label(review, "promptLabel")->text().isEmpty());
     }
 }
 
@@ -517,57 +507,6 @@ INSTANTIATE_TEST_SUITE_P(Places, RecordTroubles,
             },
             false }),
     [](const ::testing::TestParamInfo<RecordTrouble>& info) { return info.param.name; });
-
-struct ChoiceCase
-{
-    const char* name;
-    const char* asked;
-    const char* lastChosen;
-    std::vector<std::string> offered; // all of these among the choices
-    std::vector<std::string> notOffered;
-};
-
-void PrintTo(const ChoiceCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
-class ListeningChoices : public ::testing::TestWithParam<ChoiceCase>
-{
-};
-
-TEST_P(ListeningChoices, OfferWhatJapaneseEarsMergeAndNothingElseThatIsMerged)
-{
-    const std::vector<std::string> choices
-        = listeningChoices(GetParam().asked, GetParam().lastChosen);
-    EXPECT_GE(choices.size(), 4u);
-    EXPECT_LE(choices.size(), MaxChoices);
-    EXPECT_TRUE(std::is_sorted(choices.begin(), choices.end()));
-    EXPECT_EQ(std::set<std::string>(choices.begin(), choices.end()).size(), choices.size());
-    for (const std::string& s : GetParam().offered)
-        EXPECT_NE(std::find(choices.begin(), choices.end(), s), choices.end()) << s;
-    for (const std::string& s : GetParam().notOffered)
-        EXPECT_EQ(std::find(choices.begin(), choices.end(), s), choices.end()) << s;
-}
-
-INSTANTIATE_TEST_SUITE_P(Syllables, ListeningChoices,
-    ::testing::Values(
-        ChoiceCase { "EoOAndThreeStops", "거", "", { "거", "고", "커", "코", "꺼", "꼬" }, {} },
-        ChoiceCase { "EuU", "으", "", { "으", "우" }, {} },
-        ChoiceCase { "YeoYo", "요", "", { "요", "여" }, {} },
-        ChoiceCase { "DentalStops", "타", "", { "다", "타", "따" }, {} },
-        ChoiceCase { "LabialStops", "뽀", "", { "보", "포", "뽀", "버", "퍼", "뻐" }, {} },
-        ChoiceCase { "Affricates", "지", "", { "지", "치", "찌" }, {} },
-        ChoiceCase { "Sibilants", "사", "", { "사", "싸" }, {} },
-        ChoiceCase { "AeAndENotMerged", "매", "", { "매" }, { "메" } },
-        ChoiceCase { "NothingToMergeStillFour", "마", "", { "마" }, {} },
-        // The learner's miss first, then what it merges with, vowel first.
-        ChoiceCase { "YoMissedAsO", "요", "오", { "요", "오", "여", "어" }, {} },
-        ChoiceCase { "AMissedAsEo", "아", "어", { "아", "어", "오" }, {} },
-        ChoiceCase { "MissAmongManyMerges", "거", "바", { "거", "바", "고" }, {} },
-        ChoiceCase { "AFinalMissedAsAnother", "감", "간", { "감", "간", "강" }, {} },
-        ChoiceCase { "EChosenForAeIsNoMiss", "애", "에", { "애" }, { "에" } }),
-    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
 
 TEST(ReviewIntervals, ReadAsAJapaneseLearnerExpects)
 {

@@ -51,8 +51,8 @@ TEST_F(StartupFixture, WindowsAreCreatedWithTheirStates)
     EXPECT_EQ(Main->MdiArea->activeSubWindow(), Lesson1);
 
     // Loaded in the creation handler: font, verbs, nouns.
-    EXPECT_GE(VerbCount, 20);
-    EXPECT_FALSE(NounTextA[44].empty());
+    EXPECT_GE(vocabulary::VerbCount, 20);
+    EXPECT_FALSE(vocabulary::NounTextA[44].empty());
     EXPECT_EQ(hangul::CompoundToLv[1], 1);
 }
 
@@ -179,8 +179,8 @@ TEST_P(StartupFailure, OneErrorBoxTheRestSkippedAndTheTitleWindowReleased)
 
     CreateWindows();
     EXPECT_EQ(errors, QStringList { c.error });
-    EXPECT_EQ(VerbCount != 0, c.verbsRead);
-    EXPECT_EQ(!NounTextA[1].empty(), c.nounsRead);
+    EXPECT_EQ(vocabulary::VerbCount != 0, c.verbsRead);
+    EXPECT_EQ(!vocabulary::NounTextA[1].empty(), c.nounsRead);
 
     // Start-up goes on with the next windows, the lesson window opening as
     // usual: maximised, active, at its first page.

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "app/startup.h"
-#include "app/vocabulary.h"
 #include "fixtures.h"
 #include "hangul/glyphfont.h"
 #include "lesson/content/framepictures.h"
 #include "scopedhook.h"
 #include "toolkit/errorbox.h"
+#include "vocabulary/vocabulary.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +60,7 @@ protected:
                 run.filePath(QString::fromLatin1(picture.button.picture).replace(u'\\', u'/')));
         QDir::setCurrent(run.path());
         app::InitApplication();
-        app::FreeVocabulary();
+        vocabulary::FreeVocabulary();
         hangul::ClearHangulFont();
     }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
-#include "app/vocabulary.h"
+#include "vocabulary/vocabulary.h"
 
 #include "platform/errors.h"
 
@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace app;
+using namespace vocabulary;
 
 // Runs each case in a fresh current directory holding Data/.
 class VocabularyFiles : public ::testing::Test

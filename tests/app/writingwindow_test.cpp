@@ -7,11 +7,12 @@
 #include "recordedlesson.h"
 
 #include "app/mainwindow.h"
-#include "app/writingwindow.h"
 #include "focuschain.h"
 #include "lesson/content/manifest.h"
+#include "pendrawing.h"
 #include "strokes/strokes.h"
 #include "strokes/syllable.h"
+#include "study/writingwindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -37,41 +38,16 @@
 namespace {
 
 using namespace app;
+using namespace study;
 using strokes::Stroke;
 
-// `count` points along the stroke, evenly by its length.
-std::vector<QPointF> along(const Stroke& stroke, int count)
-{
-    std::vector<QPointF> points;
-    for (const strokes::Point& p : strokes::evenly(stroke, count))
-        points.emplace_back(p.x, p.y);
-    return points;
-}
+using testsupport::along;
+using testsupport::drag;
+using testsupport::draw;
 
 QPointF middleOf(const Stroke& stroke)
 {
     return along(stroke, 3)[1];
-}
-
-// The pen pressed at the first point, moved through the others and lifted
-// at the last, as the mouse reports it.
-void drag(QWidget* grid, const std::vector<QPointF>& points)
-{
-    QTest::mousePress(grid, Qt::LeftButton, {}, points.front().toPoint());
-    for (const QPointF& p : points) {
-        QMouseEvent move(QEvent::MouseMove, p, grid->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
-            Qt::NoModifier);
-        QApplication::sendEvent(grid, &move);
-    }
-    QTest::mouseRelease(grid, Qt::LeftButton, {}, points.back().toPoint());
-}
-
-void draw(WritingGrid* grid, std::size_t k, bool reversed = false)
-{
-    std::vector<QPointF> points = along(grid->pixelStrokes().at(k), 40);
-    if (reversed)
-        std::reverse(points.begin(), points.end());
-    drag(grid, points);
 }
 
 bool isRed(QRgb c)
@@ -403,6 +379,8 @@ TEST_P(Rated, ByTheMissesBeforeItIsDone)
         status(window), QStringLiteral("完成！ 1画中%1画が一度で正解").arg(c.misses == 0 ? 1 : 0));
     EXPECT_EQ(query("SELECT rating FROM review_log"),
         std::vector<std::string> { std::to_string(c.rating) });
+    EXPECT_EQ(query("SELECT first_try || '／' || strokes FROM writings"),
+        std::vector<std::string> { c.misses == 0 ? "1／1" : "0／1" });
 }
 
 INSTANTIATE_TEST_SUITE_P(Writing, Rated,

@@ -6,6 +6,7 @@
 #include "lesson/content/letters.h"
 #include "lesson/helpers.h"
 #include "lesson/pages/demonstration.h"
+#include "lesson/questionstate.h"
 #include "toolkit/picture.h"
 
 #include <QCoreApplication>
@@ -146,7 +147,7 @@ TEST_P(Description, PaintsEachFrameThenTheLetter)
 {
     const DescriptionRow& row = GetParam();
     writeFrames();
-    lesson::PlaySoundFile("Sounds\\i.wav");
+    lesson->sound().playRecording("Sounds\\i.wav"); // as a page plays one
     showPage(row.page);
     auto* picture = control<toolkit::Picture>(row.picture);
     ASSERT_NE(picture, nullptr);

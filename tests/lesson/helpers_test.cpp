@@ -4,7 +4,9 @@
 #include "recordingdevice.h"
 #include "scopedhook.h"
 
+#include "lesson/content/assetnames.h"
 #include "lesson/helpers.h"
+#include "lesson/questionstate.h"
 #include "platform/tickclock.h"
 #include "toolkit/audiovoice.h"
 #include "toolkit/eventpump.h"
@@ -63,14 +65,25 @@ protected:
         lesson->MediaPlayer1->setDevice(std::make_unique<RecordingDevice>(log, std::move(failing)));
     }
 
+    // A recording started as the pages start one: through the window's sound.
+    void play(const std::string& path) { lesson->sound().playRecording(path); }
+    // A verdict as the quiz pages give it: its sound through the window's
+    // sound, its words in the label.
+    void verdict(QLabel& label, bool right)
+    {
+        lesson->sound().playFeedback(
+            right ? lesson::content::RightAnswerSound : lesson::content::WrongAnswerSound);
+        lesson::showVerdictText(&label, right);
+    }
+
     std::shared_ptr<Log> log = std::make_shared<Log>();
 };
 
 TEST_F(Helpers, SecondRecordingClosesTheFirstAndPlayReplaysIt)
 {
     recordPlayer();
-    lesson::PlaySoundFile("Sounds\\a.wav");
-    lesson::PlaySoundFile("Sounds\\i.wav");
+    play("Sounds\\a.wav");
+    play("Sounds\\i.wav");
     lesson->MediaPlayer1->button(toolkit::MediaPlayer::Play)->click();
     EXPECT_EQ(*log,
         (Log { "open Sounds\\a.wav", "play", "close", "open Sounds\\i.wav", "play", "play" }));
@@ -79,14 +92,14 @@ TEST_F(Helpers, SecondRecordingClosesTheFirstAndPlayReplaysIt)
 
 TEST_F(Helpers, RealRecordingsOpenAndAMissingOneIsReportedWithThePlayerClosed)
 {
-    lesson::PlaySoundFile("Sounds\\a.wav");
-    lesson::PlaySoundFile("Sounds\\I.WAV");
+    play("Sounds\\a.wav");
+    play("Sounds\\I.WAV");
     const toolkit::SoundDevice& device = lesson->MediaPlayer1->device();
     EXPECT_NE(device.state(), toolkit::SoundDevice::State::Closed);
 
     bool finished = false;
     toolkit::runHandler([&] {
-        lesson::PlaySoundFile("Sounds\\missing.wav");
+        play("Sounds\\missing.wav");
         finished = true;
     });
     EXPECT_FALSE(finished);
@@ -99,7 +112,7 @@ TEST_F(Helpers, RealRecordingsOpenAndAMissingOneIsReportedWithThePlayerClosed)
     // A folder where the recording should be is no recording, but it is there.
     QDir().mkpath(QStringLiteral("Sounds/u.wav"));
     errorBoxes.clear();
-    toolkit::runHandler([] { lesson::PlaySoundFile("Sounds\\u.wav"); });
+    toolkit::runHandler([this] { play("Sounds\\u.wav"); });
     EXPECT_EQ(errorBoxes,
         QStringList {
             QStringLiteral("サウンドファイルを読み込めません.\nファイル: Sounds/u.wav") });
@@ -108,7 +121,7 @@ TEST_F(Helpers, RealRecordingsOpenAndAMissingOneIsReportedWithThePlayerClosed)
 TEST_F(Helpers, DeviceErrorWithoutTextReadsUnknownError)
 {
     recordPlayer({ "Sounds\\a.wav" });
-    toolkit::runHandler([] { lesson::PlaySoundFile("Sounds\\a.wav"); });
+    toolkit::runHandler([this] { play("Sounds\\a.wav"); });
     EXPECT_EQ(errorBoxes, QStringList { QStringLiteral("原因不明のエラー.") });
 }
 
@@ -118,7 +131,7 @@ TEST_F(Helpers, FeedbackSetsTheLabelAndLeavesTheRecordingOpen)
     Log feedback;
     testsupport::ScopedHook sounds(toolkit::setFeedbackSoundPlayer,
         [&](const std::string& path) { feedback.push_back(path); });
-    lesson::PlaySoundFile("Sounds\\a.wav");
+    play("Sounds\\a.wav");
     QLabel label;
     QFont bold = label.font();
     bold.setBold(true);
@@ -126,15 +139,15 @@ TEST_F(Helpers, FeedbackSetsTheLabelAndLeavesTheRecordingOpen)
 
     struct Step
     {
-        void (*verdict)(QLabel*);
+        bool right;
         const char* text;
         QColor colour;
     };
-    for (const Step& step : { Step { lesson::ShowCorrect, "正解！", QColor(0, 128, 0) },
-             Step { lesson::ShowWrong, "間違い！", QColor(255, 0, 0) },
-             Step { lesson::ShowWrong, "間違い！", QColor(255, 0, 0) },
-             Step { lesson::ShowCorrect, "正解！", QColor(0, 128, 0) } }) {
-        step.verdict(&label);
+    for (const Step& step :
+        { Step { true, "正解！", QColor(0, 128, 0) }, Step { false, "間違い！", QColor(255, 0, 0) },
+            Step { false, "間違い！", QColor(255, 0, 0) },
+            Step { true, "正解！", QColor(0, 128, 0) } }) {
+        verdict(label, step.right);
         EXPECT_EQ(label.text(), QString::fromUtf8(step.text));
         EXPECT_EQ(label.palette().color(QPalette::WindowText), step.colour);
     }
@@ -186,7 +199,7 @@ TEST_F(Helpers, QuitDuringAWaitLetsTheHandlerFinishAndEndsAtTheMainLoop)
         QTimer::singleShot(0, [] { QCoreApplication::quit(); });
         lesson::WaitMs(100);
         order.push_back("waited " + std::to_string(clock.reads));
-        lesson::PlaySoundFile("Sounds\\i.wav");
+        play("Sounds\\i.wav");
         lesson::WaitMs(5);
         order.push_back("end");
     });
@@ -208,10 +221,10 @@ TEST_F(Helpers, AfterTheQuitWaitsReturnAtOnceAndNothingSounds)
     SteppedClock clock(0, 10);
     lesson::WaitMs(50);
     EXPECT_EQ(clock.reads, 0);
-    lesson::PlaySoundFile("Sounds\\a.wav");
+    play("Sounds\\a.wav");
     lesson->MediaPlayer1->button(toolkit::MediaPlayer::Play)->click();
     QLabel label;
-    lesson::ShowWrong(&label);
+    verdict(label, false);
     EXPECT_EQ(label.text(), QStringLiteral("間違い！"));
     EXPECT_EQ(*log, Log {});
     EXPECT_EQ(feedback, Log {});
@@ -224,7 +237,7 @@ TEST_F(Helpers, StormOfClicksDuringNestedWaitsEndsCleanly)
     int finished = 0;
     QObject::connect(&button, &QPushButton::clicked, &button, toolkit::guarded([&] {
         lesson::WaitMs(2);
-        lesson::PlaySoundFile(finished % 2 ? "Sounds\\a.wav" : "Sounds\\i.wav");
+        play(finished % 2 ? "Sounds\\a.wav" : "Sounds\\i.wav");
         ++finished;
     }));
     for (int i = 0; i < 100; ++i)

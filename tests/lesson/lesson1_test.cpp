@@ -3,6 +3,7 @@
 #include "lessonfixture.h"
 
 #include "focuschain.h"
+#include "lesson/content/lessonsheets.h"
 #include "toolkit/mediaplayer.h"
 #include "toolkit/picture.h"
 #include "toolkit/picturebutton.h"
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -52,31 +54,24 @@ TEST_F(LessonWindowTest, OpensMaximisedAtTheFirstOfSixteenPagesWithEveryPicture)
 {
     writeAssets();
     openWindow();
-    const std::vector<std::pair<QString, QString>> expected = {
-        { "TabSheet1", "単母音字" },
-        { "TabSheet2", "母音の聞き分け" },
-        { "TabSheet4", "母音だけでできた単語" },
-        { "TabSheet3", "唇音" },
-        { "TabSheet5", "練習１－４" },
-        { "TabSheet6", "歯茎音" },
-        { "TabSheet7", "練習１－５" },
-        { "TabSheet8", "硬口蓋音" },
-        { "TabSheet9", "練習１－６" },
-        { "TabSheet10", "軟口蓋音・喉音" },
-        { "TabSheet11", "練習１－７ / ８" },
-        { "TabSheet13", "反切表（前半）" },
-        { "TabSheet14", "反切表（後半）" },
-        { "TabSheet15", "練習１－10" },
-        { "TabSheet16", "練習１－１１" },
-        { "TabSheet17", "練習１－１３" },
-    };
+    // The tabs are the sheet table's rows in its order, each found by its
+    // given name; no two share a name or a caption.
+    const auto& sheets = lesson::content::Lesson1Sheets;
     QTabWidget& pages = *lesson->PageControl1;
     ASSERT_EQ(pages.count(), 16);
+    ASSERT_EQ(std::size_t(pages.count()), sheets.size());
+    QSet<QString> names, captions;
     for (int i = 0; i < pages.count(); ++i) {
-        EXPECT_EQ(pages.widget(i)->objectName(), expected[i].first) << i;
-        EXPECT_EQ(pages.tabText(i), expected[i].second) << i;
+        const lesson::content::Sheet& row = sheets[std::size_t(i)];
+        EXPECT_EQ(pages.widget(i)->objectName(), QString::fromLatin1(row.name)) << i;
+        EXPECT_EQ(pages.tabText(i), QString::fromUtf8(row.caption)) << i;
+        EXPECT_FALSE(pages.tabText(i).isEmpty()) << i;
+        EXPECT_EQ(&lesson->sheet(row.name), pages.widget(i)) << row.name;
+        names.insert(pages.widget(i)->objectName());
+        captions.insert(pages.tabText(i));
     }
-    EXPECT_EQ(&lesson->sheet("TabSheet3"), pages.widget(3));
+    EXPECT_EQ(names.size(), pages.count());
+    EXPECT_EQ(captions.size(), pages.count());
     EXPECT_EQ(pages.currentIndex(), 0);
     EXPECT_TRUE(pages.usesScrollButtons());
     EXPECT_TRUE(lesson->isVisible());

@@ -462,20 +462,18 @@ TEST_F(Lesson2Pages, EveryMeaningFitsBesideItsWord)
 // learner hear the chosen and the right one.
 using lesson::content::lesson2::ListeningQuiz;
 
-class Answers : public lesson::LessonObserver
+// Each question and answer as a line: "asked quiz 까", "judged quiz 가 for 까 wrong".
+testsupport::FakeObserver answerLines()
 {
-public:
-    void questionAsked(const lesson::QuestionAsked& q) override
-    {
-        lines.push_back("asked " + q.quiz + " " + q.item);
-    }
-    void answerJudged(const lesson::AnswerJudged& a) override
-    {
-        lines.push_back("judged " + a.quiz + " " + a.chosen + " for " + a.asked
-            + (a.right ? " right" : " wrong"));
-    }
-    Log lines;
-};
+    testsupport::FakeObserver observer;
+    observer.askedLine
+        = [](const lesson::QuestionAsked& q) { return "asked " + q.quiz + " " + q.item; };
+    observer.judgedLine = [](const lesson::AnswerJudged& a) {
+        return "judged " + a.quiz + " " + a.chosen + " for " + a.asked
+            + (a.right ? " right" : " wrong");
+    };
+    return observer;
+}
 
 struct QuizCase
 {
@@ -536,7 +534,7 @@ protected:
             && !control<QWidget>(named("PlayRight")).isVisible();
     }
 
-    Answers answers;
+    testsupport::FakeObserver answers = answerLines();
 
 private:
     std::string m_name;

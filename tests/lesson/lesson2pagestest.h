@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "lessonfakes.h"
 #include "pagestest.h"
 #include "scopedhook.h"
 
@@ -64,33 +65,19 @@ inline ::testing::AssertionResult drawnAsRendered(
     return ::testing::AssertionSuccess();
 }
 
-class FakeSound : public lesson::LessonSound
-{
-public:
-    void playRecording(const std::string& path) override
-    {
-        if (onPlay)
-            onPlay(path);
-        played.push_back(path);
-    }
-    void playFeedback(const std::string& path) override { feedback.push_back(path); }
+using testsupport::FakeSound;
 
-    Log played;
-    Log feedback;
-    std::function<void(const std::string&)> onPlay;
-};
-
-class Exposures : public lesson::LessonObserver
+// Each exposure as a line: "word 시계", "cell 까".
+inline testsupport::FakeObserver exposureLines()
 {
-public:
-    void exposed(const lesson::Exposure& e) override
-    {
+    testsupport::FakeObserver observer;
+    observer.exposureLine = [](const lesson::Exposure& e) {
         const char* kinds[]
             = { "demonstration", "word", "row", "cell", "similar", "meaning", "card" };
-        lines.push_back(std::string(kinds[int(e.kind)]) + " " + e.item);
-    }
-    Log lines;
-};
+        return std::string(kinds[int(e.kind)]) + " " + e.item;
+    };
+    return observer;
+}
 
 // Tab pages of named sheets, one shown at a time, as a lesson frame gives them
 // (a quiz's question button is its page's default button, which only a tab
@@ -135,7 +122,7 @@ public:
     }
 
     FakeSound fake;
-    Exposures exposures;
+    testsupport::FakeObserver exposures = exposureLines();
     Log pictures;
 
 private:

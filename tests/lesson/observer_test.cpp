@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
+#include "lessonfakes.h"
 #include "pagestest.h"
 
 #include "lesson/content/assetnames.h"
@@ -13,28 +14,25 @@ namespace {
 
 using namespace pagestest;
 
-class Reports : public lesson::LessonObserver
+// Every report of the window as a line: "asked lesson1.lips 마",
+// "judged lesson1.lips 마 right first own", "cell 가".
+testsupport::FakeObserver reportLines()
 {
-public:
-    void questionAsked(const lesson::QuestionAsked& q) override
-    {
-        lines.push_back("asked " + q.quiz + " " + q.item);
-    }
-    void answerJudged(const lesson::AnswerJudged& a) override
-    {
+    testsupport::FakeObserver observer;
+    observer.askedLine
+        = [](const lesson::QuestionAsked& q) { return "asked " + q.quiz + " " + q.item; };
+    observer.judgedLine = [](const lesson::AnswerJudged& a) {
         const char* context[] = { "own", "other", "none" };
-        lines.push_back(std::string("judged ") + a.quiz + " " + a.chosen
-            + (a.right ? " right" : " wrong") + (a.first ? " first " : " again ")
-            + context[int(a.context)]);
-    }
-    void exposed(const lesson::Exposure& e) override
-    {
+        return std::string("judged ") + a.quiz + " " + a.chosen + (a.right ? " right" : " wrong")
+            + (a.first ? " first " : " again ") + context[int(a.context)];
+    };
+    observer.exposureLine = [](const lesson::Exposure& e) {
         const char* kinds[]
             = { "demonstration", "word", "row", "cell", "similar", "meaning", "card-sound" };
-        lines.push_back(std::string(kinds[int(e.kind)]) + " " + e.item);
-    }
-    std::vector<std::string> lines;
-};
+        return std::string(kinds[int(e.kind)]) + " " + e.item;
+    };
+    return observer;
+}
 
 class ObserverTest : public PagesTest
 {
@@ -51,7 +49,7 @@ protected:
     }
     void press(const char* name) { control<QAbstractButton>(name)->click(); }
 
-    Reports reports;
+    testsupport::FakeObserver reports = reportLines();
 };
 
 TEST_F(ObserverTest, QuestionsAnswersAndPlaysOfEveryKindOfPage)

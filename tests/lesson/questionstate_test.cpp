@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
+#include "lessonfakes.h"
+
 #include "lesson/questionstate.h"
 
 #include "platform/mediaerrors.h"
@@ -19,32 +21,8 @@ using lesson::QuestionKind;
 using lesson::QuestionSet;
 using lesson::QuestionState;
 
-class FakeSound : public lesson::LessonSound
-{
-public:
-    void playRecording(const std::string& path) override
-    {
-        log.push_back("play " + path);
-        if (path == failing)
-            throw platform::DeviceError();
-    }
-    void playFeedback(const std::string& path) override { log.push_back("feedback " + path); }
-
-    std::vector<std::string> log;
-    std::string failing;
-};
-
-class Listener : public lesson::LessonObserver
-{
-public:
-    void questionAsked(const lesson::QuestionAsked& q) override { asked.push_back(q); }
-    void answerJudged(const lesson::AnswerJudged& a) override { judged.push_back(a); }
-    void exposed(const lesson::Exposure& e) override { exposures.push_back(e); }
-
-    std::vector<lesson::QuestionAsked> asked;
-    std::vector<lesson::AnswerJudged> judged;
-    std::vector<lesson::Exposure> exposures;
-};
+using FakeSound = testsupport::FakeSound;
+using Listener = testsupport::FakeObserver;
 
 const QuestionSet Lips { "lesson1.lips", QuestionKind::Listening,
     { { "미", "Sounds\\mi.wav" }, { "마", "Sounds\\ma.wav" }, { "매", "Sounds\\mae.wav" } } };

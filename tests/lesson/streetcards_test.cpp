@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "lesson2window.h"
+#include "lessonfakes.h"
 
 #include "hangul/jamounicode.h"
 #include "lesson/content/lesson2/pages.h"
@@ -26,25 +27,23 @@ using namespace pagestest;
 
 constexpr const char* CardsSheet = "Lesson2Sheet14";
 
-class Reports : public lesson::LessonObserver
+// Each card drawn and each of its sounds and meanings as a line.
+testsupport::FakeObserver reportLines()
 {
-public:
-    void questionAsked(const lesson::QuestionAsked& q) override
-    {
-        lines.push_back("asked " + q.quiz + " " + q.item
-            + (q.kind == lesson::QuestionKind::Card ? " card" : " heard"));
-    }
-    void exposed(const lesson::Exposure& e) override
-    {
+    testsupport::FakeObserver observer;
+    observer.askedLine = [](const lesson::QuestionAsked& q) {
+        return "asked " + q.quiz + " " + q.item
+            + (q.kind == lesson::QuestionKind::Card ? " card" : " heard");
+    };
+    observer.exposureLine = [](const lesson::Exposure& e) {
         if (e.kind == lesson::ExposureKind::CardMeaning)
-            lines.push_back("meaning " + e.item);
-        else if (e.kind == lesson::ExposureKind::CardPlayed)
-            lines.push_back("card-sound " + e.item);
-        else
-            lines.push_back("other " + e.item);
-    }
-    Log lines;
-};
+            return "meaning " + e.item;
+        if (e.kind == lesson::ExposureKind::CardPlayed)
+            return "card-sound " + e.item;
+        return "other " + e.item;
+    };
+    return observer;
+}
 
 class StreetCardsTest : public Lesson2WindowTest
 {
@@ -73,7 +72,7 @@ protected:
         question()->click();
     }
 
-    Reports reports;
+    testsupport::FakeObserver reports = reportLines();
 };
 
 // Every pixel of the box is the renderer's drawing of coded twice its size,

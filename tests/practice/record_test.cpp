@@ -273,6 +273,36 @@ TEST_F(RecordFile, AWrittenLetterIsRatedOnItsOwnWritingCard)
     EXPECT_FALSE(record->undoLastRating());
 }
 
+// Each time a letter is written, its strokes are kept with the rating, in
+// 書いてみよう and in the review alike; the progress sums them, and taking a
+// review's rating back takes its strokes too.
+TEST_F(RecordFile, WrittenStrokesAddUpPerLetterAndLeaveWithTheirRating)
+{
+    auto record = open();
+    const Item giyeok { ItemKind::Writing, "ㄱ" };
+    const DeckCard card = record->rateItem(giyeok, Rating::Hard, WrittenStrokes { 1, 0 });
+    record->rateItem({ ItemKind::Writing, "ㅏ" }, Rating::Good, WrittenStrokes { 2, 2 });
+    m_now += 60 * 60 * 1000;
+    record->rate(card.id, Rating::Good, std::nullopt, WrittenStrokes { 1, 1 });
+    const auto strokesOf = [&](const Item& item) {
+        for (const ItemProgress& progress : record->progress())
+            if (progress.item == item)
+                return std::pair(progress.strokesRightFirstTry, progress.strokes);
+        return std::pair(-1, -1);
+    };
+    EXPECT_EQ(strokesOf(giyeok), std::pair(1, 2));
+    EXPECT_EQ(strokesOf({ ItemKind::Writing, "ㅏ" }), std::pair(2, 2));
+    ASSERT_TRUE(record->undoLastRating());
+    EXPECT_EQ(strokesOf(giyeok), std::pair(0, 1));
+
+    for (const WrittenStrokes impossible :
+        { WrittenStrokes { 0, 0 }, WrittenStrokes { 2, 3 }, WrittenStrokes { 2, -1 } })
+        EXPECT_THROW(record->rateItem(giyeok, Rating::Good, impossible), std::invalid_argument);
+    EXPECT_EQ(peek("SELECT count(*) FROM review_log"), 2) << "a refused rating leaves nothing";
+    record->reset();
+    EXPECT_EQ(peek("SELECT count(*) FROM writings"), 0);
+}
+
 // A word read (in 読んでみよう) joins the history of the item the lesson
 // keeps it by, and counts as study, yet enters the deck only when added.
 TEST_F(RecordFile, AWordReadJoinsItsItemsHistoryButTheDeckOnlyWhenAdded)

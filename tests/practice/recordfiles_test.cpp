@@ -388,6 +388,65 @@ TEST_F(RecordFiles, AFirstVersionFileIsBroughtUpToDate)
     EXPECT_TRUE(record->undoLastRating());
 }
 
+// Version 2 kept no strokes: the letters written before stay in the deck
+// with their ratings, and show no accuracy until written again.
+TEST_F(RecordFiles, ASecondVersionFileKeepsEveryAnswerAndRating)
+{
+    const std::string last = std::to_string(Monday10 - 2 * MsPerDay);
+    const std::string due = std::to_string(Monday10 - MsPerHour);
+    execute(file(),
+        readBytes(std::string(PRACTICE_TEST_DATA) + "/record-v2.sql")
+            + "INSERT INTO items VALUES (1, 'syllable', '가', " + last + ", " + last
+            + ");"
+              "INSERT INTO items VALUES (2, 'writing', 'ㄱ', "
+            + last + ", " + last
+            + ");"
+              "INSERT INTO cards (id, item_id, side, state, due, stability, difficulty,"
+              " elapsed_days, scheduled_days, reps, lapses, learning_steps, last_review)"
+              " VALUES (1, 1, 'listening', 2, "
+            + due + ", 2.3, 5, 0, 2, 1, 0, 0, " + last
+            + "),"
+              " (2, 2, 'writing', 2, "
+            + due + ", 2.3, 5, 0, 2, 1, 0, 0, " + last
+            + ");"
+              "INSERT INTO questions VALUES (1, 'lesson1.lips', 1, "
+            + last
+            + ");"
+              "INSERT INTO answers VALUES (1, 1, 1, 1, 'same-quiz', 1, 900, "
+            + last + "), (2, 1, 1, 0, 'same-quiz', 0, 1500, " + last
+            + ");"
+              "INSERT INTO review_log VALUES (1, 1, 3, "
+            + last + ", 1, 2, " + due + ", 2.3, 5, 0, 2, 0, " + last
+            + ", 0, 0, 0, 0, 0, 0, 0, NULL, NULL),"
+              " (2, 2, 3, "
+            + last + ", NULL, 2, " + due + ", 2.3, 5, 0, 2, 0, " + last
+            + ", 0, 0, 0, 0, 0, 0, 0, NULL, NULL);"
+              "PRAGMA user_version = 2;");
+
+    auto record = Record::open(file(), options()).record;
+    ASSERT_TRUE(record);
+    EXPECT_EQ(peek("PRAGMA user_version"), static_cast<std::int64_t>(schemaMigrations().size()));
+    EXPECT_EQ(peek("SELECT count(*) FROM answers"), 2);
+    EXPECT_EQ(peek("SELECT count(*) FROM review_log"), 2);
+    EXPECT_EQ(peek("SELECT count(*) FROM writings"), 0);
+    std::vector<ItemProgress> items = record->progress();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].reviews, 1);
+    EXPECT_EQ(items[0].correct, 1);
+    EXPECT_EQ(items[1].item, (Item { ItemKind::Writing, "ㄱ" }));
+    EXPECT_TRUE(items[1].retrievability);
+    EXPECT_EQ(items[1].strokes, 0);
+    EXPECT_EQ(record->reviewQueue().size(), 2u);
+
+    const DeckCard rated
+        = record->rateItem({ ItemKind::Writing, "ㄱ" }, Rating::Good, WrittenStrokes { 1, 1 });
+    EXPECT_EQ(rated.id, 2);
+    EXPECT_EQ(rated.memory.reps, 2);
+    items = record->progress();
+    EXPECT_EQ(items[1].strokesRightFirstTry, 1);
+    EXPECT_EQ(items[1].strokes, 1);
+}
+
 } // namespace
 
 namespace {

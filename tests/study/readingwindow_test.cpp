@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2027 The Hanmire developers
+#include "fakespeaker.h"
 #include "fixtures.h"
 #include "hangul/glyphfont.h"
 #include "recordcolumn.h"
@@ -29,27 +30,8 @@
 
 namespace {
 
-struct Said
-{
-    std::string text;
-    voice::Speed speed;
-    bool operator==(const Said&) const = default;
-};
-
-class FakeSpeaker : public study::Speaker
-{
-public:
-    explicit FakeSpeaker(std::vector<Said>& said)
-        : m_said(said)
-    { }
-    void say(const std::string& text, voice::Speed speed) override
-    {
-        m_said.push_back({ text, speed });
-    }
-
-private:
-    std::vector<Said>& m_said;
-};
+using testsupport::FakeSpeaker;
+using testsupport::Said;
 
 // The window over a record in a temporary folder, shown at its design size.
 class ReadingWindow : public testing::Test

@@ -5,6 +5,7 @@
 #include "lesson/content/lesson2/chart.h"
 #include "lesson/content/lesson2/pages.h"
 #include "lesson/helpers.h"
+#include "lesson/pages/chartrow.h"
 #include "lesson/pages/lesson2/itemboard.h"
 #include "lesson/pages/pagehost.h"
 #include "lesson/pages/pagekit.h"
@@ -23,7 +24,6 @@ namespace {
 using content::lesson2::Chart;
 using content::lesson2::ChartRow;
 
-constexpr std::uint32_t CellPauseMs = 700;
 constexpr int RowsPerBlock = 7;
 constexpr int Left = 8;
 constexpr int HeaderGap = 6; // between the page's texts and the vowels over the columns
@@ -41,6 +41,11 @@ constexpr int CellButtonWidth = CellPitch - 4;
 hangul::Point cellAt(int r, int c)
 {
     return { CellMargin + c * CellPitch + (CellButtonWidth - 16) / 2, r * RowPitch + 10 };
+}
+
+ChartCell chartCell(const content::lesson2::Item& cell, hangul::Point at)
+{
+    return { at, cell.coded, cell.hangul ? cell.hangul : "", cell.recording };
 }
 
 std::string numbered(const char* kind, int chart, std::size_t n)
@@ -131,22 +136,15 @@ void CellChartPages::makeChart(QWidget& sheet, const Chart& chart, int number)
 
 void CellChartPages::buildRow(Board& board, const ChartRow& row, int r)
 {
-    m_host.questions().expose(ExposureKind::ChartRow, row.consonant);
-    for (std::size_t c = 0; c < row.cells.size(); ++c) {
-        playCell(board, row.cells[c], cellAt(r, int(c)));
-        if (c + 1 < row.cells.size())
-            WaitMs(CellPauseMs);
-    }
+    std::vector<ChartCell> cells;
+    for (std::size_t c = 0; c < row.cells.size(); ++c)
+        cells.push_back(chartCell(row.cells[c], cellAt(r, int(c))));
+    playChartRow(m_host, *board.box, board.shown, row.consonant, cells);
 }
 
 void CellChartPages::playCell(Board& board, const content::lesson2::Item& cell, hangul::Point at)
 {
-    drawNow(*board.box, at, cell.coded, hangul::clGreen);
-    board.shown.show(at, QString::fromUtf8(cell.hangul));
-    m_host.questions().expose(ExposureKind::ChartCell, cell.hangul);
-    // A recording that cannot be opened ends the row here, its cell green.
-    m_host.sound().playRecording(cell.recording);
-    drawNow(*board.box, at, cell.coded, hangul::clBlue);
+    playChartCell(m_host, *board.box, board.shown, chartCell(cell, at));
 }
 
 } // namespace lesson::pages::lesson2

@@ -274,11 +274,8 @@ QString LetterPages::wrapped(const QString& caption, const QFont& font, int widt
 
 void LetterPages::demonstrate(toolkit::Picture& stage, const LetterDemonstration& row)
 {
-    animateStrokes(stage, row.stem);
-    const QString letter = jamoOf(row.stem);
-    stage.setAccessibleName(letter);
-    m_host.questions().expose(ExposureKind::Demonstration, letter.toStdString());
-    m_host.sound().playRecording(row.sound.recording);
+    demonstrateLetter(m_host.questions(), m_host.sound(), stage, row.stem, jamoOf(row.stem),
+        std::string(row.sound.recording));
 }
 
 void LetterPages::playExample(const content::lesson2::Item& item)

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "practice/record.h"
+#include "study/reviewsession.h"
 
-#include <QElapsedTimer>
 #include <QSize>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,21 +26,28 @@ namespace toolkit {
 class PaintBox;
 }
 
-namespace app {
+namespace study {
+
+class Speaker;
+class WritingGrid;
 
 // "復習": the cards the practice record says are due, one at a time.
 // A syllable the lesson has a recording of is a listening card: the
 // recording plays and the learner picks the syllable among those a Japanese
 // ear merges with it; wrong rates it もう一度, right after playing it again
-// 難しい, right at once 正解. Anything else is a reading card: the text drawn
-// large, recalled, then its meaning and sound opened and rated with one of
-// four buttons, each showing its next interval.
+// 難しい, right at once 正解. A letter or syllable written in 書いてみよう is
+// a writing card: its sound plays and its reading shows, and the learner
+// writes it in the window's grid, each stroke judged and hinted as there,
+// and the card rated as there. Anything else is a reading card: the text
+// drawn large, recalled, then its meaning and sound opened and rated with
+// one of four buttons, each showing its next interval.
 //
 // Keyboard first: digits choose or rate, the arrows move among the choices
 // or ratings and Enter takes the one with the focus (Enter goes on after a
 // verdict, and opens a reading card's answer); Space plays the recording
 // again; Ctrl+Z takes back the last rating. Each verdict is the text of the
 // named status label. A child window of the main window, made on first use.
+// What it shows is a ReviewSession's; the window shows it and plays.
 class TReview : public QWidget
 {
     Q_OBJECT
@@ -49,7 +57,10 @@ public:
     // the one playing) and its feedback sounds. Null: silent.
     using SoundSource = std::function<lesson::LessonSound*()>;
 
-    TReview(RecordSource record, SoundSource sound, QWidget* parent = nullptr);
+    // speaker: the voice that says a word the lessons have no recording of
+    // (a word added from 読んでみよう); null: such a word is not heard.
+    TReview(RecordSource record, SoundSource sound, std::unique_ptr<Speaker> speaker = nullptr,
+        QWidget* parent = nullptr);
     ~TReview() override;
 
     static constexpr QSize DesignSize { 520, 400 };
@@ -68,52 +79,52 @@ public:
     void rateCard(practice::Rating rating); // a reading card, answer shown
     void goOn(); // the next card after a verdict
     void undo();
+    // A stroke drawn on the grid of a writing card, in the grid's pixels.
+    void writeStroke(const std::vector<strokes::Point>& points);
 
-    enum class Stage { NoRecord, Empty, Listening, Answered, Reading, AnswerShown };
-    Stage stage() const { return m_stage; }
+    using Stage = ReviewSession::Stage;
+    Stage stage() const { return m_session.stage(); }
     // The card shown, if any.
-    const std::optional<practice::DeckCard>& card() const { return m_card; }
-    const std::vector<std::string>& choices() const { return m_choices; }
-
-    QLabel* dueLabel;
-    QLabel* promptLabel;
-    toolkit::PaintBox* cardBox;
-    std::vector<QPushButton*> choiceButtons; // MaxChoices of them
-    QPushButton* playButton;
-    QPushButton* playChosenButton;
-    QPushButton* playRightButton;
-    QPushButton* showAnswerButton;
-    QLabel* meaningLabel;
-    std::array<QPushButton*, RatingCount> ratingButtons;
-    QPushButton* nextButton;
-    QPushButton* undoButton;
-    QLabel* statusLabel;
+    const std::optional<practice::DeckCard>& card() const { return m_session.card(); }
+    const std::vector<std::string>& choices() const { return m_session.choices(); }
+    WritingGrid* writingGrid() const { return m_writingGrid; }
 
 private:
     void makeShortcuts();
     void loadNextCard();
-    void showCard(const practice::DeckCard& card);
+    void showLoaded();
+    void showCard();
     void showEmpty(practice::Record& record);
-    void setStage(Stage stage);
+    void showStage();
     void drawCard(const std::string& text);
     void updateDue();
     enum class Verdict { None, Right, Wrong };
     void setStatus(const QString& text, Verdict verdict);
     void play(const std::string& recording);
+    // The card's own sound: its recording, or its text through the voice.
+    void playCard();
+    bool audible() const;
     void moveFocus(int step);
     void pressFocused();
     void numberKey(int n);
-    practice::Record* record() const;
 
-    RecordSource m_record;
+    ReviewSession m_session;
     SoundSource m_sound;
-    Stage m_stage = Stage::Empty;
-    std::optional<practice::DeckCard> m_card;
-    std::string m_recording; // what Space plays for the card shown
-    std::vector<std::string> m_choices;
-    std::string m_chosen;
-    bool m_replayed = false;
-    QElapsedTimer m_shownAt;
+    std::unique_ptr<Speaker> m_speaker;
+    QLabel* m_dueLabel;
+    QLabel* m_promptLabel;
+    toolkit::PaintBox* m_cardBox;
+    WritingGrid* m_writingGrid;
+    std::vector<QPushButton*> m_choiceButtons; // MaxChoices of them
+    QPushButton* m_playButton;
+    QPushButton* m_playChosenButton;
+    QPushButton* m_playRightButton;
+    QPushButton* m_showAnswerButton;
+    QLabel* m_meaningLabel;
+    std::array<QPushButton*, RatingCount> m_ratingButtons;
+    QPushButton* m_nextButton;
+    QPushButton* m_undoButton;
+    QLabel* m_statusLabel;
 };
 
 // "1分", "10分", "3時間", "4日", "2.5か月", "1.2年": how long until `due`.
@@ -124,4 +135,4 @@ QString intervalText(std::int64_t fromMs, std::int64_t dueMs);
 // （いま続けて復習できます）".
 QString nextReviewText(std::int64_t nowMs, std::int64_t dueMs);
 
-} // namespace app
+} // namespace study

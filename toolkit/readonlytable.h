@@ -7,7 +7,7 @@
 class QTableWidget;
 class QWidget;
 
-namespace app {
+namespace toolkit {
 
 // A table the learner reads but does not edit, as our windows show one: a
 // column per header, rows chosen whole, no row numbers, rows as tall as the
@@ -16,4 +16,4 @@ namespace app {
 QTableWidget* makeReadOnlyTable(
     QWidget* parent, const char* name, const QString& accessibleName, const QStringList& headers);
 
-} // namespace app
+} // namespace toolkit

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
-#include "app/practicerecord.h"
+#include "study/practicerecord.h"
 
 #include "lesson/content/quizpages.h"
 #include "practice/record.h"
@@ -13,7 +13,7 @@
 #include <string>
 #include <utility>
 
-namespace app {
+namespace study {
 namespace {
 
 struct Shared
@@ -76,4 +76,4 @@ void closePracticeRecord()
     shared() = Shared {};
 }
 
-} // namespace app
+} // namespace study

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "study/studyitems.h"
 #include "toolkit/paintbox.h"
 
 #include <QColor>
@@ -21,16 +22,12 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 
-namespace lesson::content::lesson2 {
-struct Chart;
-}
-
 namespace practice {
 class Record;
 struct ItemProgress;
 } // namespace practice
 
-namespace app {
+namespace study {
 
 // How well a syllable is known, as the heat map colours it.
 enum class Recall {
@@ -150,8 +147,7 @@ private:
     {
         const char* objectName;
         QString accessibleName;
-        int columns;
-        std::vector<std::pair<QString, std::string>> cells; // text and jamo code
+        MapCells map;
     };
     struct Map
     {
@@ -161,10 +157,6 @@ private:
         std::vector<HeatCell*> cells; // row by row, null in a gap
     };
     QWidget* makeMapPage(const MapRows& rows);
-    static MapRows lesson1Chart();
-    static MapRows lesson2Chart(
-        const lesson::content::lesson2::Chart& chart, const char* name, const QString& spoken);
-    static MapRows finalsMap();
     QWidget* makeItemPage();
     QWidget* makeReviewsPage();
     void fillChart(const std::vector<practice::ItemProgress>& items);
@@ -178,4 +170,4 @@ private:
     std::vector<Map> m_maps;
 };
 
-} // namespace app
+} // namespace study

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
-#include "app/readonlytable.h"
+#include "toolkit/readonlytable.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
 
-namespace app {
+namespace toolkit {
 
 QTableWidget* makeReadOnlyTable(
     QWidget* parent, const char* name, const QString& accessibleName, const QStringList& headers)
@@ -24,4 +24,4 @@ QTableWidget* makeReadOnlyTable(
     return table;
 }
 
-} // namespace app
+} // namespace toolkit

@@ -7,27 +7,22 @@
 
 #include <cstdint>
 #include <functional>
-#include <string_view>
 
-namespace app {
-
-// What a text of the lesson is in the record: one compatibility jamo a
-// letter ("ㄱ", "ㅏ"), one syllable a syllable ("마"), anything longer a word
-// ("아이").
-practice::Item practiceItem(std::string_view text);
+namespace study {
 
 // Writes what the learner does in one lesson window into the practice record:
 // each question asked and answer judged, and each exposure. A drawn card is
 // an exposure, not a question: it is read, and nothing answers it. The record
 // is asked for at each event, so it opens at the first one, never before.
-// A write that fails is reported once (reportPracticeRecordError) and never
-// stops the page's own handler.
+// A write that fails goes to the error report (the program's reports the
+// first once) and never stops the page's own handler; without a report it
+// is thrown on.
 class LessonRecorder : public lesson::LessonObserver
 {
 public:
     using RecordSource = std::function<practice::Record*()>;
-    // record defaults to the program's shared record (practiceRecord()).
-    explicit LessonRecorder(RecordSource record = {});
+    using ErrorReport = std::function<void(const practice::RecordError&)>;
+    explicit LessonRecorder(RecordSource record, ErrorReport report = {});
 
     void questionAsked(const lesson::QuestionAsked& asked) override;
     void answerJudged(const lesson::AnswerJudged& judged) override;
@@ -37,10 +32,11 @@ private:
     template <typename Event> void write(const Event& event);
 
     RecordSource m_record;
+    ErrorReport m_report;
     // Each window numbers its questions from 1; the record's numbers are
     // shared by every window, so this window's current question is mapped.
     std::uint64_t m_lessonQuestion = 0;
     std::int64_t m_recordQuestion = 0; // 0: the current question is a card
 };
 
-} // namespace app
+} // namespace study

@@ -1,21 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
-#include "app/progresswindow.h"
-
-#include "app/readonlytable.h"
+#include "study/progresswindow.h"
 
 #include "hangul/codedtext.h"
 #include "hangul/jamounicode.h"
-#include "lesson/content/lesson2/chart.h"
-#include "lesson/content/lesson2/finals.h"
-#include "lesson/content/lesson2/quizzes.h"
-#include "lesson/content/syllablechart.h"
 #include "practice/record.h"
+#include "study/studyitems.h"
 #include "toolkit/childwindow.h"
 #include "toolkit/controls.h"
 #include "toolkit/errorbox.h"
 #include "toolkit/formstyle.h"
 #include "toolkit/handler.h"
+#include "toolkit/readonlytable.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -45,7 +41,7 @@
 #include <set>
 #include <utility>
 
-namespace app {
+namespace study {
 namespace {
 
 constexpr int ReviewDays = 30;
@@ -93,13 +89,6 @@ QString kindWords(practice::ItemKind kind)
 QString timeWords(std::int64_t ms, const QString& format)
 {
     return QDateTime::fromMSecsSinceEpoch(ms).toString(format);
-}
-
-QLabel* makeCaption(QWidget* parent, const char* name, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
 }
 
 } // namespace
@@ -196,62 +185,6 @@ void HeatCell::focusOutEvent(QFocusEvent* event)
     update();
 }
 
-namespace {
-
-using MapCells = std::vector<std::pair<QString, std::string>>;
-
-void addItem(MapCells& cells, const lesson::content::lesson2::Item& item)
-{
-    cells.emplace_back(QString::fromUtf8(item.hangul), item.coded);
-}
-
-} // namespace
-
-TProgress::MapRows TProgress::lesson1Chart()
-{
-    MapRows rows { "heatMap", QStringLiteral("音節表：思い出せる見込み"), ChartColumns, {} };
-    for (const auto& row : lesson::content::ChartRows)
-        for (const auto& column : lesson::content::ChartColumns) {
-            const std::string coded = lesson::content::chartCell(row, column);
-            rows.cells.emplace_back(QString::fromStdString(hangul::decodeJamo(coded)), coded);
-        }
-    return rows;
-}
-
-TProgress::MapRows TProgress::lesson2Chart(
-    const lesson::content::lesson2::Chart& chart, const char* name, const QString& spoken)
-{
-    MapRows rows { name, spoken, int(chart.columns.size()), {} };
-    for (const auto& row : chart.rows)
-        for (const auto& item : row.cells)
-            addItem(rows.cells, item);
-    return rows;
-}
-
-// The final quiz's groups a row each (감 간 강 …), then the other syllables of
-// the seven final sounds (가 with each final).
-TProgress::MapRows TProgress::finalsMap()
-{
-    MapRows rows { "finalsMap", QStringLiteral("パッチムの音節：思い出せる見込み"), 3, {} };
-    std::set<QString> placed;
-    for (const auto& group : lesson::content::lesson2::FinalQuiz.groups) {
-        for (int k = 0; k < 3; ++k) {
-            if (k < group.size()) {
-                addItem(rows.cells, group.choices[std::size_t(k)].item);
-                placed.insert(rows.cells.back().first);
-            } else {
-                rows.cells.emplace_back();
-            }
-        }
-    }
-    for (const auto& sound : lesson::content::lesson2::FinalSounds)
-        if (!placed.count(QString::fromUtf8(sound.syllable.hangul)))
-            addItem(rows.cells, sound.syllable);
-    while (rows.cells.size() % 3)
-        rows.cells.emplace_back();
-    return rows;
-}
-
 TProgress::TProgress(RecordSource record, QWidget* parent)
     : QWidget(parent)
     , m_record(std::move(record))
@@ -266,21 +199,25 @@ TProgress::TProgress(RecordSource record, QWidget* parent)
     pages->setAccessibleName(QStringLiteral("学習の記録"));
     // Access keys work across the main window's children, so none repeats a
     // key of another child (the name window's N, S, O, E, B).
-    pages->addTab(makeMapPage(lesson1Chart()), QStringLiteral("音節表(&C)"));
+    pages->addTab(makeMapPage({ "heatMap", QStringLiteral("音節表：思い出せる見込み"),
+                      study::lesson1Chart() }),
+        QStringLiteral("音節表(&C)"));
     heatMap = m_maps.front().widget;
     pages->addTab(makeItemPage(), QStringLiteral("文字と単語(&W)"));
     pages->addTab(makeReviewsPage(), QStringLiteral("毎日の復習(&D)"));
     // 第２課's maps after the pages the window had before them, so that
     // each keeps its place.
-    pages->addTab(makeMapPage(lesson2Chart(lesson::content::lesson2::TenseChart, "tenseMap",
-                      QStringLiteral("濃音の音節表：思い出せる見込み"))),
+    pages->addTab(makeMapPage({ "tenseMap", QStringLiteral("濃音の音節表：思い出せる見込み"),
+                      study::tenseChart() }),
         QStringLiteral("濃音(&T)"));
-    pages->addTab(makeMapPage(lesson2Chart(lesson::content::lesson2::YVowelChart, "yVowelMap",
-                      QStringLiteral("ヤ行の母音の音節表：思い出せる見込み"))),
+    pages->addTab(makeMapPage({ "yVowelMap", QStringLiteral("ヤ行の母音の音節表：思い出せる見込み"),
+                      study::yVowelChart() }),
         QStringLiteral("ヤ行の母音(&J)"));
-    pages->addTab(makeMapPage(finalsMap()), QStringLiteral("パッチム(&F)"));
+    pages->addTab(makeMapPage({ "finalsMap", QStringLiteral("パッチムの音節：思い出せる見込み"),
+                      study::finalsMap() }),
+        QStringLiteral("パッチム(&F)"));
 
-    summaryLabel = makeCaption(this, "summaryLabel", {});
+    summaryLabel = toolkit::makeCaption(this, "summaryLabel", {});
     exportButton = new QPushButton(QStringLiteral("CSV に書き出す…(&V)"), this);
     exportButton->setObjectName(QStringLiteral("exportButton"));
     exportButton->setAccessibleName(QStringLiteral("CSV に書き出す"));
@@ -291,7 +228,7 @@ TProgress::TProgress(RecordSource record, QWidget* parent)
     resetButton->setAccessibleName(QStringLiteral("記録を消す"));
     resetButton->setToolTip(
         QStringLiteral("記録を最初からやり直します。今までの記録は日付の付いたファイルに残します"));
-    messageLabel = makeCaption(this, "messageLabel", {});
+    messageLabel = toolkit::makeCaption(this, "messageLabel", {});
     messageLabel->setWordWrap(true);
     messageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     messageLabel->hide();
@@ -318,9 +255,9 @@ QWidget* TProgress::makeMapPage(const MapRows& rows)
     auto* page = new QWidget;
     page->setObjectName(QString::fromLatin1(rows.objectName) + QStringLiteral("Page"));
     Map& map = m_maps.emplace_back();
-    map.columns = rows.columns;
-    map.rows = static_cast<int>(
-        (rows.cells.size() + std::size_t(rows.columns) - 1) / std::size_t(rows.columns));
+    map.columns = rows.map.columns;
+    map.rows = static_cast<int>((rows.map.cells.size() + std::size_t(rows.map.columns) - 1)
+        / std::size_t(rows.map.columns));
     map.widget = new QWidget(page);
     map.widget->setObjectName(QString::fromLatin1(rows.objectName));
     map.widget->setAccessibleName(rows.accessibleName);
@@ -332,10 +269,10 @@ QWidget* TProgress::makeMapPage(const MapRows& rows)
     grid->setSizeConstraint(QLayout::SetFixedSize);
     const std::size_t which = m_maps.size() - 1;
     int index = 0;
-    for (const auto& [text, coded] : rows.cells) {
+    for (const MapCell& item : rows.map.cells) {
         HeatCell* cell = nullptr;
-        if (!text.isEmpty()) {
-            cell = new HeatCell(text, coded, map.widget);
+        if (!item.text.empty()) {
+            cell = new HeatCell(QString::fromStdString(item.text), item.coded, map.widget);
             grid->addWidget(cell, index / map.columns, index % map.columns);
             cell->onMoveKey
                 = [this, which, index](int key) { moveFocus(m_maps[which], index, key); };
@@ -353,7 +290,8 @@ QWidget* TProgress::makeMapPage(const MapRows& rows)
     QWidget* shown = map.widget;
 
     auto* legend = new QVBoxLayout;
-    legend->addWidget(makeCaption(page, "legendTitle", QStringLiteral("思い出せる見込み")));
+    legend->addWidget(
+        toolkit::makeCaption(page, "legendTitle", QStringLiteral("思い出せる見込み")));
     for (const BandText& band : Bands) {
         auto* swatch = new QLabel(page);
         swatch->setFixedSize(HeatCell::CellSize);
@@ -367,7 +305,7 @@ QWidget* TProgress::makeMapPage(const MapRows& rows)
         row->addWidget(new QLabel(QString::fromUtf8(band.legend), page), 1);
         legend->addLayout(row);
     }
-    auto* note = makeCaption(page, "legendNote",
+    auto* note = toolkit::makeCaption(page, "legendNote",
         QStringLiteral("今日この音節を聞いて正しく選べる見込みです。"
                        "復習のたびに見込みが上がり、間が空くと下がります。"));
     note->setWordWrap(true);
@@ -386,7 +324,7 @@ QWidget* TProgress::makeItemPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("itemPage"));
-    itemTable = makeReadOnlyTable(page, "itemTable", QStringLiteral("文字と単語の成績"),
+    itemTable = toolkit::makeReadOnlyTable(page, "itemTable", QStringLiteral("文字と単語の成績"),
         { QStringLiteral("種類"), QStringLiteral("文字・単語"), QStringLiteral("正答率"),
             QStringLiteral("正解／回答"), QStringLiteral("最後に見た日時") });
     auto* layout = new QVBoxLayout(page);
@@ -399,7 +337,7 @@ QWidget* TProgress::makeReviewsPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("reviewsPage"));
-    reviewsLabel = makeCaption(page, "reviewsLabel", {});
+    reviewsLabel = toolkit::makeCaption(page, "reviewsLabel", {});
 
     auto* counts = new QBarSet(QStringLiteral("復習の回数"));
     counts->setColor(QColor(0x3a, 0x6e, 0xc8));
@@ -505,13 +443,16 @@ void TProgress::fillItems(const std::vector<practice::ItemProgress>& items)
     int row = 0;
     for (const practice::ItemProgress& item : items) {
         const QString dash = QStringLiteral("—");
+        // A letter written counts its strokes right at the first try, out of
+        // all it wrote; anything else its first answers.
+        const bool written = item.item.kind == practice::ItemKind::Writing;
+        const int right = written ? item.strokesRightFirstTry : item.correct;
+        const int asked = written ? item.strokes : item.reviews;
         const QString cells[] {
             kindWords(item.item.kind),
             QString::fromStdString(item.item.text),
-            item.reviews == 0
-                ? dash
-                : QStringLiteral("%1%").arg(std::lround(100.0 * item.correct / item.reviews)),
-            QStringLiteral("%1／%2").arg(item.correct).arg(item.reviews),
+            asked == 0 ? dash : QStringLiteral("%1%").arg(std::lround(100.0 * right / asked)),
+            (written ? QStringLiteral("%1／%2画") : QStringLiteral("%1／%2")).arg(right).arg(asked),
             item.lastSeen ? timeWords(*item.lastSeen, QStringLiteral("yyyy/MM/dd HH:mm")) : dash,
         };
         for (int column = 0; column < 5; ++column) {
@@ -658,4 +599,4 @@ void TProgress::moveFocus(Map& map, int from, int key)
         target->setFocus(Qt::OtherFocusReason);
 }
 
-} // namespace app
+} // namespace study

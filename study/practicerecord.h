@@ -9,7 +9,7 @@ class RecordError;
 
 // The program's one practice record, shared by every window that reads or
 // writes it (the lesson's recorder, 復習, 学習の記録).
-namespace app {
+namespace study {
 
 // The record at practice::recordPath(), opened the first time it is asked
 // for (never at start-up) and kept open until closePracticeRecord().
@@ -30,4 +30,4 @@ void reportPracticeRecordError(const practice::RecordError& error);
 // its box again. Called once the windows using it are gone.
 void closePracticeRecord();
 
-} // namespace app
+} // namespace study

@@ -1,22 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
-#include "app/lessonrecorder.h"
+#include "study/lessonrecorder.h"
 
-#include "app/practicerecord.h"
-#include "hangul/syllable.h"
+#include "study/studyitems.h"
 
-#include <QString>
-#include <QStringList>
-
+#include <algorithm>
 #include <string>
+#include <string_view>
 
-namespace app {
+namespace study {
 namespace {
-
-bool isCompatibilityJamo(char32_t c)
-{
-    return c >= 0x3131 && c <= 0x318E;
-}
 
 practice::AnswerContext contextOf(lesson::AnswerContext context)
 {
@@ -59,31 +52,22 @@ std::int64_t nextRecordQuestion()
 
 } // namespace
 
-practice::Item practiceItem(std::string_view text)
-{
-    const std::u32string characters
-        = QString::fromUtf8(text.data(), qsizetype(text.size())).toStdU32String();
-    practice::ItemKind kind = practice::ItemKind::Word;
-    if (characters.size() == 1 && isCompatibilityJamo(characters[0]))
-        kind = practice::ItemKind::Letter;
-    else if (characters.size() == 1 && hangul::isSyllable(characters[0]))
-        kind = practice::ItemKind::Syllable;
-    return { kind, std::string(text) };
-}
-
-LessonRecorder::LessonRecorder(RecordSource record)
-    : m_record(record ? std::move(record) : RecordSource(practiceRecord))
+LessonRecorder::LessonRecorder(RecordSource record, ErrorReport report)
+    : m_record(std::move(record))
+    , m_report(std::move(report))
 { }
 
 template <typename Event> void LessonRecorder::write(const Event& event)
 {
-    practice::Record* record = m_record();
+    practice::Record* record = m_record ? m_record() : nullptr;
     if (!record)
         return;
     try {
         record->record(event);
     } catch (const practice::RecordError& error) {
-        reportPracticeRecordError(error);
+        if (!m_report)
+            throw;
+        m_report(error);
     }
 }
 
@@ -118,10 +102,14 @@ void LessonRecorder::exposed(const lesson::Exposure& exposure)
         return;
     }
     // A row of similar words plays each of its words: each is an item shown.
-    const QStringList words = QString::fromStdString(exposure.item).split(u' ', Qt::SkipEmptyParts);
-    for (const QString& word : words)
-        write(practice::Exposed { practice::ExposureKind::SimilarRowPlayed,
-            practiceItem(word.toStdString()), std::nullopt });
+    const std::string_view row = exposure.item;
+    for (std::size_t start = 0; start < row.size();) {
+        const std::size_t end = std::min(row.find(' ', start), row.size());
+        if (end > start)
+            write(practice::Exposed { practice::ExposureKind::SimilarRowPlayed,
+                practiceItem(row.substr(start, end - start)), std::nullopt });
+        start = end + 1;
+    }
 }
 
-} // namespace app
+} // namespace study

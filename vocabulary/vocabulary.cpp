@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
-#include "app/vocabulary.h"
+#include "vocabulary/vocabulary.h"
 
 #include "platform/assetpath.h"
 #include "platform/errors.h"
@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace app {
+namespace vocabulary {
 
 std::int32_t VerbCount = 0;
 std::array<std::string, NounSlots> NounTextA;
@@ -127,4 +127,4 @@ void FreeVocabulary()
     NounTextC.fill({});
 }
 
-} // namespace app
+} // namespace vocabulary

@@ -9,7 +9,7 @@
 
 // The vocabulary store: read at start-up, held until the program ends, read by
 // no window. Texts are raw Shift-JIS bytes.
-namespace app {
+namespace vocabulary {
 
 inline constexpr const char* VerbsFilePath = "Data\\Verbs.txt";
 inline constexpr const char* NounsFilePath = "Data\\N4Noun.txt";
@@ -52,4 +52,4 @@ void LoadNouns();
 // Empties both stores (program end, tests).
 void FreeVocabulary();
 
-} // namespace app
+} // namespace vocabulary

@@ -1,0 +1,438 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanmire developers
+#include "study/studyitems.h"
+
+#include "hangul/jamounicode.h"
+#include "hangul/syllable.h"
+#include "hangul/utf8.h"
+#include "lesson/content/lesson2/chart.h"
+#include "lesson/content/lesson2/finals.h"
+#include "lesson/content/lesson2/letters.h"
+#include "lesson/content/lesson2/pages.h"
+#include "lesson/content/lesson2/quizzes.h"
+#include "lesson/content/lesson2/words.h"
+#include "lesson/content/lessonsheets.h"
+#include "lesson/content/manifest.h"
+#include "lesson/content/syllablechart.h"
+#include "lesson/content/vocabularycards.h"
+#include "lesson/content/wordpages.h"
+#include "pronounce/pronounce.h"
+#include "strokes/strokes.h"
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <set>
+#include <span>
+
+namespace study {
+namespace {
+
+// The code points of text; what is not UTF-8 is left out.
+std::u32string characters(std::string_view text)
+{
+    std::u32string out;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        if (const std::optional<char32_t> c = hangul::nextUtf8(text, pos))
+            out += *c;
+        else
+            ++pos;
+    }
+    return out;
+}
+
+std::string utf8(char32_t c)
+{
+    std::string out;
+    hangul::appendUtf8(out, c);
+    return out;
+}
+
+bool isCompatibilityJamo(char32_t c)
+{
+    return c >= 0x3131 && c <= 0x318E;
+}
+
+const std::map<std::string, std::string>& recordings()
+{
+    static const std::map<std::string, std::string> table = [] {
+        std::map<std::string, std::string> byText;
+        for (const lesson::content::Asset& asset : lesson::content::assetManifest())
+            if (asset.kind == lesson::content::AssetKind::Speech)
+                byText.emplace(asset.hangul, asset.path);
+        return byText;
+    }();
+    return table;
+}
+
+std::string decoded(const char* coded)
+{
+    try {
+        return hangul::decodeJamo(coded);
+    } catch (const hangul::ConversionError&) {
+        return {};
+    }
+}
+
+} // namespace
+
+std::string recordingOf(std::string_view text)
+{
+    const auto found = recordings().find(std::string(text));
+    return found == recordings().end() ? std::string() : found->second;
+}
+
+namespace {
+
+// What the lessons' tables say of a word: its meaning, the said form a table
+// gives, and the first page it is met on.
+struct WordFacts
+{
+    std::string meaning;
+    std::string said;
+    std::string page;
+};
+
+std::string sheetCaption(std::string_view sheet)
+{
+    for (const lesson::content::Sheet& s : lesson::content::Lesson1Sheets)
+        if (sheet == s.name)
+            return s.caption;
+    return {};
+}
+
+const std::map<std::string, WordFacts>& wordFacts()
+{
+    static const std::map<std::string, WordFacts> table = [] {
+        namespace content = lesson::content;
+        namespace lesson2 = lesson::content::lesson2;
+        std::map<std::string, WordFacts> byWord;
+        // The first row of a word wins: the cards' meanings before the word
+        // pages', which gloss some words by a hint of their spelling ("ｆ").
+        const auto add = [&](const std::string& word, const char* meaning, const char* said,
+                             const std::string& page) {
+            if (word.empty())
+                return;
+            WordFacts& facts = byWord[word];
+            if (facts.meaning.empty() && meaning)
+                facts.meaning = meaning;
+            if (facts.said.empty() && said)
+                facts.said = said;
+            if (facts.page.empty() && !page.empty())
+                facts.page = page;
+        };
+        const auto lesson1Page = [](std::string_view sheet) {
+            const std::string caption = sheetCaption(sheet);
+            return caption.empty() ? std::string() : "第１課「" + caption + "」";
+        };
+        // A word's page is the first it is met on in tab order: the word
+        // pages come before the cards.
+        for (const auto& page : content::WordPages)
+            for (const auto& column : page.columns)
+                for (const auto& entry : column.entries)
+                    add(decoded(entry.coded), nullptr, nullptr, lesson1Page(page.page));
+        for (const auto& card : content::VocabularyCards)
+            add(decoded(card.coded), card.meaning, nullptr, lesson1Page(content::CardsPage.page));
+        for (const auto& page : content::WordPages)
+            for (const auto& column : page.columns)
+                for (const auto& entry : column.entries)
+                    add(decoded(entry.coded), entry.gloss, nullptr, lesson1Page(page.page));
+        const auto lesson2Page = [](lesson2::Family family, int n) {
+            return std::string("第２課「") + lesson2::pageOf(family, n).caption + "」";
+        };
+        const auto addItem = [&](const lesson2::Item& item, const std::string& page) {
+            add(item.hangul ? item.hangul : "", item.meaning, item.said, page);
+        };
+        for (std::size_t n = 0; n < lesson2::WordLists.size(); ++n)
+            for (const lesson2::Item& item : lesson2::WordLists[n].words)
+                addItem(item, lesson2Page(lesson2::Family::Words, int(n)));
+        for (const lesson2::Item& item : lesson2::StreetCards)
+            addItem(item, lesson2Page(lesson2::Family::Cards, 0));
+        const std::string finals = lesson2Page(lesson2::Family::Finals, 0);
+        for (const auto& sound : lesson2::FinalSounds)
+            for (const lesson2::Item& item : sound.words)
+                addItem(item, finals);
+        for (const auto& group : lesson2::FinalGroups)
+            for (const lesson2::Item& item : group.words)
+                addItem(item, finals);
+        for (const lesson2::Item& item : lesson2::DoubleFinalWords)
+            addItem(item, finals);
+        const std::string changes = lesson2Page(lesson2::Family::SoundChanges, 0);
+        for (const auto& change : lesson2::SoundChanges)
+            for (const lesson2::Item& item : change.examples)
+                addItem(item, changes);
+        return byWord;
+    }();
+    return table;
+}
+
+const WordFacts* factsOf(std::string_view text)
+{
+    const auto found = wordFacts().find(std::string(text));
+    return found == wordFacts().end() ? nullptr : &found->second;
+}
+
+} // namespace
+
+std::string meaningOf(std::string_view text)
+{
+    const WordFacts* facts = factsOf(text);
+    return facts ? facts->meaning : std::string();
+}
+
+std::string saidFormOf(std::string_view text)
+{
+    const WordFacts* facts = factsOf(text);
+    std::string said = facts && !facts->said.empty() ? facts->said : std::string();
+    if (said.empty()) {
+        try {
+            said = pronounce::saidForm(text);
+        } catch (const pronounce::NotHangul&) {
+            return {};
+        }
+    }
+    return said == text ? std::string() : said;
+}
+
+std::string pageOf(std::string_view text)
+{
+    const WordFacts* facts = factsOf(text);
+    return facts ? facts->page : std::string();
+}
+
+std::string syllableOfLetter(std::string_view letter)
+{
+    const std::u32string c = characters(letter);
+    if (c.size() != 1)
+        return {};
+    // Compatibility jamo: consonants ㄱ U+3131 to ㅎ U+314E, vowels ㅏ U+314F to ㅣ U+3163.
+    static constexpr std::u32string_view Initials = U"ㄱㄲㄴㄷㄸㄹㅁㅂㅃㅅㅆㅇㅈㅉㅊㅋㅌㅍㅎ";
+    if (const auto initial = Initials.find(c[0]); initial != std::u32string_view::npos)
+        return utf8(hangul::syllableOf({ int(initial), 0, 0 }));
+    if (c[0] >= 0x314F && c[0] <= 0x3163)
+        return utf8(hangul::syllableOf({ 11, int(c[0] - 0x314F), 0 }));
+    return {};
+}
+
+std::vector<std::string> recordedSyllables()
+{
+    std::vector<std::string> syllables;
+    for (const auto& [text, path] : recordings()) {
+        const std::u32string c = characters(text);
+        if (c.size() == 1 && hangul::isSyllable(c[0]))
+            syllables.push_back(text);
+    }
+    return syllables;
+}
+
+practice::Item practiceItem(std::string_view text)
+{
+    const std::u32string c = characters(text);
+    practice::ItemKind kind = practice::ItemKind::Word;
+    if (c.size() == 1 && isCompatibilityJamo(c[0]))
+        kind = practice::ItemKind::Letter;
+    else if (c.size() == 1 && hangul::isSyllable(c[0]))
+        kind = practice::ItemKind::Syllable;
+    return { kind, std::string(text) };
+}
+
+namespace {
+
+void addItem(MapCells& map, const lesson::content::lesson2::Item& item)
+{
+    map.cells.push_back({ item.hangul ? item.hangul : "", item.coded ? item.coded : "" });
+}
+
+MapCells lesson2Chart(const lesson::content::lesson2::Chart& chart)
+{
+    MapCells map { int(chart.columns.size()), {} };
+    for (const auto& row : chart.rows)
+        for (const auto& item : row.cells)
+            addItem(map, item);
+    return map;
+}
+
+} // namespace
+
+MapCells lesson1Chart()
+{
+    MapCells map { int(lesson::content::ChartColumns.size()), {} };
+    for (const auto& row : lesson::content::ChartRows)
+        for (const auto& column : lesson::content::ChartColumns) {
+            std::string coded = lesson::content::chartCell(row, column);
+            map.cells.push_back({ hangul::decodeJamo(coded), std::move(coded) });
+        }
+    return map;
+}
+
+MapCells tenseChart()
+{
+    return lesson2Chart(lesson::content::lesson2::TenseChart);
+}
+
+MapCells yVowelChart()
+{
+    return lesson2Chart(lesson::content::lesson2::YVowelChart);
+}
+
+MapCells finalsMap()
+{
+    constexpr int Columns = 3;
+    MapCells map { Columns, {} };
+    std::set<std::string> placed;
+    for (const auto& group : lesson::content::lesson2::FinalQuiz.groups) {
+        for (int k = 0; k < Columns; ++k) {
+            if (k < group.size()) {
+                addItem(map, group.choices[std::size_t(k)].item);
+                placed.insert(map.cells.back().text);
+            } else {
+                map.cells.emplace_back();
+            }
+        }
+    }
+    for (const auto& sound : lesson::content::lesson2::FinalSounds)
+        if (!placed.count(sound.syllable.hangul))
+            addItem(map, sound.syllable);
+    while (map.cells.size() % Columns)
+        map.cells.emplace_back();
+    return map;
+}
+
+namespace {
+
+// The first code point of text; 0 for none.
+char32_t firstOf(std::string_view text)
+{
+    const std::u32string c = characters(text);
+    return c.empty() ? 0 : c[0];
+}
+
+// A letter's recording: for a letter 第２課 adds, the sound its description
+// plays (야 for ㅑ); for the others, the syllable it is heard in (가 for ㄱ).
+std::string letterRecording(std::string_view letter)
+{
+    namespace l2 = lesson::content::lesson2;
+    for (const l2::NewLetter& added : l2::NewLetters) {
+        if (added.jamo != letter)
+            continue;
+        for (const l2::LetterPage* page : { &l2::YVowelPage, &l2::DiphthongPage, &l2::TensePage })
+            for (const l2::LetterDemonstration& shown : page->letters)
+                if (std::string_view(shown.stem) == added.stem)
+                    return shown.sound.recording;
+    }
+    return recordingOf(syllableOfLetter(letter));
+}
+
+// The syllables' layouts as the 音節 list groups them.
+struct SyllableGroup
+{
+    const char* name;
+    int vowels; // 0 beside the initial, 1 below it, 2 both
+    int finals; // 0 none, 1 one letter, 2 two
+};
+constexpr SyllableGroup SyllableGroups[] = {
+    { "左右（가）", 0, 0 },
+    { "上下（고）", 1, 0 },
+    { "複合母音（과）", 2, 0 },
+    { "パッチム・左右（각）", 0, 1 },
+    { "パッチム・上下（곡）", 1, 1 },
+    { "パッチム・複合母音（곽）", 2, 1 },
+    { "二重パッチム（닭）", -1, 2 },
+};
+
+const SyllableGroup* groupOf(char32_t syllable)
+{
+    const hangul::SyllableParts parts = hangul::partsOf(syllable);
+    // Vowels in Unicode order: ㅗ ㅛ ㅜ ㅠ ㅡ below, ㅘ ㅙ ㅚ ㅝ ㅞ ㅟ ㅢ both.
+    static constexpr std::u32string_view Below = U"ㅗㅛㅜㅠㅡ", Both = U"ㅘㅙㅚㅝㅞㅟㅢ";
+    const auto vowel = static_cast<char32_t>(0x314F + parts.vowel);
+    const int vowels = Both.find(vowel) != std::u32string_view::npos ? 2
+        : Below.find(vowel) != std::u32string_view::npos             ? 1
+                                                                     : 0;
+    // Double finals in Unicode order: ㄳ ㄵ ㄶ ㄺ ㄻ ㄼ ㄽ ㄾ ㄿ ㅀ ㅄ.
+    static constexpr int Doubles[] = { 3, 5, 6, 9, 10, 11, 12, 13, 14, 15, 18 };
+    const int finals = parts.final == 0                                                       ? 0
+        : std::find(std::begin(Doubles), std::end(Doubles), parts.final) != std::end(Doubles) ? 2
+                                                                                              : 1;
+    for (const SyllableGroup& g : SyllableGroups)
+        if (g.finals == finals && (g.vowels == vowels || g.vowels < 0))
+            return &g;
+    return nullptr;
+}
+
+std::string decodedWord(const char* coded)
+{
+    try {
+        return coded ? hangul::decodeJamo(coded) : std::string();
+    } catch (const hangul::ConversionError&) {
+        return {};
+    }
+}
+
+} // namespace
+
+const std::vector<WritingChoice>& writingChoices()
+{
+    static const std::vector<WritingChoice> table = [] {
+        std::vector<WritingChoice> all;
+        for (const strokes::Letter& letter : strokes::letters()) {
+            const std::string text = utf8(letter.jamo);
+            all.push_back({ text, letterRecording(text), true, {} });
+        }
+        // The syllables in lesson order: the charts, then every syllable of
+        // the words and cards the lessons say.
+        std::vector<std::pair<char32_t, std::string>> syllables;
+        std::set<char32_t> seen;
+        const auto add = [&](char32_t c, std::string recording) {
+            if (hangul::isSyllable(c) && seen.insert(c).second)
+                syllables.emplace_back(c, std::move(recording));
+        };
+        for (const auto& row : lesson::content::ChartRows)
+            for (const auto& column : lesson::content::ChartColumns)
+                add(firstOf(hangul::decodeJamo(lesson::content::chartCell(row, column))),
+                    lesson::content::chartRecording(row, column));
+        namespace l2 = lesson::content::lesson2;
+        for (const l2::Chart* chart : { &l2::TenseChart, &l2::YVowelChart })
+            for (const l2::ChartRow& row : chart->rows)
+                for (const l2::Item& cell : row.cells)
+                    add(firstOf(cell.hangul ? cell.hangul : ""), cell.recording);
+        // Words as written (a word is spoken as its said form: 닭 as 닥).
+        const auto addWord = [&](const std::string& word) {
+            for (const char32_t c : characters(word))
+                add(c, recordingOf(utf8(c)));
+        };
+        for (const auto& card : lesson::content::VocabularyCards)
+            addWord(decodedWord(card.coded));
+        for (const auto& page : lesson::content::WordPages)
+            for (const auto& column : page.columns)
+                for (const auto& entry : column.entries)
+                    addWord(decodedWord(entry.coded));
+        for (const l2::WordList& list : l2::WordLists)
+            for (const l2::Item& item : list.words)
+                addWord(item.hangul);
+        for (const std::span<const l2::Item> items : { std::span<const l2::Item>(l2::StreetCards),
+                 std::span<const l2::Item>(l2::DoubleFinalWords) })
+            for (const l2::Item& item : items)
+                addWord(item.hangul);
+        for (const lesson::content::Asset& asset : lesson::content::assetManifest())
+            if (asset.kind == lesson::content::AssetKind::Speech)
+                addWord(asset.hangul);
+        for (const SyllableGroup& group : SyllableGroups)
+            for (const auto& [c, recording] : syllables)
+                if (groupOf(c) == &group)
+                    all.push_back({ utf8(c), recording, false, group.name });
+        return all;
+    }();
+    return table;
+}
+
+std::string writingRecordingOf(std::string_view text)
+{
+    for (const WritingChoice& choice : writingChoices())
+        if (choice.text == text)
+            return choice.recording;
+    return recordingOf(text);
+}
+
+} // namespace study
