@@ -8,12 +8,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 
 namespace platform {
 namespace {
@@ -221,6 +223,51 @@ WavSound readWavFile(const std::string& path)
             throw DeviceError("サウンドファイルを読み込めません");
         return parseWav(bytes);
     });
+}
+
+namespace {
+
+void put16(std::ofstream& out, std::uint16_t v)
+{
+    const char b[2] = { char(v & 0xFF), char(v >> 8) };
+    out.write(b, 2);
+}
+
+void put32(std::ofstream& out, std::uint32_t v)
+{
+    put16(out, std::uint16_t(v & 0xFFFF));
+    put16(out, std::uint16_t(v >> 16));
+}
+
+} // namespace
+
+std::int16_t pcm16(double sample)
+{
+    return std::int16_t(std::lround(std::clamp(sample, -1.0, 1.0) * 32767));
+}
+
+void writeMonoWav(const std::string& path, const std::vector<std::int16_t>& samples, int sampleRate)
+{
+    std::ofstream out(path, std::ios::binary);
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
+    const std::uint32_t bytes = std::uint32_t(samples.size() * 2);
+    out.write("RIFF", 4);
+    put32(out, 36 + bytes);
+    out.write("WAVEfmt ", 8);
+    put32(out, 16);
+    put16(out, 1); // PCM
+    put16(out, 1); // mono
+    put32(out, std::uint32_t(sampleRate));
+    put32(out, std::uint32_t(sampleRate) * 2);
+    put16(out, 2);
+    put16(out, 16);
+    out.write("data", 4);
+    put32(out, bytes);
+    for (std::int16_t s : samples)
+        put16(out, std::uint16_t(s));
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,5 +42,14 @@ struct WavSound
 //   an encoding libsndfile refuses   "このサウンド形式は再生できません"
 WavSound readWavFile(const std::string& path);
 WavSound parseWav(std::string_view bytes);
+
+// A sample in [-1, 1] as 16-bit PCM, clamped and rounded to the nearest step.
+std::int16_t pcm16(double sample);
+
+// Writes mono 16-bit PCM as a plain RIFF WAVE file. Written by hand rather
+// than through libsndfile so that recordings stay byte for byte what they
+// were (no extra chunks). Throws std::runtime_error "cannot write <path>".
+void writeMonoWav(
+    const std::string& path, const std::vector<std::int16_t>& samples, int sampleRate);
 
 } // namespace platform

@@ -142,38 +142,36 @@ bool tensesNext(int f)
     }
 }
 
+// A plain initial's tense and aspirated partners (-1: it has none).
+struct Partners
+{
+    int tense = -1;
+    int aspirated = -1;
+};
+constexpr std::array<Partners, 19> PlainPartners = [] {
+    std::array<Partners, 19> p {};
+    p[I::G] = { I::GG, I::K };
+    p[I::D] = { I::DD, I::T };
+    p[I::B] = { I::BB, I::P };
+    p[I::S] = { I::SS, -1 };
+    p[I::J] = { I::JJ, I::CH };
+    return p;
+}();
+
+Partners partnersOf(int i)
+{
+    return i >= 0 && std::size_t(i) < PlainPartners.size() ? PlainPartners[std::size_t(i)]
+                                                           : Partners {};
+}
+
 int tenseOf(int i)
 {
-    switch (i) {
-    case I::G:
-        return I::GG;
-    case I::D:
-        return I::DD;
-    case I::B:
-        return I::BB;
-    case I::S:
-        return I::SS;
-    case I::J:
-        return I::JJ;
-    default:
-        return -1;
-    }
+    return partnersOf(i).tense;
 }
 
 int aspirateOf(int i)
 {
-    switch (i) {
-    case I::G:
-        return I::K;
-    case I::D:
-        return I::T;
-    case I::B:
-        return I::P;
-    case I::J:
-        return I::CH;
-    default:
-        return -1;
-    }
+    return partnersOf(i).aspirated;
 }
 
 bool hasH(int f)
@@ -244,6 +242,14 @@ private:
     std::vector<RuleStep>* steps;
 
     bool linked(std::size_t k) const { return k + 1 < s.size() && !(t.joins[k] & NewWord); }
+
+    // Calls rule(k, s[k], s[k + 1]) for each two syllables of one word, in order.
+    template <typename Rule> void eachLinkedPair(Rule rule)
+    {
+        for (std::size_t k = 0; k + 1 < s.size(); ++k)
+            if (linked(k))
+                rule(k, s[k], s[k + 1]);
+    }
 
     void note(const char* rule, std::u32string_view detail)
     {
@@ -352,11 +358,9 @@ private:
     {
         static constexpr std::u32string_view Endings[] = { U"게", U"게요", U"걸", U"걸요", U"수록",
             U"지라도", U"지언정", U"진대", U"밖에", U"세라" };
-        for (std::size_t k = 0; k + 1 < s.size(); ++k) {
-            if (!linked(k))
-                continue;
-            if (s[k].final != F::L)
-                continue;
+        eachLinkedPair([&](std::size_t k, Syllable& a, Syllable&) {
+            if (a.final != F::L)
+                return;
             std::u32string rest;
             for (std::size_t j = k + 1; j < s.size(); ++j) {
                 rest += syllableChar(s[j]);
@@ -365,7 +369,7 @@ private:
             }
             if (std::find(std::begin(Endings), std::end(Endings), rest) != std::end(Endings))
                 t.joins[k] |= Tense;
-        }
+        });
     }
 
     // Sino-Korean numerals: ㄴ is inserted before 육 after a final (오십육
@@ -392,29 +396,25 @@ private:
 
     void insertN()
     {
-        for (std::size_t k = 0; k + 1 < s.size(); ++k) {
-            if (!linked(k))
-                continue;
-            if ((t.joins[k] & InsertN) && s[k].final != 0 && s[k + 1].initial == I::Null) {
-                s[k + 1].initial = I::N;
+        eachLinkedPair([&](std::size_t k, Syllable& a, Syllable& b) {
+            if ((t.joins[k] & InsertN) && a.final != 0 && b.initial == I::Null) {
+                b.initial = I::N;
                 note("ㄴの添加", U"ㅇ→ㄴ");
             }
-        }
+        });
     }
 
     void neutraliseAtBreaks()
     {
-        for (std::size_t k = 0; k + 1 < s.size(); ++k) {
-            if (!linked(k))
-                continue;
-            const int f = s[k].final;
-            if ((t.joins[k] & Break) && s[k + 1].initial == I::Null && representative(f) != f) {
-                s[k].final = representative(f);
+        eachLinkedPair([&](std::size_t k, Syllable& a, Syllable& b) {
+            const int f = a.final;
+            if ((t.joins[k] & Break) && b.initial == I::Null && representative(f) != f) {
+                a.final = representative(f);
                 note("パッチムの代表音",
                     std::u32string { FinalJamo[static_cast<std::size_t>(f)], U'→',
-                        FinalJamo[static_cast<std::size_t>(s[k].final)] });
+                        FinalJamo[static_cast<std::size_t>(a.final)] });
             }
-        }
+        });
     }
 
     // 디귿이 [디그시], 키읔이 [키으기]: a letter's name takes its own final sound.
@@ -441,13 +441,9 @@ private:
     // 굳이 [구지], 같이 [가치], 닫히다 [다치다].
     void palatalise()
     {
-        for (std::size_t k = 0; k + 1 < s.size(); ++k) {
-            if (!linked(k))
-                continue;
+        eachLinkedPair([&](std::size_t k, Syllable& a, Syllable& b) {
             if (t.joins[k] != SameWord)
-                continue; // only before a suffix or particle: 맛|있어요 [마디써요]
-            Syllable& a = s[k];
-            Syllable& b = s[k + 1];
+                return; // only before a suffix or particle: 맛|있어요 [마디써요]
             const int f0 = a.final;
             const int i0 = b.initial;
             if (b.initial == I::Null && b.vowel == V::I
@@ -460,19 +456,15 @@ private:
                 b.initial = I::CH;
                 a.final = 0;
             } else {
-                continue;
+                return;
             }
             notePair("口蓋音化", k, f0, i0);
-        }
+        });
     }
 
     void rulesOfH()
     {
-        for (std::size_t k = 0; k + 1 < s.size(); ++k) {
-            if (!linked(k))
-                continue;
-            Syllable& a = s[k];
-            Syllable& b = s[k + 1];
+        eachLinkedPair([&](std::size_t k, Syllable& a, Syllable& b) {
             const int f0 = a.final;
             const int i0 = b.initial;
             if (hasH(a.final)) {
@@ -531,23 +523,19 @@ private:
                     break;
                 }
                 if (aspirated < 0)
-                    continue;
+                    return;
                 b.initial = aspirated;
                 a.final = left;
                 notePair("激音化", k, f0, i0);
             }
-        }
+        });
     }
 
     void liaison()
     {
-        for (std::size_t k = 0; k + 1 < s.size(); ++k) {
-            if (!linked(k))
-                continue;
-            Syllable& a = s[k];
-            Syllable& b = s[k + 1];
+        eachLinkedPair([&](std::size_t, Syllable& a, Syllable& b) {
             if (b.initial != I::Null || a.final == 0 || a.final == F::NG)
-                continue;
+                return;
             const std::string before = syllableText(a) + "+" + syllableText(b);
             if (isDouble(a.final)) {
                 const Split split = splitOf(a.final);
@@ -562,29 +550,25 @@ private:
                 steps->push_back({ "連音化", before + "→" + syllableText(a) + "+" + syllableText(b),
                     render(t) });
             }
-        }
+        });
     }
 
     void tensify()
     {
-        for (std::size_t k = 0; k + 1 < s.size(); ++k) {
-            if (!linked(k))
-                continue;
-            Syllable& a = s[k];
-            Syllable& b = s[k + 1];
+        eachLinkedPair([&](std::size_t k, Syllable& a, Syllable& b) {
             const int tense = tenseOf(b.initial);
             if (tense < 0)
-                continue;
+                return;
             bool by = (t.joins[k] & Tense) || tensesNext(a.final);
             // The causative and passive -기- stays plain: 옮기다 [옴기다].
             if (a.final == F::LM && !(t.joins[k] & Tense) && b.initial == I::G && b.vowel == V::I)
                 by = false;
             if (!by)
-                continue;
+                return;
             const int i0 = b.initial;
             b.initial = tense;
             notePair("濃音化", k, a.final, i0);
-        }
+        });
     }
 
     void neutralise()
@@ -616,31 +600,23 @@ private:
     // 정류장 [정뉴장], 독립 [동닙], 의견란 [의견난].
     void nasaliseR()
     {
-        for (std::size_t k = 0; k + 1 < s.size(); ++k) {
-            if (!linked(k))
-                continue;
-            Syllable& a = s[k];
-            Syllable& b = s[k + 1];
+        eachLinkedPair([&](std::size_t k, Syllable& a, Syllable& b) {
             if (b.initial != I::R)
-                continue;
+                return;
             const bool keepN = (t.joins[k] & KeepN) && a.final == F::N;
             if (!keepN && a.final != F::M && a.final != F::NG && a.final != F::G && a.final != F::B
                 && a.final != F::D)
-                continue;
+                return;
             b.initial = I::N;
             notePair("鼻音化", k, a.final, I::R);
-        }
+        });
     }
 
     void nasalise()
     {
-        for (std::size_t k = 0; k + 1 < s.size(); ++k) {
-            if (!linked(k))
-                continue;
-            Syllable& a = s[k];
-            const Syllable& b = s[k + 1];
+        eachLinkedPair([&](std::size_t k, Syllable& a, const Syllable& b) {
             if (b.initial != I::N && b.initial != I::M)
-                continue;
+                return;
             const int f0 = a.final;
             if (f0 == F::G)
                 a.final = F::NG;
@@ -649,18 +625,14 @@ private:
             else if (f0 == F::B)
                 a.final = F::M;
             else
-                continue;
+                return;
             notePair("鼻音化", k, f0, b.initial);
-        }
+        });
     }
 
     void lateralise()
     {
-        for (std::size_t k = 0; k + 1 < s.size(); ++k) {
-            if (!linked(k))
-                continue;
-            Syllable& a = s[k];
-            Syllable& b = s[k + 1];
+        eachLinkedPair([&](std::size_t k, Syllable& a, Syllable& b) {
             const int f0 = a.final;
             const int i0 = b.initial;
             if (a.final == F::N && b.initial == I::R)
@@ -668,9 +640,9 @@ private:
             else if (a.final == F::L && b.initial == I::N)
                 b.initial = I::R;
             else
-                continue;
+                return;
             notePair("流音化", k, f0, i0);
-        }
+        });
     }
 
     // ㅈ ㅉ ㅊ are palatal already: a y-glide after them is not heard.

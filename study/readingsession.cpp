@@ -4,6 +4,7 @@
 
 #include "hangul/syllable.h"
 #include "hangul/utf8.h"
+#include "study/hangulruns.h"
 #include "study/kanaguide.h"
 
 #include <unordered_map>
@@ -30,17 +31,9 @@ std::string grouped(std::size_t n)
 std::vector<std::string> hangulSyllables(std::string_view text)
 {
     std::vector<std::string> syllables;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t start = pos;
-        const std::optional<char32_t> c = hangul::nextUtf8(text, pos);
-        if (!c) {
-            ++pos;
-            continue;
-        }
-        if (hangul::isSyllable(*c))
-            syllables.emplace_back(text.substr(start, pos - start));
-    }
+    forEachHangulSyllable(text, [&](char32_t, std::size_t start, std::size_t end) {
+        syllables.emplace_back(text.substr(start, end - start));
+    });
     return syllables;
 }
 

@@ -7,6 +7,7 @@
 #include "hangul/surface.h"
 #include "hangul/syllable.h"
 #include "hangul/utf8.h"
+#include "study/hangulruns.h"
 #include "toolkit/formstyle.h"
 
 #include <QAccessibleWidget>
@@ -71,29 +72,16 @@ template <typename Cell, typename Run>
 int forEachRun(std::string_view text, int x, int cell,
     const std::function<int(std::string_view)>& width, Cell hangulCell, Run otherRun)
 {
-    std::size_t pos = 0;
-    std::size_t other = 0;
-    const auto flush = [&](std::size_t end) {
-        if (end > other) {
-            otherRun(text.substr(other, end - other), x);
-            x += width(text.substr(other, end - other));
-        }
-    };
-    while (pos < text.size()) {
-        const std::size_t start = pos;
-        const std::optional<char32_t> c = hangul::nextUtf8(text, pos);
-        if (!c) {
-            ++pos;
-            continue;
-        }
-        if (hangul::isSyllable(*c)) {
-            flush(start);
-            hangulCell(*c, x);
+    forEachHangulRun(
+        text,
+        [&](char32_t c, std::size_t, std::size_t) {
+            hangulCell(c, x);
             x += cell;
-            other = pos;
-        }
-    }
-    flush(text.size());
+        },
+        [&](std::string_view run) {
+            otherRun(run, x);
+            x += width(run);
+        });
     return x;
 }
 

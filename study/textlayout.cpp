@@ -2,8 +2,7 @@
 // SPDX-FileCopyrightText: 2027 The Hanmire developers
 #include "study/textlayout.h"
 
-#include "hangul/syllable.h"
-#include "hangul/utf8.h"
+#include "study/hangulruns.h"
 
 #include <algorithm>
 
@@ -43,26 +42,9 @@ TextLayout::TextLayout(const std::vector<Word>& words, LayoutStyle style)
 int TextLayout::textWidth(std::string_view text) const
 {
     int width = 0;
-    std::size_t pos = 0;
-    std::size_t other = 0; // the start of a run that is not Hangul
-    const auto flush = [&](std::size_t end) {
-        if (end > other)
-            width += m_style.textWidth(text.substr(other, end - other));
-    };
-    while (pos < text.size()) {
-        const std::size_t start = pos;
-        const std::optional<char32_t> c = hangul::nextUtf8(text, pos);
-        if (!c) {
-            ++pos;
-            continue;
-        }
-        if (hangul::isSyllable(*c)) {
-            flush(start);
-            width += m_style.cell();
-            other = pos;
-        }
-    }
-    flush(text.size());
+    forEachHangulRun(
+        text, [&](char32_t, std::size_t, std::size_t) { width += m_style.cell(); },
+        [&](std::string_view run) { width += m_style.textWidth(run); });
     return width;
 }
 
@@ -70,17 +52,9 @@ std::vector<int> TextLayout::syllableXs(std::size_t w) const
 {
     std::vector<int> xs;
     const std::string_view text = m_words.at(w).text;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t start = pos;
-        const std::optional<char32_t> c = hangul::nextUtf8(text, pos);
-        if (!c) {
-            ++pos;
-            continue;
-        }
-        if (hangul::isSyllable(*c))
-            xs.push_back(textWidth(text.substr(0, start)));
-    }
+    forEachHangulSyllable(text, [&](char32_t, std::size_t start, std::size_t) {
+        xs.push_back(textWidth(text.substr(0, start)));
+    });
     return xs;
 }
 

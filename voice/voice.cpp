@@ -4,12 +4,13 @@
 
 #include "voice/phonemes.h"
 
+#include "platform/wavfile.h"
+
 #include <espeak-ng/speak_lib.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <mutex>
 #include <numbers>
 #include <random>
@@ -346,18 +347,6 @@ void levelLoudness(std::vector<double>& s)
         x *= gain;
 }
 
-void put16(std::ofstream& out, std::uint16_t v)
-{
-    const char b[2] = { char(v & 0xFF), char(v >> 8) };
-    out.write(b, 2);
-}
-
-void put32(std::ofstream& out, std::uint32_t v)
-{
-    put16(out, std::uint16_t(v & 0xFFFF));
-    put16(out, std::uint16_t(v >> 16));
-}
-
 } // namespace
 
 std::vector<double> sayPhonemes(const SynthesisInput& input, Speed speed)
@@ -393,7 +382,7 @@ Recording say(const std::vector<pronounce::PhoneticForm>& phrases, Speed speed)
     Recording r;
     r.samples.reserve(all.size());
     for (double x : all)
-        r.samples.push_back(std::int16_t(std::lround(std::clamp(x, -1.0, 1.0) * 32767)));
+        r.samples.push_back(platform::pcm16(x));
     return r;
 }
 
@@ -410,26 +399,7 @@ std::string unavailableReason()
 
 void writeWav(const std::string& path, const Recording& recording)
 {
-    std::ofstream out(path, std::ios::binary);
-    if (!out)
-        throw std::runtime_error("cannot write " + path);
-    const std::uint32_t bytes = std::uint32_t(recording.samples.size() * 2);
-    out.write("RIFF", 4);
-    put32(out, 36 + bytes);
-    out.write("WAVEfmt ", 8);
-    put32(out, 16);
-    put16(out, 1); // PCM
-    put16(out, 1); // mono
-    put32(out, SampleRate);
-    put32(out, SampleRate * 2);
-    put16(out, 2);
-    put16(out, 16);
-    out.write("data", 4);
-    put32(out, bytes);
-    for (std::int16_t s : recording.samples)
-        put16(out, std::uint16_t(s));
-    if (!out)
-        throw std::runtime_error("cannot write " + path);
+    platform::writeMonoWav(path, recording.samples, SampleRate);
 }
 
 } // namespace voice

@@ -700,7 +700,7 @@ def walk_writing():
     log("  ㅏ drawn from its end")
     write("ㅏ", ["alt+l", "Home", "Down"], reverse_first=True)
     shot("writing-refused")
-    status("向きが逆です")
+    status("向きが逆です。反対の端から書き始めてください")
     unnamed = [n.getRoleName() for n, _ in walk(window)
                if n.getRoleName() in ("push button", "combo box") and not n.name]
     if unnamed:

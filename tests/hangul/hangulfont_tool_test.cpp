@@ -3,39 +3,24 @@
 //
 // Runs the hangul-font tool as a font designer would.
 #include "fixturefont.h"
+#include "toolrun.h"
 
 #include <gtest/gtest.h>
 
 #include <png.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <sys/wait.h>
 #include <vector>
 
 namespace hangul {
 namespace {
 
-struct ToolRun
-{
-    std::string out;
-    int status;
-};
+using testsupport::ToolRun;
 
 // Runs the tool with arguments; prefix is shell text put before it ("cd DIR && ").
 ToolRun runTool(const std::string& arguments, const std::string& prefix = {})
 {
-    ToolRun run { {}, -1 };
-    const std::string command = prefix + HANGUL_FONT_TOOL + " " + arguments + " 2>&1";
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        run.out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return testsupport::runTool(prefix + HANGUL_FONT_TOOL + " " + arguments);
 }
 
 std::string quoted(const std::filesystem::path& path)

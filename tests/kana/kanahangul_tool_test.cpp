@@ -2,26 +2,15 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 //
 // Runs kana-hangul as someone checking names from a shell would.
+#include "toolrun.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct ToolCase
-{
-    const char* name;
-    const char* arguments; // as typed in a shell
-    const char* out; // standard output and error together
-    int status;
-};
-
-void PrintTo(const ToolCase& c, std::ostream* out)
-{
-    *out << c.arguments;
-}
+using testsupport::ToolCase;
 
 class KanaHangulTool : public ::testing::TestWithParam<ToolCase>
 {
@@ -30,16 +19,10 @@ class KanaHangulTool : public ::testing::TestWithParam<ToolCase>
 TEST_P(KanaHangulTool, PrintsOneLinePerArgument)
 {
     const ToolCase& c = GetParam();
-    std::string out;
-    std::FILE* pipe
-        = ::popen((std::string(KANA_HANGUL_TOOL) + " " + c.arguments + " 2>&1").c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    EXPECT_EQ(out, c.out);
-    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.status);
+    const testsupport::ToolRun run
+        = testsupport::runTool(std::string(KANA_HANGUL_TOOL) + " " + c.arguments);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.status, c.status);
 }
 
 // clang-format off

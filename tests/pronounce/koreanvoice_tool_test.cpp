@@ -2,45 +2,23 @@
 // SPDX-FileCopyrightText: 2027 The Hanmire developers
 //
 // Runs korean-voice as someone checking said forms from a shell would.
+#include "toolrun.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
-#include <utility>
 
 namespace {
 
-struct ToolCase
-{
-    const char* name;
-    const char* arguments; // as typed in a shell
-    const char* out; // standard output and error together
-    int status;
-};
-
-void PrintTo(const ToolCase& c, std::ostream* out)
-{
-    *out << c.arguments;
-}
+using testsupport::ToolCase;
 
 class KoreanVoiceTool : public ::testing::TestWithParam<ToolCase>
 {
 };
 
-// Standard output and error together, and the exit status.
-std::pair<std::string, int> run(const std::string& arguments)
+testsupport::ToolRun run(const std::string& arguments)
 {
-    std::string out;
-    std::FILE* pipe
-        = ::popen((std::string(KOREAN_VOICE_TOOL) + " " + arguments + " 2>&1").c_str(), "r");
-    if (!pipe)
-        return { "popen failed", -1 };
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    return { out, WIFEXITED(status) ? WEXITSTATUS(status) : -1 };
+    return testsupport::runTool(std::string(KOREAN_VOICE_TOOL) + " " + arguments);
 }
 
 TEST_P(KoreanVoiceTool, Answers)

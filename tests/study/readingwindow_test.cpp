@@ -3,6 +3,7 @@
 #include "fakespeaker.h"
 #include "fixtures.h"
 #include "hangul/glyphfont.h"
+#include "recordcolumn.h"
 #include "study/jamokeyboard.h"
 #include "study/readingview.h"
 #include "study/readingwindow.h"
@@ -26,7 +27,6 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace {
 
@@ -56,25 +56,9 @@ protected:
 
     study::ReadingView& view() { return *window->view(); }
 
-    // Rows of one column of a query on the record file, through a connection
-    // of its own: what reached the disk.
     std::vector<std::string> query(const char* sql) const
     {
-        std::vector<std::string> rows;
-        sqlite3* db = nullptr;
-        const QByteArray file = dir.filePath(QStringLiteral("record.sqlite")).toUtf8();
-        if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_stmt* statement = nullptr;
-            if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
-                rows.push_back(sqlite3_errmsg(db));
-            while (statement && sqlite3_step(statement) == SQLITE_ROW) {
-                const unsigned char* text = sqlite3_column_text(statement, 0);
-                rows.emplace_back(text ? reinterpret_cast<const char*>(text) : "NULL");
-            }
-            sqlite3_finalize(statement);
-        }
-        sqlite3_close(db);
-        return rows;
+        return recordColumn(dir.filePath(QStringLiteral("record.sqlite")), sql);
     }
     std::vector<std::string> exposuresOnDisk() const
     {

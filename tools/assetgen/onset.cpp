@@ -101,19 +101,34 @@ Frame analyse(const Signal& s, std::size_t from, std::size_t window, int minLag,
     return f;
 }
 
+// The frames a measure looks at: a window every hop samples, each with room
+// after it for the longest pitch period sought.
+struct Framing
+{
+    std::size_t window;
+    std::size_t hop;
+    int minLag;
+    int maxLag;
+    std::size_t frameCount;
+};
+
+Framing framing(std::size_t sampleCount, int rate, std::size_t hop)
+{
+    Framing f { std::size_t(WindowSeconds * rate), hop, int(rate / HighestPitch),
+        int(rate / LowestPitch), 0 };
+    if (sampleCount < f.window + std::size_t(f.maxLag) + 2)
+        throw std::runtime_error("too short to measure");
+    f.frameCount = (sampleCount - f.window - std::size_t(f.maxLag) - 2) / hop + 1;
+    return f;
+}
+
 } // namespace
 
 Onset measureOnset(const std::vector<double>& samples, int rate)
 {
-    const std::size_t window = std::size_t(WindowSeconds * rate);
-    const std::size_t hop = std::max<std::size_t>(1, std::size_t(HopSeconds * rate));
-    const int minLag = int(rate / HighestPitch);
-    const int maxLag = int(rate / LowestPitch);
-    if (samples.size() < window + std::size_t(maxLag) + 2)
-        throw std::runtime_error("too short to measure");
-
+    const auto [window, hop, minLag, maxLag, frameCount]
+        = framing(samples.size(), rate, std::max<std::size_t>(1, std::size_t(HopSeconds * rate)));
     const Signal signal(samples);
-    const std::size_t frameCount = (samples.size() - window - std::size_t(maxLag) - 2) / hop + 1;
     double loudest = 0;
     for (std::size_t k = 0; k < frameCount; ++k)
         loudest = std::max(loudest, signal.energy(k * hop, window));
@@ -170,14 +185,9 @@ Onset measureOnset(const std::vector<double>& samples, int rate)
 
 Voicing measureVoicing(const std::vector<double>& samples, int rate)
 {
-    const std::size_t window = std::size_t(WindowSeconds * rate);
-    const std::size_t hop = std::size_t(0.005 * rate);
-    const int minLag = int(rate / HighestPitch);
-    const int maxLag = int(rate / LowestPitch);
-    if (samples.size() < window + std::size_t(maxLag) + 2)
-        throw std::runtime_error("too short to measure");
+    const auto [window, hop, minLag, maxLag, frameCount]
+        = framing(samples.size(), rate, std::size_t(0.005 * rate));
     const Signal signal(samples);
-    const std::size_t frameCount = (samples.size() - window - std::size_t(maxLag) - 2) / hop + 1;
     std::vector<Frame> frames;
     double loudest = 0;
     for (std::size_t k = 0; k < frameCount; ++k) {

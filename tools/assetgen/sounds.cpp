@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <numbers>
 #include <stdexcept>
@@ -22,18 +21,6 @@
 namespace assetgen {
 
 namespace {
-
-void put16(std::ofstream& out, std::uint16_t v)
-{
-    const char b[2] = { char(v & 0xFF), char(v >> 8) };
-    out.write(b, 2);
-}
-
-void put32(std::ofstream& out, std::uint32_t v)
-{
-    put16(out, std::uint16_t(v & 0xFFFF));
-    put16(out, std::uint16_t(v >> 16));
-}
 
 // A plucked tone: a few harmonics under an exponential decay, with a short
 // attack so that it starts without a click.
@@ -80,26 +67,11 @@ std::vector<double> readWav(const std::string& file)
 
 void writeWav(const std::string& file, const std::vector<double>& samples)
 {
-    std::ofstream out(file, std::ios::binary);
-    if (!out)
-        throw std::runtime_error("cannot write " + file);
-    const std::uint32_t bytes = std::uint32_t(samples.size() * 2);
-    out.write("RIFF", 4);
-    put32(out, 36 + bytes);
-    out.write("WAVEfmt ", 8);
-    put32(out, 16);
-    put16(out, 1); // PCM
-    put16(out, 1); // mono
-    put32(out, SampleRate);
-    put32(out, SampleRate * 2);
-    put16(out, 2);
-    put16(out, 16);
-    out.write("data", 4);
-    put32(out, bytes);
+    std::vector<std::int16_t> pcm;
+    pcm.reserve(samples.size());
     for (double s : samples)
-        put16(out, std::uint16_t(std::int16_t(std::lround(std::clamp(s, -1.0, 1.0) * 32767))));
-    if (!out)
-        throw std::runtime_error("cannot write " + file);
+        pcm.push_back(platform::pcm16(s));
+    platform::writeMonoWav(file, pcm, SampleRate);
 }
 
 std::vector<double> rightAnswerChime()
