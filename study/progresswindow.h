@@ -110,8 +110,6 @@ public:
 
     // The design size of the whole child window, frame included.
     static constexpr QSize DesignSize { 540, 390 };
-    static constexpr int ChartRows = 14;
-    static constexpr int ChartColumns = 8;
 
     // Reads the record again and shows what it holds.
     void refresh();

@@ -254,9 +254,10 @@ TEST_F(ProgressWindow, ArrowKeysWalkTheChartAndTabStopsAtTheCellLastVisited)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // stays at the edge
     EXPECT_EQ(QApplication::focusWidget(), window->cell(1, 7));
     int tabStops = 0;
-    for (int row = 0; row < TProgress::ChartRows; ++row)
-        for (int column = 0; column < TProgress::ChartColumns; ++column)
-            tabStops += (window->cell(row, column)->focusPolicy() & Qt::TabFocus) != 0;
+    const QList<HeatCell*> cells = window->heatMap->findChildren<HeatCell*>();
+    ASSERT_FALSE(cells.isEmpty());
+    for (const HeatCell* cell : cells)
+        tabStops += (cell->focusPolicy() & Qt::TabFocus) != 0;
     EXPECT_EQ(tabStops, 1) << "the chart is one stop of the Tab key";
     EXPECT_TRUE(window->cell(1, 7)->focusPolicy() & Qt::TabFocus);
 }
