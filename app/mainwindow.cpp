@@ -339,7 +339,7 @@ study::TWriting* TMain::writing() const
 
 void TMain::readingClick()
 {
-    static_cast<study::TReading*>(showOwnWindow(OwnWindow::Reading))->input->setFocus();
+    static_cast<study::TReading*>(showOwnWindow(OwnWindow::Reading))->focusInput();
 }
 
 study::TReading* TMain::reading() const

@@ -128,16 +128,18 @@ void clickToSound(benchmark::State& state)
     window.resize(study::TReading::DesignSize);
     window.show();
     QApplication::processEvents();
+    auto* input = window.findChild<QPlainTextEdit*>(QStringLiteral("readingInput"));
+    auto* view = window.findChild<study::ReadingView*>(QStringLiteral("readingView"));
     std::size_t n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        window.input->setPlainText(QString::fromUtf8(Words[n++ % std::size(Words)]));
+        input->setPlainText(QString::fromUtf8(Words[n++ % std::size(Words)]));
         window.readInput();
         QApplication::processEvents();
-        const QPoint at = window.view()->syllableRect({ 0, 0 }).center();
+        const QPoint at = view->syllableRect({ 0, 0 }).center();
         const qint64 before = output.bytesPlayed();
         state.ResumeTiming();
-        QTest::mouseClick(window.view()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
         QElapsedTimer waited;
         waited.start();
         while (hasOutput && output.bytesPlayed() == before && waited.elapsed() < 2000)

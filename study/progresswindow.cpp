@@ -194,58 +194,59 @@ TProgress::TProgress(RecordSource record, QWidget* parent)
     setFont(toolkit::formFont());
     toolkit::setBackground(this, hangul::clSilver);
 
-    pages = new QTabWidget(this);
-    pages->setObjectName(QStringLiteral("progressPages"));
-    pages->setAccessibleName(QStringLiteral("学習の記録"));
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("progressPages"));
+    m_pages->setAccessibleName(QStringLiteral("学習の記録"));
     // Access keys work across the main window's children, so none repeats a
     // key of another child (the name window's N, S, O, E, B).
-    pages->addTab(makeMapPage({ "heatMap", QStringLiteral("音節表：思い出せる見込み"),
-                      study::lesson1Chart() }),
+    m_pages->addTab(makeMapPage({ "heatMap", QStringLiteral("音節表：思い出せる見込み"),
+                        study::lesson1Chart() }),
         QStringLiteral("音節表(&C)"));
-    heatMap = m_maps.front().widget;
-    pages->addTab(makeItemPage(), QStringLiteral("文字と単語(&W)"));
-    pages->addTab(makeReviewsPage(), QStringLiteral("毎日の復習(&D)"));
+    m_pages->addTab(makeItemPage(), QStringLiteral("文字と単語(&W)"));
+    m_pages->addTab(makeReviewsPage(), QStringLiteral("毎日の復習(&D)"));
     // 第２課's maps after the pages the window had before them, so that
     // each keeps its place.
-    pages->addTab(makeMapPage({ "tenseMap", QStringLiteral("濃音の音節表：思い出せる見込み"),
-                      study::tenseChart() }),
+    m_pages->addTab(makeMapPage({ "tenseMap", QStringLiteral("濃音の音節表：思い出せる見込み"),
+                        study::tenseChart() }),
         QStringLiteral("濃音(&T)"));
-    pages->addTab(makeMapPage({ "yVowelMap", QStringLiteral("ヤ行の母音の音節表：思い出せる見込み"),
-                      study::yVowelChart() }),
+    m_pages->addTab(
+        makeMapPage({ "yVowelMap", QStringLiteral("ヤ行の母音の音節表：思い出せる見込み"),
+            study::yVowelChart() }),
         QStringLiteral("ヤ行の母音(&J)"));
-    pages->addTab(makeMapPage({ "finalsMap", QStringLiteral("パッチムの音節：思い出せる見込み"),
-                      study::finalsMap() }),
+    m_pages->addTab(makeMapPage({ "finalsMap", QStringLiteral("パッチムの音節：思い出せる見込み"),
+                        study::finalsMap() }),
         QStringLiteral("パッチム(&F)"));
 
-    summaryLabel = toolkit::makeCaption(this, "summaryLabel", {});
-    exportButton = new QPushButton(QStringLiteral("CSV に書き出す…(&V)"), this);
-    exportButton->setObjectName(QStringLiteral("exportButton"));
-    exportButton->setAccessibleName(QStringLiteral("CSV に書き出す"));
-    exportButton->setToolTip(
+    m_summaryLabel = toolkit::makeCaption(this, "summaryLabel", {});
+    m_exportButton = new QPushButton(QStringLiteral("CSV に書き出す…(&V)"), this);
+    m_exportButton->setObjectName(QStringLiteral("exportButton"));
+    m_exportButton->setAccessibleName(QStringLiteral("CSV に書き出す"));
+    m_exportButton->setToolTip(
         QStringLiteral("答えた問題をすべて、1行に1問ずつ CSV ファイルに書き出します"));
-    resetButton = new QPushButton(QStringLiteral("記録を消す…(&R)"), this);
-    resetButton->setObjectName(QStringLiteral("resetButton"));
-    resetButton->setAccessibleName(QStringLiteral("記録を消す"));
-    resetButton->setToolTip(
+    m_resetButton = new QPushButton(QStringLiteral("記録を消す…(&R)"), this);
+    m_resetButton->setObjectName(QStringLiteral("resetButton"));
+    m_resetButton->setAccessibleName(QStringLiteral("記録を消す"));
+    m_resetButton->setToolTip(
         QStringLiteral("記録を最初からやり直します。今までの記録は日付の付いたファイルに残します"));
-    messageLabel = toolkit::makeCaption(this, "messageLabel", {});
-    messageLabel->setWordWrap(true);
-    messageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    messageLabel->hide();
+    m_messageLabel = toolkit::makeCaption(this, "messageLabel", {});
+    m_messageLabel->setWordWrap(true);
+    m_messageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_messageLabel->hide();
 
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(summaryLabel, 1);
-    bottom->addWidget(exportButton);
-    bottom->addWidget(resetButton);
+    bottom->addWidget(m_summaryLabel, 1);
+    bottom->addWidget(m_exportButton);
+    bottom->addWidget(m_resetButton);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(6, 6, 6, 6);
     page->setSpacing(4);
-    page->addWidget(pages, 1);
+    page->addWidget(m_pages, 1);
     page->addLayout(bottom);
-    page->addWidget(messageLabel);
+    page->addWidget(m_messageLabel);
 
-    connect(exportButton, &QPushButton::clicked, this, toolkit::guarded([this] { exportClick(); }));
-    connect(resetButton, &QPushButton::clicked, this, toolkit::guarded([this] { resetClick(); }));
+    connect(
+        m_exportButton, &QPushButton::clicked, this, toolkit::guarded([this] { exportClick(); }));
+    connect(m_resetButton, &QPushButton::clicked, this, toolkit::guarded([this] { resetClick(); }));
 }
 
 TProgress::~TProgress() = default;
@@ -324,12 +325,12 @@ QWidget* TProgress::makeItemPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("itemPage"));
-    itemTable = toolkit::makeReadOnlyTable(page, "itemTable", QStringLiteral("文字と単語の成績"),
+    m_itemTable = toolkit::makeReadOnlyTable(page, "itemTable", QStringLiteral("文字と単語の成績"),
         { QStringLiteral("種類"), QStringLiteral("文字・単語"), QStringLiteral("正答率"),
             QStringLiteral("正解／回答"), QStringLiteral("最後に見た日時") });
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(itemTable);
+    layout->addWidget(m_itemTable);
     return page;
 }
 
@@ -337,7 +338,7 @@ QWidget* TProgress::makeReviewsPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("reviewsPage"));
-    reviewsLabel = toolkit::makeCaption(page, "reviewsLabel", {});
+    m_reviewsLabel = toolkit::makeCaption(page, "reviewsLabel", {});
 
     auto* counts = new QBarSet(QStringLiteral("復習の回数"));
     counts->setColor(QColor(0x3a, 0x6e, 0xc8));
@@ -370,15 +371,15 @@ QWidget* TProgress::makeReviewsPage()
     series->attachAxis(days);
     series->attachAxis(reviews);
 
-    reviewsChart = new QChartView(chart, page);
-    reviewsChart->setObjectName(QStringLiteral("reviewsChart"));
-    reviewsChart->setAccessibleName(QStringLiteral("1日ごとの復習の回数（この30日）"));
-    reviewsChart->setFocusPolicy(Qt::StrongFocus);
+    m_reviewsChart = new QChartView(chart, page);
+    m_reviewsChart->setObjectName(QStringLiteral("reviewsChart"));
+    m_reviewsChart->setAccessibleName(QStringLiteral("1日ごとの復習の回数（この30日）"));
+    m_reviewsChart->setFocusPolicy(Qt::StrongFocus);
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(reviewsLabel);
-    layout->addWidget(reviewsChart, 1);
+    layout->addWidget(m_reviewsLabel);
+    layout->addWidget(m_reviewsChart, 1);
     return page;
 }
 
@@ -408,15 +409,15 @@ void TProgress::refresh()
     std::vector<practice::ItemProgress> items;
     if (record) {
         items = record->progress();
-        summaryLabel->setText(QStringLiteral("学習した日数：%1日　　練習した文字と単語：%2")
-                                  .arg(record->daysStudied())
-                                  .arg(items.size()));
+        m_summaryLabel->setText(QStringLiteral("学習した日数：%1日　　練習した文字と単語：%2")
+                                    .arg(record->daysStudied())
+                                    .arg(items.size()));
     } else {
-        summaryLabel->setText(QStringLiteral("記録を開けないため、学習は記録されていません。"));
+        m_summaryLabel->setText(QStringLiteral("記録を開けないため、学習は記録されていません。"));
     }
-    summaryLabel->setAccessibleName(summaryLabel->text());
-    exportButton->setEnabled(record != nullptr);
-    resetButton->setEnabled(record != nullptr);
+    m_summaryLabel->setAccessibleName(m_summaryLabel->text());
+    m_exportButton->setEnabled(record != nullptr);
+    m_resetButton->setEnabled(record != nullptr);
     fillChart(items);
     fillItems(items);
     fillReviews(record);
@@ -439,7 +440,7 @@ void TProgress::fillChart(const std::vector<practice::ItemProgress>& items)
 
 void TProgress::fillItems(const std::vector<practice::ItemProgress>& items)
 {
-    itemTable->setRowCount(static_cast<int>(items.size()));
+    m_itemTable->setRowCount(static_cast<int>(items.size()));
     int row = 0;
     for (const practice::ItemProgress& item : items) {
         const QString dash = QStringLiteral("—");
@@ -459,7 +460,7 @@ void TProgress::fillItems(const std::vector<practice::ItemProgress>& items)
             auto* cell = new QTableWidgetItem(cells[column]);
             if (column >= 2 && column <= 3)
                 cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            itemTable->setItem(row, column, cell);
+            m_itemTable->setItem(row, column, cell);
         }
         ++row;
     }
@@ -469,7 +470,7 @@ void TProgress::fillReviews(practice::Record* record)
 {
     const std::vector<practice::DayCount> perDay
         = record ? record->reviewsPerDay(ReviewDays) : std::vector<practice::DayCount> {};
-    QChart* chart = reviewsChart->chart();
+    QChart* chart = m_reviewsChart->chart();
     auto* series = static_cast<QBarSeries*>(chart->series().constFirst());
     QBarSet* counts = series->barSets().constFirst();
     auto* days = static_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).constFirst());
@@ -500,9 +501,9 @@ void TProgress::fillReviews(practice::Record* record)
     reviews->setLabelFormat(QStringLiteral("%d"));
 
     const int today = perDay.empty() ? 0 : perDay.back().reviews;
-    reviewsLabel->setText(
+    m_reviewsLabel->setText(
         QStringLiteral("この30日間の復習：%1回（今日 %2回）").arg(total).arg(today));
-    reviewsChart->setAccessibleDescription(spoken.isEmpty()
+    m_reviewsChart->setAccessibleDescription(spoken.isEmpty()
             ? QStringLiteral("この30日間に復習はありません")
             : spoken.join(QStringLiteral("、")));
 }
@@ -551,9 +552,9 @@ void TProgress::resetClick()
 
 void TProgress::showMessage(const QString& text)
 {
-    messageLabel->setText(text);
-    messageLabel->setAccessibleName(text);
-    messageLabel->setVisible(!text.isEmpty());
+    m_messageLabel->setText(text);
+    m_messageLabel->setAccessibleName(text);
+    m_messageLabel->setVisible(!text.isEmpty());
 }
 
 void TProgress::makeTabStop(Map& map, int index)

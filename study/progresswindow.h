@@ -126,16 +126,6 @@ public:
     HeatCell* cell(int map, int row, int column) const;
     int mapCount() const { return static_cast<int>(m_maps.size()); }
 
-    QLabel* summaryLabel;
-    QTabWidget* pages;
-    QWidget* heatMap; // 第１課's chart
-    QTableWidget* itemTable;
-    QLabel* reviewsLabel;
-    QChartView* reviewsChart;
-    QPushButton* exportButton;
-    QPushButton* resetButton;
-    QLabel* messageLabel;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -166,6 +156,14 @@ private:
 
     RecordSource m_record;
     std::vector<Map> m_maps;
+    QLabel* m_summaryLabel;
+    QTabWidget* m_pages;
+    QTableWidget* m_itemTable;
+    QLabel* m_reviewsLabel;
+    QChartView* m_reviewsChart;
+    QPushButton* m_exportButton;
+    QPushButton* m_resetButton;
+    QLabel* m_messageLabel;
 };
 
 } // namespace study

@@ -64,60 +64,61 @@ TReading::TReading(Recorder recorder, std::unique_ptr<Speaker> speaker, QWidget*
     setWindowTitle(QStringLiteral("読んでみよう"));
 
     auto* tools = new QHBoxLayout;
-    keyboardButton
+    m_keyboardButton
         = toolkit::makeButton(this, "keyboardButton", QStringLiteral("字母キーボード(&K)"));
-    keyboardButton->setCheckable(true);
-    pasteButton = toolkit::makeButton(this, "pasteButton", QStringLiteral("貼り付け(&V)"));
-    pasteButton->setToolTip(QStringLiteral("クリップボードの文章を読みます（Ctrl+V）"));
-    openButton = toolkit::makeButton(this, "openButton", QStringLiteral("ファイルを開く(&O)..."));
-    openButton->setToolTip(QStringLiteral("UTF-8 のテキストファイルを読みます（Ctrl+O）"));
-    saidCheck = new QCheckBox(QStringLiteral("発音(&S)"), this);
-    saidCheck->setObjectName(QStringLiteral("saidCheck"));
-    saidCheck->setChecked(true);
-    saidCheck->setToolTip(QStringLiteral("発音どおりのハングルを [ ] で単語の下に表示します"));
-    guideCheck = new QCheckBox(QStringLiteral("カナ(&G)"), this);
-    guideCheck->setObjectName(QStringLiteral("guideCheck"));
-    guideCheck->setChecked(true);
-    sizeCombo = new QComboBox(this);
-    sizeCombo->setObjectName(QStringLiteral("sizeCombo"));
+    m_keyboardButton->setCheckable(true);
+    m_pasteButton = toolkit::makeButton(this, "pasteButton", QStringLiteral("貼り付け(&V)"));
+    m_pasteButton->setToolTip(QStringLiteral("クリップボードの文章を読みます（Ctrl+V）"));
+    m_openButton = toolkit::makeButton(this, "openButton", QStringLiteral("ファイルを開く(&O)..."));
+    m_openButton->setToolTip(QStringLiteral("UTF-8 のテキストファイルを読みます（Ctrl+O）"));
+    m_saidCheck = new QCheckBox(QStringLiteral("発音(&S)"), this);
+    m_saidCheck->setObjectName(QStringLiteral("saidCheck"));
+    m_saidCheck->setChecked(true);
+    m_saidCheck->setToolTip(QStringLiteral("発音どおりのハングルを [ ] で単語の下に表示します"));
+    m_guideCheck = new QCheckBox(QStringLiteral("カナ(&G)"), this);
+    m_guideCheck->setObjectName(QStringLiteral("guideCheck"));
+    m_guideCheck->setChecked(true);
+    m_sizeCombo = new QComboBox(this);
+    m_sizeCombo->setObjectName(QStringLiteral("sizeCombo"));
     for (const int percent : { 100, 200, 300 })
-        sizeCombo->addItem(QStringLiteral("%1 %").arg(percent), percent / 100);
-    sizeCombo->setCurrentIndex(1);
+        m_sizeCombo->addItem(QStringLiteral("%1 %").arg(percent), percent / 100);
+    m_sizeCombo->setCurrentIndex(1);
     auto* sizeLabel = new QLabel(QStringLiteral("大きさ(&Z)"), this);
-    sizeLabel->setBuddy(sizeCombo);
-    speedCombo = new QComboBox(this);
-    speedCombo->setObjectName(QStringLiteral("speedCombo"));
-    speedCombo->addItem(QStringLiteral("ふつう"), static_cast<int>(voice::Speed::Normal));
-    speedCombo->addItem(QStringLiteral("ゆっくり"), static_cast<int>(voice::Speed::Slow));
+    sizeLabel->setBuddy(m_sizeCombo);
+    m_speedCombo = new QComboBox(this);
+    m_speedCombo->setObjectName(QStringLiteral("speedCombo"));
+    m_speedCombo->addItem(QStringLiteral("ふつう"), static_cast<int>(voice::Speed::Normal));
+    m_speedCombo->addItem(QStringLiteral("ゆっくり"), static_cast<int>(voice::Speed::Slow));
     // The speed is a setting: kept for the next start.
     if (settings().value(QLatin1String(SpeedKey)).toString() == QLatin1String("slow"))
-        speedCombo->setCurrentIndex(1);
+        m_speedCombo->setCurrentIndex(1);
     auto* speedLabel = new QLabel(QStringLiteral("速さ(&D)"), this);
-    speedLabel->setBuddy(speedCombo);
+    speedLabel->setBuddy(m_speedCombo);
     // Two rows, so that the window fits the main window's client area at 100 %.
-    for (QWidget* w : std::initializer_list<QWidget*> { keyboardButton, pasteButton, openButton })
+    for (QWidget* w :
+        std::initializer_list<QWidget*> { m_keyboardButton, m_pasteButton, m_openButton })
         tools->addWidget(w);
     tools->addStretch();
     auto* options = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*> {
-             saidCheck, guideCheck, sizeLabel, sizeCombo, speedLabel, speedCombo })
+             m_saidCheck, m_guideCheck, sizeLabel, m_sizeCombo, speedLabel, m_speedCombo })
         options->addWidget(w);
     options->addStretch();
 
-    input = new QPlainTextEdit(this);
-    input->setObjectName(QStringLiteral("readingInput"));
-    input->setAccessibleName(QStringLiteral("読む文章"));
-    input->setPlaceholderText(QStringLiteral(
+    m_input = new QPlainTextEdit(this);
+    m_input->setObjectName(QStringLiteral("readingInput"));
+    m_input->setAccessibleName(QStringLiteral("読む文章"));
+    m_input->setPlaceholderText(QStringLiteral(
         "韓国語の文章を入力するか、貼り付けてください。メニューでも歌詞でも読めます。"));
-    input->setTabChangesFocus(true);
-    input->setMaximumHeight(48);
-    keyboard = new JamoKeyboard(input, this);
-    keyboard->hide();
-    message = new QLabel(this);
-    message->setObjectName(QStringLiteral("readingMessage"));
-    message->setWordWrap(true);
-    message->setStyleSheet(QStringLiteral("color: maroon"));
-    message->hide();
+    m_input->setTabChangesFocus(true);
+    m_input->setMaximumHeight(48);
+    m_keyboard = new JamoKeyboard(m_input, this);
+    m_keyboard->hide();
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("readingMessage"));
+    m_message->setWordWrap(true);
+    m_message->setStyleSheet(QStringLiteral("color: maroon"));
+    m_message->hide();
 
     m_view = new ReadingView(m_session, this);
     m_view->setObjectName(QStringLiteral("readingView"));
@@ -125,17 +126,18 @@ TReading::TReading(Recorder recorder, std::unique_ptr<Speaker> speaker, QWidget*
     m_view->setScale(2);
 
     auto* panel = new QVBoxLayout;
-    syllableBox = new toolkit::PaintBox(this);
-    syllableBox->setObjectName(QStringLiteral("syllableBox"));
-    syllableBox->setFixedSize(16 * SyllableScale + 8, 16 * SyllableScale + 8);
-    lettersText = new QLabel(this);
-    lettersText->setObjectName(QStringLiteral("lettersText"));
-    lettersText->setWordWrap(true);
-    lettersText->setTextFormat(Qt::RichText);
-    lettersText->setText(QStringLiteral("単語をクリックすると、その音を聞けます。クリックした音節の"
-                                        "字母と、それを習う課のページがここに出ます。"));
-    panel->addWidget(syllableBox);
-    panel->addWidget(lettersText);
+    m_syllableBox = new toolkit::PaintBox(this);
+    m_syllableBox->setObjectName(QStringLiteral("syllableBox"));
+    m_syllableBox->setFixedSize(16 * SyllableScale + 8, 16 * SyllableScale + 8);
+    m_lettersText = new QLabel(this);
+    m_lettersText->setObjectName(QStringLiteral("lettersText"));
+    m_lettersText->setWordWrap(true);
+    m_lettersText->setTextFormat(Qt::RichText);
+    m_lettersText->setText(
+        QStringLiteral("単語をクリックすると、その音を聞けます。クリックした音節の"
+                       "字母と、それを習う課のページがここに出ます。"));
+    panel->addWidget(m_syllableBox);
+    panel->addWidget(m_lettersText);
     for (int i = 0; i < 3; ++i) {
         auto* page = toolkit::makeButton(this, "", {});
         page->setObjectName(QStringLiteral("pageButton%1").arg(i + 1));
@@ -144,21 +146,21 @@ TReading::TReading(Recorder recorder, std::unique_ptr<Speaker> speaker, QWidget*
             const LessonPage& p = m_pages.at(static_cast<std::size_t>(i));
             emit lessonPageRequested(p.lesson, QString::fromStdString(p.sheet));
         }));
-        pageButtons.push_back(page);
+        m_pageButtons.push_back(page);
         panel->addWidget(page);
     }
-    rulesText = new QLabel(this);
-    rulesText->setObjectName(QStringLiteral("rulesText"));
-    rulesText->setWordWrap(true);
-    rulesText->setTextFormat(Qt::RichText);
-    panel->addWidget(rulesText);
-    playButton = toolkit::makeButton(this, "playButton", QStringLiteral("聞く(&L)"));
-    reviewButton = toolkit::makeButton(this, "reviewButton", QStringLiteral("復習に追加(&A)"));
-    reviewButton->setToolTip(QStringLiteral("この単語を読むカードにして、復習で出します"));
-    playButton->setEnabled(false);
-    reviewButton->setEnabled(false);
-    panel->addWidget(playButton);
-    panel->addWidget(reviewButton);
+    m_rulesText = new QLabel(this);
+    m_rulesText->setObjectName(QStringLiteral("rulesText"));
+    m_rulesText->setWordWrap(true);
+    m_rulesText->setTextFormat(Qt::RichText);
+    panel->addWidget(m_rulesText);
+    m_playButton = toolkit::makeButton(this, "playButton", QStringLiteral("聞く(&L)"));
+    m_reviewButton = toolkit::makeButton(this, "reviewButton", QStringLiteral("復習に追加(&A)"));
+    m_reviewButton->setToolTip(QStringLiteral("この単語を読むカードにして、復習で出します"));
+    m_playButton->setEnabled(false);
+    m_reviewButton->setEnabled(false);
+    panel->addWidget(m_playButton);
+    panel->addWidget(m_reviewButton);
     panel->addStretch();
 
     auto* middle = new QHBoxLayout;
@@ -176,26 +178,26 @@ TReading::TReading(Recorder recorder, std::unique_ptr<Speaker> speaker, QWidget*
     panelScroll->setFixedWidth(200);
     middle->addWidget(panelScroll);
 
-    convention = new QLabel(QString::fromUtf8(KanaConvention), this);
-    convention->setObjectName(QStringLiteral("kanaConvention"));
-    convention->setWordWrap(true);
+    m_convention = new QLabel(QString::fromUtf8(KanaConvention), this);
+    m_convention->setObjectName(QStringLiteral("kanaConvention"));
+    m_convention->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
     layout->addLayout(tools);
     layout->addLayout(options);
-    layout->addWidget(input);
-    layout->addWidget(keyboard);
-    layout->addWidget(message);
+    layout->addWidget(m_input);
+    layout->addWidget(m_keyboard);
+    layout->addWidget(m_message);
     layout->addLayout(middle, 1);
-    layout->addWidget(convention);
+    layout->addWidget(m_convention);
 
     m_typing = new QTimer(this);
     m_typing->setSingleShot(true);
     m_typing->setInterval(TypingPauseMs);
     connect(m_typing, &QTimer::timeout, this, toolkit::guarded([this] { readInput(); }));
-    connect(input, &QPlainTextEdit::textChanged, m_typing, qOverload<>(&QTimer::start));
+    connect(m_input, &QPlainTextEdit::textChanged, m_typing, qOverload<>(&QTimer::start));
 
     auto* openAction = new QAction(this);
     openAction->setShortcut(QKeySequence::Open);
@@ -210,14 +212,14 @@ TReading::TReading(Recorder recorder, std::unique_ptr<Speaker> speaker, QWidget*
     addAction(pasteAction);
     connect(pasteAction, &QAction::triggered, this, toolkit::guarded([this] { paste(); }));
 
-    connect(keyboardButton, &QPushButton::toggled, keyboard, &QWidget::setVisible);
-    connect(pasteButton, &QPushButton::clicked, this, toolkit::guarded([this] { paste(); }));
-    connect(openButton, &QPushButton::clicked, this, toolkit::guarded([this] { chooseFile(); }));
-    connect(saidCheck, &QCheckBox::toggled, m_view, &ReadingView::setSaidShown);
-    connect(guideCheck, &QCheckBox::toggled, m_view, &ReadingView::setGuideShown);
-    connect(sizeCombo, &QComboBox::currentIndexChanged, this,
-        toolkit::guarded([this] { m_view->setScale(sizeCombo->currentData().toInt()); }));
-    connect(speedCombo, &QComboBox::currentIndexChanged, this, [this](int index) {
+    connect(m_keyboardButton, &QPushButton::toggled, m_keyboard, &QWidget::setVisible);
+    connect(m_pasteButton, &QPushButton::clicked, this, toolkit::guarded([this] { paste(); }));
+    connect(m_openButton, &QPushButton::clicked, this, toolkit::guarded([this] { chooseFile(); }));
+    connect(m_saidCheck, &QCheckBox::toggled, m_view, &ReadingView::setSaidShown);
+    connect(m_guideCheck, &QCheckBox::toggled, m_view, &ReadingView::setGuideShown);
+    connect(m_sizeCombo, &QComboBox::currentIndexChanged, this,
+        toolkit::guarded([this] { m_view->setScale(m_sizeCombo->currentData().toInt()); }));
+    connect(m_speedCombo, &QComboBox::currentIndexChanged, this, [this](int index) {
         QSettings file = settings();
         file.setValue(QLatin1String(SpeedKey), index == 1 ? "slow" : "normal");
         file.sync();
@@ -228,28 +230,34 @@ TReading::TReading(Recorder recorder, std::unique_ptr<Speaker> speaker, QWidget*
         toolkit::guarded([this](Position position) { showLetters(position); }));
     connect(
         m_view, &ReadingView::cursorMoved, this, toolkit::guarded([this] { showCursorWord(); }));
-    connect(playButton, &QPushButton::clicked, this, toolkit::guarded([this] {
+    connect(m_playButton, &QPushButton::clicked, this, toolkit::guarded([this] {
         if (m_session.cursor())
             play(m_session.cursor()->word);
     }));
-    connect(reviewButton, &QPushButton::clicked, this, toolkit::guarded([this] { addToReview(); }));
+    connect(
+        m_reviewButton, &QPushButton::clicked, this, toolkit::guarded([this] { addToReview(); }));
 
-    syllableBox->clear(hangul::clWhite);
-    setTabOrder(input, m_view);
+    m_syllableBox->clear(hangul::clWhite);
+    setTabOrder(m_input, m_view);
 }
 
 TReading::~TReading() = default;
 
+void TReading::focusInput()
+{
+    m_input->setFocus();
+}
+
 void TReading::readInput()
 {
     m_typing->stop();
-    textRead(m_session.read(input->toPlainText().toStdString()));
+    textRead(m_session.read(m_input->toPlainText().toStdString()));
 }
 
 void TReading::paste()
 {
     const QString text = QApplication::clipboard()->text();
-    input->setPlainText(text);
+    m_input->setPlainText(text);
     readInput();
     m_view->setFocus();
 }
@@ -272,8 +280,8 @@ void TReading::openFile(const QString& path)
     const std::string note = m_session.read(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     {
-        const QSignalBlocker quiet(input);
-        input->setPlainText(QString::fromStdString(m_session.text()));
+        const QSignalBlocker quiet(m_input);
+        m_input->setPlainText(QString::fromStdString(m_session.text()));
     }
     m_typing->stop();
     textRead(note);
@@ -293,8 +301,8 @@ void TReading::chooseFile()
 
 void TReading::textRead(const std::string& note)
 {
-    message->setText(QString::fromStdString(note));
-    message->setVisible(!note.empty());
+    m_message->setText(QString::fromStdString(note));
+    m_message->setVisible(!note.empty());
     m_view->textChanged();
     showCursorWord();
 }
@@ -302,8 +310,8 @@ void TReading::textRead(const std::string& note)
 void TReading::showCursorWord()
 {
     const bool any = m_session.cursor().has_value();
-    playButton->setEnabled(any);
-    reviewButton->setEnabled(any);
+    m_playButton->setEnabled(any);
+    m_reviewButton->setEnabled(any);
 }
 
 void TReading::recordRead(std::size_t word)
@@ -317,7 +325,7 @@ void TReading::play(std::size_t word)
     const Word& w = m_session.words().at(word);
     if (!w.hasHangul())
         return;
-    m_speaker->say(w.text, static_cast<voice::Speed>(speedCombo->currentData().toInt()));
+    m_speaker->say(w.text, static_cast<voice::Speed>(m_speedCombo->currentData().toInt()));
     recordRead(word);
 }
 
@@ -326,8 +334,8 @@ void TReading::showLetters(Position position)
     const SyllableSheet sheet = m_session.sheet(position);
     const Word& word = m_session.words().at(position.word);
 
-    syllableBox->clear(hangul::clWhite);
-    hangul::ScaledSurface big(*syllableBox, SyllableScale);
+    m_syllableBox->clear(hangul::clWhite);
+    hangul::ScaledSurface big(*m_syllableBox, SyllableScale);
     hangul::DrawCodedAt(big, { 1, 1 }, hangul::encodeJamo(sheet.written), hangul::clBlack);
 
     QString text
@@ -344,11 +352,11 @@ void TReading::showLetters(Position position)
         }
         text += QStringLiteral("<br>");
     }
-    lettersText->setText(text);
-    for (std::size_t i = 0; i < pageButtons.size(); ++i) {
-        pageButtons[i]->setVisible(i < m_pages.size());
+    m_lettersText->setText(text);
+    for (std::size_t i = 0; i < m_pageButtons.size(); ++i) {
+        m_pageButtons[i]->setVisible(i < m_pages.size());
         if (i < m_pages.size())
-            pageButtons[i]->setText(
+            m_pageButtons[i]->setText(
                 QString::fromStdString(pageTitle(m_pages[i])) + QStringLiteral("を開く"));
     }
 
@@ -361,7 +369,7 @@ void TReading::showLetters(Position position)
                      .arg(i + 1)
                      .arg(html(step.rule), html(step.detail), html(step.result));
     }
-    rulesText->setText(rules);
+    m_rulesText->setText(rules);
     recordRead(position.word);
 }
 
@@ -373,9 +381,9 @@ void TReading::addToReview()
     const practice::Item item = m_session.words().at(cursor->word).item();
     if (m_recorder.addToDeck)
         m_recorder.addToDeck(item);
-    message->setText(
+    m_message->setText(
         QStringLiteral("「%1」を復習に追加しました。").arg(QString::fromStdString(item.text)));
-    message->show();
+    m_message->show();
 }
 
 } // namespace study

@@ -52,8 +52,9 @@ public:
     static constexpr QSize DesignSize { 540, 390 };
 
     const ReadingSession& session() const { return m_session; }
-    ReadingView* view() const { return m_view; }
 
+    // Puts the keyboard in the edit, so that the learner can type at once.
+    void focusInput();
     // Reads the edit's text now (typing reads it a moment after the last key).
     void readInput();
     // Replaces the text by the clipboard's and reads it.
@@ -65,24 +66,6 @@ public:
     void play(std::size_t word);
     void showLetters(Position position);
     void addToReview();
-
-    QPlainTextEdit* input;
-    QPushButton* keyboardButton;
-    QPushButton* openButton;
-    QPushButton* pasteButton;
-    QCheckBox* saidCheck;
-    QCheckBox* guideCheck;
-    QComboBox* sizeCombo;
-    QComboBox* speedCombo;
-    QLabel* message;
-    JamoKeyboard* keyboard;
-    QLabel* convention;
-    toolkit::PaintBox* syllableBox;
-    QLabel* lettersText;
-    QPushButton* playButton;
-    QPushButton* reviewButton;
-    std::vector<QPushButton*> pageButtons; // one for each page the syllable's letters are taught on
-    QLabel* rulesText;
 
 signals:
     // The learner asked for the lesson page that teaches a letter.
@@ -98,7 +81,25 @@ private:
     std::unique_ptr<Speaker> m_speaker;
     ReadingView* m_view;
     QTimer* m_typing;
-    std::vector<LessonPage> m_pages; // what pageButtons open
+    std::vector<LessonPage> m_pages; // what m_pageButtons open
+    QPlainTextEdit* m_input;
+    QPushButton* m_keyboardButton;
+    QPushButton* m_openButton;
+    QPushButton* m_pasteButton;
+    QCheckBox* m_saidCheck;
+    QCheckBox* m_guideCheck;
+    QComboBox* m_sizeCombo;
+    QComboBox* m_speedCombo;
+    QLabel* m_message;
+    JamoKeyboard* m_keyboard;
+    QLabel* m_convention;
+    toolkit::PaintBox* m_syllableBox;
+    QLabel* m_lettersText;
+    QPushButton* m_playButton;
+    QPushButton* m_reviewButton;
+    std::vector<QPushButton*>
+        m_pageButtons; // one for each page the syllable's letters are taught on
+    QLabel* m_rulesText;
 };
 
 } // namespace study

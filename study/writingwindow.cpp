@@ -93,78 +93,79 @@ TWriting::TWriting(RecordSource record, SoundSource sound, QWidget* parent)
     setAutoFillBackground(true);
     toolkit::setBackground(this, hangul::clSilver);
 
-    pointerNote = new QLabel(
+    m_pointerNote = new QLabel(
         QStringLiteral("線はマウス、ペン、またはタッチで書きます（キーボードでは書けません）。"),
         this);
-    pointerNote->setObjectName(QStringLiteral("pointerNote"));
-    pointerNote->setWordWrap(true);
+    m_pointerNote->setObjectName(QStringLiteral("pointerNote"));
+    m_pointerNote->setWordWrap(true);
 
-    letterCombo = makeCombo(this, "letterCombo", QStringLiteral("文字"));
-    syllableCombo = makeCombo(this, "syllableCombo", QStringLiteral("音節"));
+    m_letterCombo = makeCombo(this, "letterCombo", QStringLiteral("文字"));
+    m_syllableCombo = makeCombo(this, "syllableCombo", QStringLiteral("音節"));
     // Each group of syllables under a heading that cannot be chosen.
     QString group;
     for (const Choice& choice : choices()) {
         if (choice.letter) {
-            letterCombo->addItem(choice.text);
+            m_letterCombo->addItem(choice.text);
             continue;
         }
         if (choice.group != group) {
             group = choice.group;
-            syllableCombo->addItem(QStringLiteral("― %1 ―").arg(group));
-            if (auto* model = qobject_cast<QStandardItemModel*>(syllableCombo->model()))
-                model->item(syllableCombo->count() - 1)->setFlags(Qt::NoItemFlags);
+            m_syllableCombo->addItem(QStringLiteral("― %1 ―").arg(group));
+            if (auto* model = qobject_cast<QStandardItemModel*>(m_syllableCombo->model()))
+                model->item(m_syllableCombo->count() - 1)->setFlags(Qt::NoItemFlags);
         }
-        syllableCombo->addItem(choice.text);
+        m_syllableCombo->addItem(choice.text);
     }
-    textEdit = new QLineEdit(this);
-    textEdit->setObjectName(QStringLiteral("textEdit"));
-    textEdit->setAccessibleName(QStringLiteral("書きたいハングル"));
-    textEdit->setPlaceholderText(QStringLiteral("例：한국어"));
-    writeButton = makeButton(this, "writeButton", QStringLiteral("書く"));
-    levelCombo = makeCombo(this, "levelCombo", QStringLiteral("レベル"));
-    levelCombo->addItem(QStringLiteral("1：見本を薄く表示"));
-    levelCombo->addItem(QStringLiteral("2：見本なし"));
-    strictnessCombo = makeCombo(this, "strictnessCombo", QStringLiteral("判定の厳しさ"));
+    m_textEdit = new QLineEdit(this);
+    m_textEdit->setObjectName(QStringLiteral("textEdit"));
+    m_textEdit->setAccessibleName(QStringLiteral("書きたいハングル"));
+    m_textEdit->setPlaceholderText(QStringLiteral("例：한국어"));
+    m_writeButton = makeButton(this, "writeButton", QStringLiteral("書く"));
+    m_levelCombo = makeCombo(this, "levelCombo", QStringLiteral("レベル"));
+    m_levelCombo->addItem(QStringLiteral("1：見本を薄く表示"));
+    m_levelCombo->addItem(QStringLiteral("2：見本なし"));
+    m_strictnessCombo = makeCombo(this, "strictnessCombo", QStringLiteral("判定の厳しさ"));
     for (const char* words : { "やさしい", "ふつう", "きびしい" })
-        strictnessCombo->addItem(QString::fromUtf8(words));
-    strictnessCombo->setCurrentIndex(savedStrictness());
-    restartButton = makeButton(this, "restartButton", QStringLiteral("書き直す"));
-    grid = new WritingGrid(this);
-    demoButton = makeButton(this, "demoButton", QStringLiteral("書き順を見る"));
-    speedCombo = makeCombo(this, "speedCombo", QStringLiteral("書き順の速さ"));
+        m_strictnessCombo->addItem(QString::fromUtf8(words));
+    m_strictnessCombo->setCurrentIndex(savedStrictness());
+    m_restartButton = makeButton(this, "restartButton", QStringLiteral("書き直す"));
+    m_grid = new WritingGrid(this);
+    m_demoButton = makeButton(this, "demoButton", QStringLiteral("書き順を見る"));
+    m_speedCombo = makeCombo(this, "speedCombo", QStringLiteral("書き順の速さ"));
     for (const Speed& speed : Speeds)
-        speedCombo->addItem(QString::fromUtf8(speed.words));
-    speedCombo->setCurrentIndex(NormalSpeed);
-    backButton = makeButton(this, "backButton", QStringLiteral("前の画"));
-    forwardButton = makeButton(this, "forwardButton", QStringLiteral("次の画"));
-    replayButton = makeButton(this, "replayButton", QStringLiteral("もう一度見る"));
-    statusLabel = new QLabel(this);
-    statusLabel->setObjectName(QStringLiteral("statusLabel"));
-    statusLabel->setWordWrap(true);
-    statusLabel->setAccessibleDescription(QStringLiteral("書いた画の判定"));
+        m_speedCombo->addItem(QString::fromUtf8(speed.words));
+    m_speedCombo->setCurrentIndex(NormalSpeed);
+    m_backButton = makeButton(this, "backButton", QStringLiteral("前の画"));
+    m_forwardButton = makeButton(this, "forwardButton", QStringLiteral("次の画"));
+    m_replayButton = makeButton(this, "replayButton", QStringLiteral("もう一度見る"));
+    m_statusLabel = new QLabel(this);
+    m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    m_statusLabel->setWordWrap(true);
+    m_statusLabel->setAccessibleDescription(QStringLiteral("書いた画の判定"));
 
-    connect(letterCombo, &QComboBox::activated, this, toolkit::guarded([this](int index) {
+    connect(m_letterCombo, &QComboBox::activated, this, toolkit::guarded([this](int index) {
         m_queue.clear();
-        choose(letterCombo->itemText(index));
+        choose(m_letterCombo->itemText(index));
     }));
-    connect(syllableCombo, &QComboBox::activated, this, toolkit::guarded([this](int index) {
+    connect(m_syllableCombo, &QComboBox::activated, this, toolkit::guarded([this](int index) {
         m_queue.clear();
-        choose(syllableCombo->itemText(index));
+        choose(m_syllableCombo->itemText(index));
     }));
-    const auto writeTyped = toolkit::guarded([this] { writeText(textEdit->text()); });
-    connect(textEdit, &QLineEdit::returnPressed, this, writeTyped);
-    connect(writeButton, &QPushButton::clicked, this, writeTyped);
-    connect(levelCombo, &QComboBox::activated, this,
+    const auto writeTyped = toolkit::guarded([this] { writeText(m_textEdit->text()); });
+    connect(m_textEdit, &QLineEdit::returnPressed, this, writeTyped);
+    connect(m_writeButton, &QPushButton::clicked, this, writeTyped);
+    connect(m_levelCombo, &QComboBox::activated, this,
         toolkit::guarded([this](int index) { setLevel(index + 1); }));
-    connect(strictnessCombo, &QComboBox::activated, this, [](int index) { saveStrictness(index); });
-    connect(restartButton, &QPushButton::clicked, this, toolkit::guarded([this] { restart(); }));
-    connect(demoButton, &QPushButton::clicked, this, toolkit::guarded([this] { replay(); }));
-    connect(replayButton, &QPushButton::clicked, this, toolkit::guarded([this] { replay(); }));
     connect(
-        forwardButton, &QPushButton::clicked, this, toolkit::guarded([this] { stepForward(); }));
-    connect(backButton, &QPushButton::clicked, this, toolkit::guarded([this] { stepBack(); }));
-    connect(grid, &WritingGrid::penPressed, this, [this] { penPressed(); });
-    connect(grid, &WritingGrid::strokeDrawn, this,
+        m_strictnessCombo, &QComboBox::activated, this, [](int index) { saveStrictness(index); });
+    connect(m_restartButton, &QPushButton::clicked, this, toolkit::guarded([this] { restart(); }));
+    connect(m_demoButton, &QPushButton::clicked, this, toolkit::guarded([this] { replay(); }));
+    connect(m_replayButton, &QPushButton::clicked, this, toolkit::guarded([this] { replay(); }));
+    connect(
+        m_forwardButton, &QPushButton::clicked, this, toolkit::guarded([this] { stepForward(); }));
+    connect(m_backButton, &QPushButton::clicked, this, toolkit::guarded([this] { stepBack(); }));
+    connect(m_grid, &WritingGrid::penPressed, this, [this] { penPressed(); });
+    connect(m_grid, &WritingGrid::strokeDrawn, this,
         [this](const std::vector<strokes::Point>& points) { strokeDrawn(points); });
 
     auto* form = new QGridLayout;
@@ -175,57 +176,57 @@ TWriting::TWriting(RecordSource record, SoundSource sound, QWidget* parent)
         form->addWidget(label, row, 0);
         form->addWidget(field, row, 1);
     };
-    addRow(QStringLiteral("文字(&L)："), letterCombo);
-    addRow(QStringLiteral("音節(&Y)："), syllableCombo);
+    addRow(QStringLiteral("文字(&L)："), m_letterCombo);
+    addRow(QStringLiteral("音節(&Y)："), m_syllableCombo);
     auto* typed = new QHBoxLayout;
-    typed->addWidget(textEdit, 1);
-    typed->addWidget(writeButton);
+    typed->addWidget(m_textEdit, 1);
+    typed->addWidget(m_writeButton);
     {
         auto* label = new QLabel(QStringLiteral("入力(&I)："), this);
-        label->setBuddy(textEdit);
+        label->setBuddy(m_textEdit);
         const int row = form->rowCount();
         form->addWidget(label, row, 0);
         form->addLayout(typed, row, 1);
     }
-    addRow(QStringLiteral("レベル(&G)："), levelCombo);
-    addRow(QStringLiteral("判定(&H)："), strictnessCombo);
+    addRow(QStringLiteral("レベル(&G)："), m_levelCombo);
+    addRow(QStringLiteral("判定(&H)："), m_strictnessCombo);
     auto* steps = new QHBoxLayout;
-    steps->addWidget(backButton);
-    steps->addWidget(forwardButton);
+    steps->addWidget(m_backButton);
+    steps->addWidget(m_forwardButton);
     auto* side = new QVBoxLayout;
-    side->addWidget(pointerNote);
+    side->addWidget(m_pointerNote);
     side->addLayout(form);
-    side->addWidget(restartButton);
+    side->addWidget(m_restartButton);
     side->addSpacing(8);
-    side->addWidget(demoButton);
+    side->addWidget(m_demoButton);
     auto* speedRow = new QHBoxLayout;
     auto* speedLabel = new QLabel(QStringLiteral("速さ(&P)："), this);
-    speedLabel->setBuddy(speedCombo);
+    speedLabel->setBuddy(m_speedCombo);
     speedRow->addWidget(speedLabel);
-    speedRow->addWidget(speedCombo, 1);
+    speedRow->addWidget(m_speedCombo, 1);
     side->addLayout(speedRow);
     side->addLayout(steps);
-    side->addWidget(replayButton);
-    side->addWidget(statusLabel);
+    side->addWidget(m_replayButton);
+    side->addWidget(m_statusLabel);
     side->addStretch(1);
     auto* page = new QHBoxLayout(this);
     page->addLayout(side, 2);
-    page->addWidget(grid, 3);
+    page->addWidget(m_grid, 3);
 
     // The keyboard goes through the choices, then the demonstration; the
     // grid takes no focus, as only a pointer draws.
-    grid->setFocusPolicy(Qt::NoFocus);
-    setTabOrder(letterCombo, syllableCombo);
-    setTabOrder(syllableCombo, textEdit);
-    setTabOrder(textEdit, writeButton);
-    setTabOrder(writeButton, levelCombo);
-    setTabOrder(levelCombo, strictnessCombo);
-    setTabOrder(strictnessCombo, restartButton);
-    setTabOrder(restartButton, demoButton);
-    setTabOrder(demoButton, speedCombo);
-    setTabOrder(speedCombo, backButton);
-    setTabOrder(backButton, forwardButton);
-    setTabOrder(forwardButton, replayButton);
+    m_grid->setFocusPolicy(Qt::NoFocus);
+    setTabOrder(m_letterCombo, m_syllableCombo);
+    setTabOrder(m_syllableCombo, m_textEdit);
+    setTabOrder(m_textEdit, m_writeButton);
+    setTabOrder(m_writeButton, m_levelCombo);
+    setTabOrder(m_levelCombo, m_strictnessCombo);
+    setTabOrder(m_strictnessCombo, m_restartButton);
+    setTabOrder(m_restartButton, m_demoButton);
+    setTabOrder(m_demoButton, m_speedCombo);
+    setTabOrder(m_speedCombo, m_backButton);
+    setTabOrder(m_backButton, m_forwardButton);
+    setTabOrder(m_forwardButton, m_replayButton);
 
     choose(choices().front().text);
 }
@@ -234,12 +235,12 @@ TWriting::~TWriting() = default;
 
 void TWriting::setStatus(const QString& text, QColor colour)
 {
-    QPalette palette = statusLabel->palette();
+    QPalette palette = m_statusLabel->palette();
     palette.setColor(QPalette::WindowText, colour);
-    statusLabel->setPalette(palette);
-    statusLabel->setText(text);
+    m_statusLabel->setPalette(palette);
+    m_statusLabel->setText(text);
     // The label's name is what a screen reader announces when it changes.
-    statusLabel->setAccessibleName(text);
+    m_statusLabel->setAccessibleName(text);
 }
 
 bool TWriting::choose(const QString& text)
@@ -252,9 +253,9 @@ bool TWriting::choose(const QString& text)
     m_text = text;
     m_recording = found != choices().end() ? found->recording : recordingOf(text.toStdString());
     // The lists show what is written when they have it, else nothing.
-    for (QComboBox* combo : { letterCombo, syllableCombo })
+    for (QComboBox* combo : { m_letterCombo, m_syllableCombo })
         combo->setCurrentIndex(combo->findText(text));
-    grid->setAccessibleName(QStringLiteral("「%1」を書く枠").arg(text));
+    m_grid->setAccessibleName(QStringLiteral("「%1」を書く枠").arg(text));
     restart();
     return true;
 }
@@ -276,16 +277,16 @@ bool TWriting::writeText(const QString& text)
 
 void TWriting::setLevel(int level)
 {
-    levelCombo->setCurrentIndex(level == 2 ? 1 : 0);
-    grid->setModelShown(level != 2 || m_demo.active());
+    m_levelCombo->setCurrentIndex(level == 2 ? 1 : 0);
+    m_grid->setModelShown(level != 2 || m_demo.active());
 }
 
 void TWriting::restart()
 {
     m_demo.stop();
     const std::u32string c = m_text.toStdU32String();
-    grid->setStrokes(strokes::cellStrokes(c.at(0)));
-    grid->setModelShown(levelCombo->currentIndex() == 0);
+    m_grid->setStrokes(strokes::cellStrokes(c.at(0)));
+    m_grid->setModelShown(m_levelCombo->currentIndex() == 0);
     m_writing.emplace(strokes::cellStrokes(c.at(0)));
     setStatus(QStringLiteral("「%1」を1画目から書いてください（全%2画）。")
                   .arg(m_text)
@@ -311,10 +312,10 @@ void TWriting::strokeDrawn(const std::vector<strokes::Point>& points)
         return;
     strokes::JudgeOptions options;
     options.tolerances = strokes::tolerancesFor(
-        strokes::Strictness(std::clamp(strictnessCombo->currentIndex(), 0, 2)));
+        strokes::Strictness(std::clamp(m_strictnessCombo->currentIndex(), 0, 2)));
     // With the model shown the learner writes over it; without, anywhere.
-    options.anchor = levelCombo->currentIndex() == 0 ? 1.0 : 0.05;
-    const WritingGrid::Verdict verdict = grid->judge(points, *m_writing, options);
+    options.anchor = m_levelCombo->currentIndex() == 0 ? 1.0 : 0.05;
+    const WritingGrid::Verdict verdict = m_grid->judge(points, *m_writing, options);
     if (verdict.done) {
         finish();
         return;
@@ -350,7 +351,7 @@ void TWriting::finish()
 
 int TWriting::strokeMs() const
 {
-    return Speeds[std::clamp(speedCombo->currentIndex(), 0, int(std::size(Speeds)) - 1)].strokeMs;
+    return Speeds[std::clamp(m_speedCombo->currentIndex(), 0, int(std::size(Speeds)) - 1)].strokeMs;
 }
 
 // The stroke being drawn, or that all were.
@@ -370,9 +371,9 @@ void TWriting::demonstrateNext(bool goOn)
     const std::optional<std::size_t> next = m_demo.next();
     if (!next)
         return;
-    grid->animate(*next, strokeMs(), true, [this, goOn] {
+    m_grid->animate(*next, strokeMs(), true, [this, goOn] {
         m_demo.drawn();
-        grid->showAccepted(m_demo.shown());
+        m_grid->showAccepted(m_demo.shown());
         if (goOn || !m_demo.next())
             demonstrateNext(goOn);
     });
@@ -381,11 +382,11 @@ void TWriting::demonstrateNext(bool goOn)
 void TWriting::enterDemonstration()
 {
     if (!m_demo.active())
-        grid->setStrokes(strokes::cellStrokes(m_text.toStdU32String().at(0)));
-    m_demo.start(grid->pixelStrokes().size());
-    grid->stopAnimation();
-    grid->setModelShown(true);
-    grid->showAccepted(0);
+        m_grid->setStrokes(strokes::cellStrokes(m_text.toStdU32String().at(0)));
+    m_demo.start(m_grid->pixelStrokes().size());
+    m_grid->stopAnimation();
+    m_grid->setModelShown(true);
+    m_grid->showAccepted(0);
 }
 
 void TWriting::replay()
@@ -399,10 +400,10 @@ void TWriting::stepForward()
     if (!m_demo.active())
         enterDemonstration();
     // A stroke being drawn is finished at once; the next is drawn.
-    if (grid->animating()) {
-        grid->stopAnimation();
+    if (m_grid->animating()) {
+        m_grid->stopAnimation();
         m_demo.drawn();
-        grid->showAccepted(m_demo.shown());
+        m_grid->showAccepted(m_demo.shown());
     }
     demonstrateNext(false);
 }
@@ -413,11 +414,11 @@ void TWriting::stepBack()
 {
     if (!m_demo.active())
         enterDemonstration();
-    const bool drawing = grid->animating();
+    const bool drawing = m_grid->animating();
     if (drawing)
-        grid->stopAnimation();
+        m_grid->stopAnimation();
     m_demo.back(drawing);
-    grid->showAccepted(m_demo.shown());
+    m_grid->showAccepted(m_demo.shown());
     const std::size_t count = m_demo.strokes();
     setStatus(m_demo.shown() == 0
             ? QStringLiteral("書き順：最初に戻りました（全%1画）").arg(count)

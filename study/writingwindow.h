@@ -82,23 +82,6 @@ public:
 
     const strokes::Writing* writing() const { return m_writing ? &*m_writing : nullptr; }
 
-    QLabel* pointerNote;
-    QComboBox* letterCombo;
-    QComboBox* syllableCombo;
-    QLineEdit* textEdit; // any Hangul, typed or pasted
-    QPushButton* writeButton;
-    QComboBox* levelCombo;
-    // やさしい, ふつう, きびしい: the judge's tolerances, kept in the settings file.
-    QComboBox* strictnessCombo;
-    QPushButton* restartButton;
-    WritingGrid* grid;
-    QPushButton* demoButton;
-    QComboBox* speedCombo;
-    QPushButton* backButton;
-    QPushButton* forwardButton;
-    QPushButton* replayButton;
-    QLabel* statusLabel;
-
 private:
     void strokeDrawn(const std::vector<strokes::Point>& points);
     void penPressed();
@@ -116,6 +99,22 @@ private:
     std::optional<strokes::Writing> m_writing;
     StrokeDemonstration m_demo;
     std::u32string m_queue; // of writeText: what comes after the one written
+    QLabel* m_pointerNote;
+    QComboBox* m_letterCombo;
+    QComboBox* m_syllableCombo;
+    QLineEdit* m_textEdit; // any Hangul, typed or pasted
+    QPushButton* m_writeButton;
+    QComboBox* m_levelCombo;
+    // やさしい, ふつう, きびしい: the judge's tolerances, kept in the settings file.
+    QComboBox* m_strictnessCombo;
+    QPushButton* m_restartButton;
+    WritingGrid* m_grid;
+    QPushButton* m_demoButton;
+    QComboBox* m_speedCombo;
+    QPushButton* m_backButton;
+    QPushButton* m_forwardButton;
+    QPushButton* m_replayButton;
+    QLabel* m_statusLabel;
 };
 
 } // namespace study

@@ -124,7 +124,8 @@ int main(int argc, char** argv)
 
     study::TProgress window([&record] { return record.get(); });
     window.resize(study::TProgress::DesignSize);
-    window.pages->setCurrentIndex(tab > 0 ? arguments.value(tab + 1).toInt() : 0);
+    window.findChild<QTabWidget*>(QStringLiteral("progressPages"))
+        ->setCurrentIndex(tab > 0 ? arguments.value(tab + 1).toInt() : 0);
     window.show();
     window.activateWindow();
     if (shot > 0) {

@@ -3,6 +3,7 @@
 #include "startupfixture.h"
 
 #include "app/mainwindow.h"
+#include "findcontrol.h"
 #include "hangul/glyphfont.h"
 #include "practice/record.h"
 #include "study/progresswindow.h"
@@ -38,6 +39,7 @@ using practice::ItemKind;
 using study::HeatCell;
 using study::Recall;
 using study::TProgress;
+using testsupport::control;
 
 constexpr std::int64_t Minute = practice::MsPerMinute;
 constexpr std::int64_t Day = practice::MsPerDay;
@@ -140,14 +142,16 @@ protected:
 
     QBarSet* reviewCounts() const
     {
-        auto* series = qobject_cast<QBarSeries*>(window->reviewsChart->chart()->series().value(0));
+        auto* series = qobject_cast<QBarSeries*>(
+            control<QChartView>(window, "reviewsChart")->chart()->series().value(0));
         return series ? series->barSets().value(0) : nullptr;
     }
     QStringList tableRow(int row) const
     {
         QStringList texts;
-        for (int column = 0; column < window->itemTable->columnCount(); ++column)
-            texts << window->itemTable->item(row, column)->text();
+        for (int column = 0; column < control<QTableWidget>(window, "itemTable")->columnCount();
+             ++column)
+            texts << control<QTableWidget>(window, "itemTable")->item(row, column)->text();
         return texts;
     }
     QStringList backups() const
@@ -254,7 +258,7 @@ TEST_F(ProgressWindow, ArrowKeysWalkTheChartAndTabStopsAtTheCellLastVisited)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // stays at the edge
     EXPECT_EQ(QApplication::focusWidget(), window->cell(1, 7));
     int tabStops = 0;
-    const QList<HeatCell*> cells = window->heatMap->findChildren<HeatCell*>();
+    const QList<HeatCell*> cells = control<QWidget>(window, "heatMap")->findChildren<HeatCell*>();
     ASSERT_FALSE(cells.isEmpty());
     for (const HeatCell* cell : cells)
         tabStops += (cell->focusPolicy() & Qt::TabFocus) != 0;
@@ -300,10 +304,11 @@ TEST_F(ProgressWindow, Lesson2sSyllablesShowOnTheirOwnMaps)
             << found->accessibleName().toStdString();
         // Its page, by the tab the learner clicks.
         QWidget* page = found->parentWidget()->parentWidget();
-        const int tab = window->pages->indexOf(page);
+        const int tab = control<QTabWidget>(window, "progressPages")->indexOf(page);
         ASSERT_GE(tab, 0);
-        EXPECT_EQ(window->pages->tabText(tab), QString::fromUtf8(c.tab));
-        window->pages->setCurrentIndex(tab);
+        EXPECT_EQ(
+            control<QTabWidget>(window, "progressPages")->tabText(tab), QString::fromUtf8(c.tab));
+        control<QTabWidget>(window, "progressPages")->setCurrentIndex(tab);
         EXPECT_EQ(seen(found).pixelColor(QPoint(3, 9) * seen(found).devicePixelRatio()),
             study::recallColour(Recall::Learning));
     }
@@ -329,7 +334,7 @@ TEST_F(ProgressWindow, TheTableListsEachItemWithAccuracyAndLastSeen)
     const auto at = [](std::int64_t ms) {
         return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy/MM/dd HH:mm"));
     };
-    ASSERT_EQ(window->itemTable->rowCount(), 5);
+    ASSERT_EQ(control<QTableWidget>(window, "itemTable")->rowCount(), 5);
     EXPECT_EQ(tableRow(0), QStringList({ "音節", "가", "100%", "1／1", at(Today - Minute) }))
         << "chosen for 나";
     EXPECT_EQ(tableRow(1), QStringList({ "音節", "나", "0%", "0／1", at(Today - Minute) }));
@@ -337,12 +342,15 @@ TEST_F(ProgressWindow, TheTableListsEachItemWithAccuracyAndLastSeen)
     EXPECT_EQ(tableRow(3), QStringList({ "文字", "ㄱ", "100%", "1／1", at(Today - Minute) }));
     EXPECT_EQ(tableRow(4), QStringList({ "単語", "아이", "—", "0／0", at(Today - Minute) }));
     QStringList headers;
-    for (int column = 0; column < window->itemTable->columnCount(); ++column)
-        headers << window->itemTable->horizontalHeaderItem(column)->text();
+    for (int column = 0; column < control<QTableWidget>(window, "itemTable")->columnCount();
+         ++column)
+        headers << control<QTableWidget>(window, "itemTable")->horizontalHeaderItem(column)->text();
     EXPECT_EQ(
         headers, QStringList({ "種類", "文字・単語", "正答率", "正解／回答", "最後に見た日時" }));
-    EXPECT_TRUE(window->summaryLabel->text().contains(QStringLiteral("学習した日数：2日")))
-        << window->summaryLabel->text().toStdString();
+    EXPECT_TRUE(control<QLabel>(window, "summaryLabel")
+                    ->text()
+                    .contains(QStringLiteral("学習した日数：2日")))
+        << control<QLabel>(window, "summaryLabel")->text().toStdString();
 }
 
 TEST_F(ProgressWindow, ThePlotCountsTheReviewsOfEachOfTheLast30Days)
@@ -357,13 +365,13 @@ TEST_F(ProgressWindow, ThePlotCountsTheReviewsOfEachOfTheLast30Days)
         EXPECT_EQ(counts->at(day), expected[static_cast<std::size_t>(day)]) << "day " << day;
     // Today and every seventh day before it, each under its own bar.
     auto* days = qobject_cast<QCategoryAxis*>(
-        window->reviewsChart->chart()->axes(Qt::Horizontal).value(0));
+        control<QChartView>(window, "reviewsChart")->chart()->axes(Qt::Horizontal).value(0));
     ASSERT_NE(days, nullptr);
     const QString weekAgo = QDateTime::fromMSecsSinceEpoch(Today - 7 * Day).toString("M/d");
     EXPECT_EQ(days->categoriesLabels().size(), 5);
     EXPECT_EQ(days->endValue(QStringLiteral("今日")), 29);
     EXPECT_EQ(days->endValue(weekAgo), 22) << weekAgo.toStdString();
-    EXPECT_TRUE(window->reviewsLabel->text().contains(QStringLiteral("4回")));
+    EXPECT_TRUE(control<QLabel>(window, "reviewsLabel")->text().contains(QStringLiteral("4回")));
 
     // Shown again, the window reads the record again.
     window->hide();
@@ -378,7 +386,7 @@ TEST_F(ProgressWindow, ExportsEveryAnswerAsCsv)
 {
     const QString target = folder.filePath(QStringLiteral("答え.csv"));
     saveAs(target);
-    window->exportButton->click();
+    control<QPushButton>(window, "exportButton")->click();
     QFile csv(target);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << "no file written";
     const QStringList lines
@@ -387,14 +395,14 @@ TEST_F(ProgressWindow, ExportsEveryAnswerAsCsv)
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("time,"))) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].contains(QStringLiteral(",가,"))) << lines[1].toStdString();
     EXPECT_TRUE(lines[3].contains(QStringLiteral(",ㄱ,"))) << lines[3].toStdString();
-    EXPECT_TRUE(window->messageLabel->text().contains(target));
+    EXPECT_TRUE(control<QLabel>(window, "messageLabel")->text().contains(target));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 
     // A file that cannot be written: the error box names it.
     const QString blocked = folder.filePath(QStringLiteral("blocked.csv"));
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("blocked.csv.part")));
     saveAs(blocked);
-    window->exportButton->click();
+    control<QPushButton>(window, "exportButton")->click();
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains(blocked)) << errors[0].toStdString();
     EXPECT_FALSE(QFile::exists(blocked));
@@ -410,7 +418,7 @@ TEST_F(ProgressWindow, AWrittenLetterShowsItsStrokesRightAtTheFirstTry)
             practice::WrittenStrokes { 1, time < 17 ? 1 : 0 });
     record->rateItem({ ItemKind::Writing, "ㅏ" }, practice::Rating::Good);
     window->refresh();
-    ASSERT_EQ(window->itemTable->rowCount(), 7);
+    ASSERT_EQ(control<QTableWidget>(window, "itemTable")->rowCount(), 7);
     const QString at
         = QDateTime::fromMSecsSinceEpoch(now).toString(QStringLiteral("yyyy/MM/dd HH:mm"));
     EXPECT_EQ(tableRow(5), QStringList({ "書く練習", "ㄱ", "85%", "17／20画", at }));
@@ -420,21 +428,21 @@ TEST_F(ProgressWindow, AWrittenLetterShowsItsStrokesRightAtTheFirstTry)
 TEST_F(ProgressWindow, ResetKeepsADatedCopyAndStartsEmpty)
 {
     answerReset(QStringLiteral("消さない(&C)"));
-    window->resetButton->click();
+    control<QPushButton>(window, "resetButton")->click();
     EXPECT_TRUE(backups().isEmpty());
-    EXPECT_EQ(window->itemTable->rowCount(), 5);
+    EXPECT_EQ(control<QTableWidget>(window, "itemTable")->rowCount(), 5);
 
     answerReset(QStringLiteral("記録を消す(&D)"));
-    window->resetButton->click();
+    control<QPushButton>(window, "resetButton")->click();
     const QStringList kept = backups();
     ASSERT_EQ(kept.size(), 1) << kept.join(u' ').toStdString();
     EXPECT_TRUE(kept[0].contains(QStringLiteral("2026"))) << "dated: " << kept[0].toStdString();
     QFile copy(folder.filePath(kept[0]));
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.read(16), QByteArray("SQLite format 3", 16));
-    EXPECT_TRUE(window->messageLabel->text().contains(kept[0]));
+    EXPECT_TRUE(control<QLabel>(window, "messageLabel")->text().contains(kept[0]));
 
-    EXPECT_EQ(window->itemTable->rowCount(), 0);
+    EXPECT_EQ(control<QTableWidget>(window, "itemTable")->rowCount(), 0);
     EXPECT_EQ(window->cell(0, 0)->recall(), Recall::Unrated);
     EXPECT_EQ(seen(window->cell(0, 0)).pixelColor(3, 9), study::recallColour(Recall::Unrated));
     const QBarSet* counts = reviewCounts();
@@ -447,9 +455,11 @@ TEST_F(ProgressWindow, WithoutARecordItSaysNothingIsRecorded)
 {
     TProgress empty([] { return nullptr; });
     empty.show();
-    EXPECT_TRUE(empty.summaryLabel->text().contains(QStringLiteral("記録されていません")));
-    EXPECT_FALSE(empty.exportButton->isEnabled());
-    EXPECT_FALSE(empty.resetButton->isEnabled());
+    EXPECT_TRUE(control<QLabel>(&empty, "summaryLabel")
+                    ->text()
+                    .contains(QStringLiteral("記録されていません")));
+    EXPECT_FALSE(control<QPushButton>(&empty, "exportButton")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(&empty, "resetButton")->isEnabled());
     EXPECT_EQ(empty.cell(0, 0)->recall(), Recall::Unrated);
     EXPECT_TRUE(errors.isEmpty());
 }
@@ -484,9 +494,9 @@ TEST_F(ProgressCommand, OpensTheRecordOnlyWhenTheWindowIsFirstAskedFor)
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(app::Main->MdiArea->activeSubWindow(), frame);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(window->exportButton->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(window, "exportButton")->isEnabled());
 
-    EXPECT_EQ(window->itemTable->rowCount(), 0);
+    EXPECT_EQ(control<QTableWidget>(window, "itemTable")->rowCount(), 0);
 
     // Put away, then asked for again: it shows what was recorded meanwhile
     // (here by a second running copy of the program).
@@ -502,11 +512,11 @@ TEST_F(ProgressCommand, OpensTheRecordOnlyWhenTheWindowIsFirstAskedFor)
     app::Main->progressItem->trigger();
     EXPECT_FALSE(frame->isMinimized());
     EXPECT_EQ(app::Main->findChildren<TProgress*>().size(), 1);
-    EXPECT_EQ(window->itemTable->rowCount(), 1);
+    EXPECT_EQ(control<QTableWidget>(window, "itemTable")->rowCount(), 1);
     // And when it is already in front.
     playElsewhere("오이");
     app::Main->progressItem->trigger();
-    EXPECT_EQ(window->itemTable->rowCount(), 2);
+    EXPECT_EQ(control<QTableWidget>(window, "itemTable")->rowCount(), 2);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 

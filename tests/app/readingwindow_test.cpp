@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2027 The Hanmire developers
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "findcontrol.h"
 #include "lesson/lesson1.h"
 #include "lesson/lesson2.h"
 #include "recordedlesson.h"
@@ -22,6 +23,7 @@
 namespace {
 
 using app::Main;
+using testsupport::control;
 
 class Reading : public RecordedLesson
 {
@@ -42,9 +44,9 @@ protected:
         Main->readingItem->trigger();
         study::TReading* window = Main->reading();
         if (window) {
-            window->input->setPlainText(QString::fromUtf8(text));
+            control<QPlainTextEdit>(window, "readingInput")->setPlainText(QString::fromUtf8(text));
             window->readInput();
-            window->view()->setFocus();
+            control<study::ReadingView>(window, "readingView")->setFocus();
         }
         return window;
     }
@@ -62,14 +64,14 @@ TEST_F(Reading, IsMadeOnFirstUseAndRecordsAWordReadButACardOnlyWhenAdded)
     EXPECT_EQ(Main->findChildren<study::TReading*>().size(), 1);
     EXPECT_FALSE(QFile::exists(recordFile()));
 
-    QTest::keyClick(window->view(), Qt::Key_Space);
+    QTest::keyClick(control<study::ReadingView>(window, "readingView"), Qt::Key_Space);
     EXPECT_EQ(query("SELECT e.kind || ' ' || i.kind || ' ' || i.text FROM exposures e"
                     " JOIN items i ON i.id = e.item_id"),
         (std::vector<std::string> { "word-read word 국물이" }));
     const char* cards
         = "SELECT c.side || ' ' || i.text FROM cards c JOIN items i ON i.id = c.item_id";
     EXPECT_EQ(query(cards), std::vector<std::string>()) << "reading makes no card";
-    QTest::mouseClick(window->reviewButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "reviewButton"), Qt::LeftButton);
     EXPECT_EQ(query(cards), (std::vector<std::string> { "reading 국물이" }));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
@@ -79,15 +81,16 @@ TEST_F(Reading, APageButtonOpensTheLessonPageThatTeachesTheLetter)
 {
     study::TReading* window = open("밥");
     ASSERT_NE(window, nullptr);
-    QTest::keyClick(window->view(), Qt::Key_Space);
-    ASSERT_TRUE(window->pageButtons[0]->isVisible());
-    EXPECT_EQ(window->pageButtons[0]->text(), QStringLiteral("第１課「唇音」を開く"));
-    QTest::mouseClick(window->pageButtons[0], Qt::LeftButton);
+    QTest::keyClick(control<study::ReadingView>(window, "readingView"), Qt::Key_Space);
+    ASSERT_TRUE(control<QPushButton>(window, "pageButton1")->isVisible());
+    EXPECT_EQ(control<QPushButton>(window, "pageButton1")->text(),
+        QStringLiteral("第１課「唇音」を開く"));
+    QTest::mouseClick(control<QPushButton>(window, "pageButton1"), Qt::LeftButton);
     EXPECT_EQ(
         lesson::Lesson1->PageControl1->currentWidget()->objectName(), QStringLiteral("TabSheet3"));
     EXPECT_EQ(Main->MdiArea->activeSubWindow(), lesson::Lesson1);
 
-    QPushButton* finals = window->pageButtons[2];
+    QPushButton* finals = control<QPushButton>(window, "pageButton3");
     ASSERT_TRUE(finals->isVisible());
     EXPECT_EQ(finals->text(), QStringLiteral("第２課「パッチム」を開く"));
     finals->click();

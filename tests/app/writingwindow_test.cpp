@@ -7,11 +7,13 @@
 #include "recordedlesson.h"
 
 #include "app/mainwindow.h"
+#include "findcontrol.h"
 #include "focuschain.h"
 #include "lesson/content/manifest.h"
 #include "pendrawing.h"
 #include "strokes/strokes.h"
 #include "strokes/syllable.h"
+#include "study/writinggrid.h"
 #include "study/writingwindow.h"
 
 #include <QAccessible>
@@ -42,8 +44,14 @@ using namespace study;
 using strokes::Stroke;
 
 using testsupport::along;
+using testsupport::control;
 using testsupport::drag;
 using testsupport::draw;
+
+WritingGrid* grid(TWriting* window)
+{
+    return control<WritingGrid>(window, "writingGrid");
+}
 
 QPointF middleOf(const Stroke& stroke)
 {
@@ -107,7 +115,10 @@ protected:
         return window;
     }
 
-    QString status(TWriting* window) const { return window->statusLabel->text(); }
+    QString status(TWriting* window) const
+    {
+        return control<QLabel>(window, "statusLabel")->text();
+    }
 };
 
 TEST_F(Writing, IsMadeOnFirstUseFromTheMenuAndOpensNoRecordUntilALetterIsDone)
@@ -174,28 +185,30 @@ TEST_F(Writing, WritesATypedWordOneSyllableAfterAnother)
 {
     TWriting* window = open("ㄱ");
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->syllableCombo->itemText(0), QStringLiteral("― 左右（가） ―"));
-    const auto* model = qobject_cast<QStandardItemModel*>(window->syllableCombo->model());
+    EXPECT_EQ(
+        control<QComboBox>(window, "syllableCombo")->itemText(0), QStringLiteral("― 左右（가） ―"));
+    const auto* model
+        = qobject_cast<QStandardItemModel*>(control<QComboBox>(window, "syllableCombo")->model());
     ASSERT_NE(model, nullptr);
     EXPECT_FALSE(model->item(0)->isEnabled());
-    EXPECT_FALSE(accessibleName(window->textEdit).isEmpty());
+    EXPECT_FALSE(accessibleName(control<QLineEdit>(window, "textEdit")).isEmpty());
 
-    window->textEdit->setText(QStringLiteral("abc"));
-    QTest::keyClick(window->textEdit, Qt::Key_Return);
+    control<QLineEdit>(window, "textEdit")->setText(QStringLiteral("abc"));
+    QTest::keyClick(control<QLineEdit>(window, "textEdit"), Qt::Key_Return);
     EXPECT_EQ(status(window), QStringLiteral("ハングルの音節か字母を入力してください"));
     EXPECT_EQ(window->chosen(), QStringLiteral("ㄱ"));
 
-    window->textEdit->setText(QStringLiteral("한 밥!"));
-    window->writeButton->click();
+    control<QLineEdit>(window, "textEdit")->setText(QStringLiteral("한 밥!"));
+    control<QPushButton>(window, "writeButton")->click();
     EXPECT_EQ(window->chosen(), QStringLiteral("한"));
-    EXPECT_EQ(window->syllableCombo->currentText(), QStringLiteral("한"));
-    const std::size_t count = window->grid->pixelStrokes().size();
+    EXPECT_EQ(control<QComboBox>(window, "syllableCombo")->currentText(), QStringLiteral("한"));
+    const std::size_t count = grid(window)->pixelStrokes().size();
     EXPECT_EQ(count, strokes::cellStrokes(U'한').size());
     for (std::size_t k = 0; k < count; ++k)
-        draw(window->grid, k);
+        draw(grid(window), k);
     EXPECT_TRUE(status(window).contains(QStringLiteral("次は「밥」です")))
         << status(window).toStdString();
-    draw(window->grid, 0); // the pen goes on to 밥, whose first stroke this is not
+    draw(grid(window), 0); // the pen goes on to 밥, whose first stroke this is not
     EXPECT_EQ(window->chosen(), QStringLiteral("밥"));
 }
 
@@ -208,19 +221,19 @@ TEST_F(Writing, LettersAndSyllablesAreAcceptedStrokeByStroke)
         TWriting* window = open(text);
         ASSERT_NE(window, nullptr);
         played->clear();
-        const std::size_t count = window->grid->pixelStrokes().size();
+        const std::size_t count = grid(window)->pixelStrokes().size();
         for (std::size_t k = 0; k < count; ++k) {
-            draw(window->grid, k);
+            draw(grid(window), k);
             if (k + 1 < count) {
                 EXPECT_EQ(status(window), QStringLiteral("%1画目 正解").arg(k + 1));
             }
-            const QImage shot = window->grid->grab().toImage();
-            EXPECT_TRUE(isBlue(pixelAt(shot, middleOf(window->grid->pixelStrokes()[k]))))
+            const QImage shot = grid(window)->grab().toImage();
+            EXPECT_TRUE(isBlue(pixelAt(shot, middleOf(grid(window)->pixelStrokes()[k]))))
                 << "stroke " << k + 1 << " in colour";
         }
         const QString done = QStringLiteral("完成！ %1画中%1画が一度で正解").arg(count);
         EXPECT_EQ(status(window), done);
-        EXPECT_EQ(accessibleName(window->statusLabel), done);
+        EXPECT_EQ(accessibleName(control<QLabel>(window, "statusLabel")), done);
         const auto choice = std::find_if(TWriting::choices().begin(), TWriting::choices().end(),
             [&](const auto& c) { return c.text == QString::fromUtf8(text); });
         ASSERT_GE(played->size(), 2u);
@@ -238,11 +251,11 @@ TEST_F(Writing, AClickIsNoStrokeAndNoMiss)
 {
     TWriting* window = open("ㄱ");
     ASSERT_NE(window, nullptr);
-    const strokes::Point start = window->grid->pixelStrokes()[0].front();
-    QTest::mouseClick(window->grid, Qt::LeftButton, {}, QPoint(int(start.x), int(start.y)));
+    const strokes::Point start = grid(window)->pixelStrokes()[0].front();
+    QTest::mouseClick(grid(window), Qt::LeftButton, {}, QPoint(int(start.x), int(start.y)));
     EXPECT_EQ(status(window), QStringLiteral("押したままなぞって、線を書いてください"));
     EXPECT_EQ(window->writing()->missesOnNext(), 0);
-    draw(window->grid, 0);
+    draw(grid(window), 0);
     EXPECT_EQ(status(window), QStringLiteral("完成！ 1画中1画が一度で正解"));
 }
 
@@ -252,11 +265,11 @@ TEST_F(Writing, ATouchScreenWritesToo)
     TWriting* window = open("ㄱ");
     ASSERT_NE(window, nullptr);
     QPointingDevice* screen = QTest::createTouchDevice();
-    const std::vector<QPointF> points = along(window->grid->pixelStrokes()[0], 30);
-    QTest::touchEvent(window->grid, screen).press(0, points.front().toPoint());
+    const std::vector<QPointF> points = along(grid(window)->pixelStrokes()[0], 30);
+    QTest::touchEvent(grid(window), screen).press(0, points.front().toPoint());
     for (const QPointF& p : points)
-        QTest::touchEvent(window->grid, screen).move(0, p.toPoint());
-    QTest::touchEvent(window->grid, screen).release(0, points.back().toPoint());
+        QTest::touchEvent(grid(window), screen).move(0, p.toPoint());
+    QTest::touchEvent(grid(window), screen).release(0, points.back().toPoint());
     EXPECT_EQ(status(window), QStringLiteral("完成！ 1画中1画が一度で正解"));
 }
 
@@ -285,16 +298,16 @@ TEST_P(Refused, ShowsRedWithItsReason)
     const Refusal& c = GetParam();
     TWriting* window = open(c.text);
     ASSERT_NE(window, nullptr);
-    draw(window->grid, c.stroke, c.reversed);
+    draw(grid(window), c.stroke, c.reversed);
     EXPECT_EQ(status(window), QString::fromUtf8(c.reason));
-    EXPECT_EQ(accessibleName(window->statusLabel), QString::fromUtf8(c.reason));
+    EXPECT_EQ(accessibleName(control<QLabel>(window, "statusLabel")), QString::fromUtf8(c.reason));
     EXPECT_EQ(window->writing()->next(), 0u);
-    const QImage shot = window->grid->grab().toImage();
-    EXPECT_TRUE(isRed(pixelAt(shot, middleOf(window->grid->pixelStrokes()[c.stroke]))));
+    const QImage shot = grid(window)->grab().toImage();
+    EXPECT_TRUE(isRed(pixelAt(shot, middleOf(grid(window)->pixelStrokes()[c.stroke]))));
     // Then it fades away.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->grid->fading(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !grid(window)->fading(); }, 3000));
     EXPECT_FALSE(isRed(
-        pixelAt(window->grid->grab().toImage(), middleOf(window->grid->pixelStrokes()[c.stroke]))));
+        pixelAt(grid(window)->grab().toImage(), middleOf(grid(window)->pixelStrokes()[c.stroke]))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Writing, Refused,
@@ -313,21 +326,22 @@ TEST_F(Writing, StrictnessIsKeptAndMovesTheJudge)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
     TWriting* window = open("ㅏ");
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->strictnessCombo->currentText(), QStringLiteral("ふつう"));
-    EXPECT_FALSE(accessibleName(window->strictnessCombo).isEmpty());
+    EXPECT_EQ(
+        control<QComboBox>(window, "strictnessCombo")->currentText(), QStringLiteral("ふつう"));
+    EXPECT_FALSE(accessibleName(control<QComboBox>(window, "strictnessCombo")).isEmpty());
     // The bar of ㅏ begun a sixth of the cell low, after its post.
-    draw(window->grid, 0);
+    draw(grid(window), 0);
     const auto lowBar = [&] {
-        std::vector<strokes::Point> bar = window->grid->pixelStrokes()[1];
+        std::vector<strokes::Point> bar = grid(window)->pixelStrokes()[1];
         for (strokes::Point& p : bar)
-            p.y += window->grid->side() / 6;
+            p.y += grid(window)->side() / 6;
         return bar;
     };
-    drag(window->grid, along(lowBar(), 40));
+    drag(grid(window), along(lowBar(), 40));
     EXPECT_TRUE(status(window).startsWith(QStringLiteral("書き始めの位置が違います")));
-    window->strictnessCombo->setCurrentIndex(0);
-    emit window->strictnessCombo->activated(0);
-    drag(window->grid, along(lowBar(), 40));
+    control<QComboBox>(window, "strictnessCombo")->setCurrentIndex(0);
+    emit control<QComboBox>(window, "strictnessCombo")->activated(0);
+    drag(grid(window), along(lowBar(), 40));
     EXPECT_TRUE(window->writing()->done()) << status(window).toStdString();
     EXPECT_EQ(
         QSettings(config.filePath(QStringLiteral("hanmire/hanmire.conf")), QSettings::IniFormat)
@@ -335,7 +349,8 @@ TEST_F(Writing, StrictnessIsKeptAndMovesTheJudge)
             .toInt(),
         0);
     TWriting fresh({}, {});
-    EXPECT_EQ(fresh.strictnessCombo->currentText(), QStringLiteral("やさしい"));
+    EXPECT_EQ(
+        control<QComboBox>(&fresh, "strictnessCombo")->currentText(), QStringLiteral("やさしい"));
 }
 
 struct Misses
@@ -362,19 +377,19 @@ TEST_P(Rated, ByTheMissesBeforeItIsDone)
     TWriting* window = open("ㄱ");
     ASSERT_NE(window, nullptr);
     const QPointF start(
-        window->grid->pixelStrokes()[0].front().x, window->grid->pixelStrokes()[0].front().y);
+        grid(window)->pixelStrokes()[0].front().x, grid(window)->pixelStrokes()[0].front().y);
     for (int k = 0; k < c.misses; ++k) {
-        draw(window->grid, 0, true);
+        draw(grid(window), 0, true);
         const bool hint = k + 1 == strokes::Writing::MissesBeforeHint;
-        EXPECT_EQ(window->grid->animating(), hint);
+        EXPECT_EQ(grid(window)->animating(), hint);
         EXPECT_EQ(status(window).contains(QStringLiteral("書き始めに印")), hint);
         // The ring at the start stays once the red ink has faded.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->grid->fading(); }, 3000));
-        const QImage shot = window->grid->grab().toImage();
-        EXPECT_EQ(countNear(shot, start, window->grid->side() / 12, isOrange) > 0, hint)
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !grid(window)->fading(); }, 3000));
+        const QImage shot = grid(window)->grab().toImage();
+        EXPECT_EQ(countNear(shot, start, grid(window)->side() / 12, isOrange) > 0, hint)
             << "after miss " << k + 1;
     }
-    draw(window->grid, 0);
+    draw(grid(window), 0);
     EXPECT_EQ(
         status(window), QStringLiteral("完成！ 1画中%1画が一度で正解").arg(c.misses == 0 ? 1 : 0));
     EXPECT_EQ(query("SELECT rating FROM review_log"),
@@ -393,7 +408,7 @@ TEST_F(Writing, TheModelShowsFaintlyOnlyAtTheFirstLevel)
     TWriting* window = open("ㅏ");
     ASSERT_NE(window, nullptr);
     const auto modelPixels = [&] {
-        const QImage shot = window->grid->grab().toImage();
+        const QImage shot = grid(window)->grab().toImage();
         int found = 0;
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x)
@@ -401,8 +416,8 @@ TEST_F(Writing, TheModelShowsFaintlyOnlyAtTheFirstLevel)
         return found;
     };
     EXPECT_GT(modelPixels(), 100) << "faint grey behind";
-    window->levelCombo->setFocus();
-    QTest::keyClick(window->levelCombo, Qt::Key_Down);
+    control<QComboBox>(window, "levelCombo")->setFocus();
+    QTest::keyClick(control<QComboBox>(window, "levelCombo"), Qt::Key_Down);
     EXPECT_EQ(modelPixels(), 0);
 }
 
@@ -412,36 +427,36 @@ TEST_F(Writing, TheDemonstrationStepsThroughTheStrokes)
 {
     TWriting* window = open("ㅏ");
     ASSERT_NE(window, nullptr);
-    window->speedCombo->setCurrentIndex(2); // 速い
+    control<QComboBox>(window, "speedCombo")->setCurrentIndex(2); // 速い
     const auto idle
-        = [&] { return QTest::qWaitFor([&] { return !window->grid->animating(); }, 5000); };
+        = [&] { return QTest::qWaitFor([&] { return !grid(window)->animating(); }, 5000); };
     const auto blueAt = [&](std::size_t k) {
         return isBlue(
-            pixelAt(window->grid->grab().toImage(), middleOf(window->grid->pixelStrokes()[k])));
+            pixelAt(grid(window)->grab().toImage(), middleOf(grid(window)->pixelStrokes()[k])));
     };
-    window->forwardButton->click();
+    control<QPushButton>(window, "forwardButton")->click();
     EXPECT_TRUE(window->demonstrating());
     EXPECT_EQ(status(window), QStringLiteral("書き順：1画目（全2画）"));
     ASSERT_TRUE(idle());
     EXPECT_TRUE(blueAt(0));
     EXPECT_FALSE(blueAt(1));
-    window->forwardButton->click();
+    control<QPushButton>(window, "forwardButton")->click();
     EXPECT_EQ(status(window), QStringLiteral("書き順：2画目（全2画）"));
     ASSERT_TRUE(idle());
     EXPECT_EQ(status(window), QStringLiteral("書き順：全2画を見ました"));
     EXPECT_TRUE(blueAt(1));
-    window->backButton->click();
+    control<QPushButton>(window, "backButton")->click();
     EXPECT_EQ(status(window), QStringLiteral("書き順：1画目まで（全2画）"));
-    EXPECT_FALSE(window->grid->animating());
+    EXPECT_FALSE(grid(window)->animating());
     EXPECT_TRUE(blueAt(0));
     EXPECT_FALSE(blueAt(1));
-    window->replayButton->click();
+    control<QPushButton>(window, "replayButton")->click();
     EXPECT_FALSE(blueAt(0));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return status(window) == QStringLiteral("書き順：全2画を見ました"); }, 5000));
     EXPECT_TRUE(blueAt(0) && blueAt(1));
 
-    draw(window->grid, 0);
+    draw(grid(window), 0);
     EXPECT_FALSE(window->demonstrating());
     EXPECT_EQ(status(window), QStringLiteral("1画目 正解"));
 }
@@ -452,41 +467,41 @@ TEST_F(Writing, BackTakesAwayOneStrokeAtATime)
 {
     TWriting* window = open("ㅎ");
     ASSERT_NE(window, nullptr);
-    window->speedCombo->setCurrentIndex(2); // 速い
+    control<QComboBox>(window, "speedCombo")->setCurrentIndex(2); // 速い
     const auto idle
-        = [&] { return QTest::qWaitFor([&] { return !window->grid->animating(); }, 5000); };
+        = [&] { return QTest::qWaitFor([&] { return !grid(window)->animating(); }, 5000); };
     const auto shown = [&] {
         std::vector<bool> blue;
-        const QImage shot = window->grid->grab().toImage();
-        for (const Stroke& s : window->grid->pixelStrokes())
+        const QImage shot = grid(window)->grab().toImage();
+        for (const Stroke& s : grid(window)->pixelStrokes())
             blue.push_back(isBlue(pixelAt(shot, middleOf(s))));
         return blue;
     };
-    window->forwardButton->click();
+    control<QPushButton>(window, "forwardButton")->click();
     ASSERT_TRUE(idle());
-    window->forwardButton->click();
+    control<QPushButton>(window, "forwardButton")->click();
     ASSERT_TRUE(idle());
     EXPECT_EQ(shown(), (std::vector<bool> { true, true, false }));
-    window->backButton->click();
+    control<QPushButton>(window, "backButton")->click();
     EXPECT_EQ(status(window), QStringLiteral("書き順：1画目まで（全3画）"));
     EXPECT_EQ(shown(), (std::vector<bool> { true, false, false }));
-    window->backButton->click();
+    control<QPushButton>(window, "backButton")->click();
     EXPECT_EQ(status(window), QStringLiteral("書き順：最初に戻りました（全3画）"));
     EXPECT_EQ(shown(), (std::vector<bool> { false, false, false }));
-    window->backButton->click();
+    control<QPushButton>(window, "backButton")->click();
     EXPECT_EQ(shown(), (std::vector<bool> { false, false, false }));
-    window->forwardButton->click();
+    control<QPushButton>(window, "forwardButton")->click();
     EXPECT_EQ(status(window), QStringLiteral("書き順：1画目（全3画）"));
     ASSERT_TRUE(idle());
     EXPECT_EQ(shown(), (std::vector<bool> { true, false, false }));
 
     // After the whole demonstration, back takes the last stroke away.
-    window->replayButton->click();
+    control<QPushButton>(window, "replayButton")->click();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return status(window) == QStringLiteral("書き順：全3画を見ました"); }, 5000));
-    window->backButton->click();
+    control<QPushButton>(window, "backButton")->click();
     EXPECT_EQ(status(window), QStringLiteral("書き順：2画目まで（全3画）"));
-    EXPECT_FALSE(window->grid->animating());
+    EXPECT_FALSE(grid(window)->animating());
     EXPECT_EQ(shown(), (std::vector<bool> { true, true, false }));
 }
 
@@ -494,23 +509,25 @@ TEST_F(Writing, KeyboardReachesEveryChoiceAndControlByName)
 {
     TWriting* window = open("ㄱ");
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(testsupport::tabOrder(window->letterCombo, window),
+    EXPECT_EQ(testsupport::tabOrder(control<QComboBox>(window, "letterCombo"), window),
         (std::vector<QString> { QStringLiteral("letterCombo"), QStringLiteral("syllableCombo"),
             QStringLiteral("textEdit"), QStringLiteral("writeButton"), QStringLiteral("levelCombo"),
             QStringLiteral("strictnessCombo"), QStringLiteral("restartButton"),
             QStringLiteral("demoButton"), QStringLiteral("speedCombo"),
             QStringLiteral("backButton"), QStringLiteral("forwardButton"),
             QStringLiteral("replayButton") }));
-    for (QWidget* w : testsupport::tabStops(window->letterCombo, window))
+    for (QWidget* w : testsupport::tabStops(control<QComboBox>(window, "letterCombo"), window))
         EXPECT_FALSE(accessibleName(w).isEmpty()) << w->objectName().toStdString();
-    EXPECT_TRUE(window->pointerNote->text().contains(QStringLiteral("マウス、ペン、またはタッチ")));
+    EXPECT_TRUE(control<QLabel>(window, "pointerNote")
+                    ->text()
+                    .contains(QStringLiteral("マウス、ペン、またはタッチ")));
 
     // A syllable chosen by keys alone: the letter list then shows nothing.
-    window->syllableCombo->setFocus();
-    QTest::keyClick(window->syllableCombo, Qt::Key_Down);
+    control<QComboBox>(window, "syllableCombo")->setFocus();
+    QTest::keyClick(control<QComboBox>(window, "syllableCombo"), Qt::Key_Down);
     EXPECT_EQ(window->chosen(), QStringLiteral("가"));
-    EXPECT_EQ(window->letterCombo->currentIndex(), -1);
-    EXPECT_EQ(window->letterCombo->itemText(0), QStringLiteral("ㅣ"));
+    EXPECT_EQ(control<QComboBox>(window, "letterCombo")->currentIndex(), -1);
+    EXPECT_EQ(control<QComboBox>(window, "letterCombo")->itemText(0), QStringLiteral("ㅣ"));
 }
 
 } // namespace

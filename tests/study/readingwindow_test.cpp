@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2027 The Hanmire developers
 #include "fakespeaker.h"
+#include "findcontrol.h"
 #include "fixtures.h"
 #include "hangul/glyphfont.h"
 #include "recordcolumn.h"
@@ -30,6 +31,7 @@
 
 namespace {
 
+using testsupport::control;
 using testsupport::FakeSpeaker;
 using testsupport::Said;
 
@@ -54,7 +56,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    study::ReadingView& view() { return *window->view(); }
+    study::ReadingView& view() { return *control<study::ReadingView>(window, "readingView"); }
 
     std::vector<std::string> query(const char* sql) const
     {
@@ -124,7 +126,7 @@ class PastedText : public ReadingWindow, public testing::WithParamInterface<Past
 TEST_P(PastedText, IsDrawnInTheProgramsFontAndDescribedToScreenReaders)
 {
     pasteIntoView(QString::fromUtf8(GetParam().text));
-    EXPECT_FALSE(window->message->isVisible());
+    EXPECT_FALSE(control<QLabel>(window, "readingMessage")->isVisible());
     QAccessibleInterface* item = word(GetParam().word);
     ASSERT_TRUE(item);
     EXPECT_EQ(item->role(), QAccessible::ListItem);
@@ -160,10 +162,11 @@ TEST_F(ReadingWindow, ALongTextIsCutWithAMessageAndOnlyItsVisibleLinesAreLaidOut
     QString text;
     for (int i = 0; i < 10001; ++i)
         text += i % 6 == 5 ? QStringLiteral("\n") : QStringLiteral("가");
-    window->sizeCombo->setCurrentIndex(2);
+    control<QComboBox>(window, "sizeCombo")->setCurrentIndex(2);
     pasteIntoView(text);
-    ASSERT_TRUE(window->message->isVisible());
-    EXPECT_TRUE(window->message->text().contains(QStringLiteral("10,001")));
+    ASSERT_TRUE(control<QLabel>(window, "readingMessage")->isVisible());
+    EXPECT_TRUE(
+        control<QLabel>(window, "readingMessage")->text().contains(QStringLiteral("10,001")));
     EXPECT_EQ(window->session().characters(), 10000u);
     // Some 60,000 pixels at 300 %, scrolled through one viewport at a time.
     EXPECT_GT(view().layout().height(), 60000);
@@ -179,15 +182,16 @@ TEST_F(ReadingWindow, AFileWithInvalidUtf8IsReadWithTheBytesReplacedAndSaidOnce)
     const QString path = dir.filePath(QStringLiteral("menu.txt"));
     testsupport::writeFile(path, "\xEF\xBB\xBF김치\xFF 라면\xC3\n");
     window->openFile(path);
-    ASSERT_TRUE(window->message->isVisible());
-    EXPECT_EQ(window->message->text(),
+    ASSERT_TRUE(control<QLabel>(window, "readingMessage")->isVisible());
+    EXPECT_EQ(control<QLabel>(window, "readingMessage")->text(),
         QStringLiteral("UTF-8 として読めない部分があったため「\uFFFD」に置き換えました。"));
-    EXPECT_EQ(window->input->toPlainText(), QStringLiteral("김치\uFFFD 라면\uFFFD\n"));
+    EXPECT_EQ(control<QPlainTextEdit>(window, "readingInput")->toPlainText(),
+        QStringLiteral("김치\uFFFD 라면\uFFFD\n"));
     EXPECT_EQ(word(1)->text(QAccessible::Name), QStringLiteral("라면\uFFFD"));
     // Read again as typed: valid now, and nothing more is said.
-    window->input->appendPlainText(QStringLiteral("주세요"));
+    control<QPlainTextEdit>(window, "readingInput")->appendPlainText(QStringLiteral("주세요"));
     window->readInput();
-    EXPECT_FALSE(window->message->isVisible());
+    EXPECT_FALSE(control<QLabel>(window, "readingMessage")->isVisible());
 }
 
 TEST_F(ReadingWindow, CtrlOAsksForAFileInQtsOwnDialog)
@@ -223,13 +227,13 @@ TEST_F(ReadingWindow, AClickedWordIsHeardAndEntersTheRecordWithItsLettersAndPage
         (std::vector<std::string> { "word-read word 국물이", "word-read word 국물이" }));
     EXPECT_EQ(cardsOnDisk(), std::vector<std::string>());
 
-    const QString letters = window->lettersText->text();
+    const QString letters = control<QLabel>(window, "lettersText")->text();
     for (const char* shown :
         { "국", "[궁]", "クン", "기역", "第１課「軟口蓋音・喉音」", "第２課「パッチム」" })
         EXPECT_TRUE(letters.contains(QString::fromUtf8(shown))) << shown << letters.toStdString();
-    EXPECT_TRUE(window->rulesText->text().contains(QStringLiteral("鼻音化")));
+    EXPECT_TRUE(control<QLabel>(window, "rulesText")->text().contains(QStringLiteral("鼻音化")));
     // The syllable drawn large in the program's font beside its letters.
-    const QImage big = window->syllableBox->image();
+    const QImage big = control<toolkit::PaintBox>(window, "syllableBox")->image();
     int ink = 0;
     for (int y = 0; y < big.height(); ++y)
         for (int x = 0; x < big.width(); ++x)
@@ -237,8 +241,8 @@ TEST_F(ReadingWindow, AClickedWordIsHeardAndEntersTheRecordWithItsLettersAndPage
     EXPECT_GT(ink, 16 * 16);
 
     QSignalSpy opened(window.get(), &study::TReading::lessonPageRequested);
-    ASSERT_TRUE(window->pageButtons[0]->isVisible());
-    QTest::mouseClick(window->pageButtons[0], Qt::LeftButton);
+    ASSERT_TRUE(control<QPushButton>(window, "pageButton1")->isVisible());
+    QTest::mouseClick(control<QPushButton>(window, "pageButton1"), Qt::LeftButton);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0][0].toInt(), 1);
     EXPECT_EQ(opened[0][1].toString(), QStringLiteral("TabSheet10"));
@@ -247,12 +251,14 @@ TEST_F(ReadingWindow, AClickedWordIsHeardAndEntersTheRecordWithItsLettersAndPage
 TEST_F(ReadingWindow, KeysMoveByLettersAndLinesPlayAndOpenLetters)
 {
     pasteIntoView(QStringLiteral("안녕하세요\n감사합니다"));
-    window->speedCombo->setCurrentIndex(1);
-    const auto normalAgain = qScopeGuard([this] { window->speedCombo->setCurrentIndex(0); });
+    control<QComboBox>(window, "speedCombo")->setCurrentIndex(1);
+    const auto normalAgain
+        = qScopeGuard([this] { control<QComboBox>(window, "speedCombo")->setCurrentIndex(0); });
     view().setFocus();
     QTest::keyClick(&view(), Qt::Key_Right);
     QTest::keyClick(&view(), Qt::Key_Space);
-    EXPECT_TRUE(window->lettersText->text().startsWith(QStringLiteral("<b>녕</b>")));
+    EXPECT_TRUE(
+        control<QLabel>(window, "lettersText")->text().startsWith(QStringLiteral("<b>녕</b>")));
     QTest::keyClick(&view(), Qt::Key_Down);
     QTest::keyClick(&view(), Qt::Key_Return);
     EXPECT_EQ(said, (std::vector<Said> { { "감사합니다", voice::Speed::Slow } }));
@@ -278,13 +284,14 @@ TEST_F(ReadingWindow, OnlyAddingToReviewMakesACard)
     EXPECT_EQ(record->dueToday().total(), 0);
     EXPECT_EQ(record->daysStudied(), 1);
 
-    QTest::mouseClick(window->reviewButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "reviewButton"), Qt::LeftButton);
     view().setFocus();
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(&view(), Qt::Key_Left);
-    QTest::mouseClick(window->reviewButton, Qt::LeftButton);
-    QTest::mouseClick(window->reviewButton, Qt::LeftButton);
-    EXPECT_EQ(window->message->text(), QStringLiteral("「물」を復習に追加しました。"));
+    QTest::mouseClick(control<QPushButton>(window, "reviewButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "reviewButton"), Qt::LeftButton);
+    EXPECT_EQ(control<QLabel>(window, "readingMessage")->text(),
+        QStringLiteral("「물」を復習に追加しました。"));
     EXPECT_EQ(cardsOnDisk(),
         (std::vector<std::string> { "reading word 맛있어요", "listening syllable 물" }));
     EXPECT_EQ(exposuresOnDisk().size(), 5u) << "adding is no reading";
@@ -294,12 +301,12 @@ TEST_F(ReadingWindow, OnlyAddingToReviewMakesACard)
 
 TEST_F(ReadingWindow, TheSpeedIsASettingKeptForTheNextWindow)
 {
-    window->speedCombo->setCurrentIndex(1);
+    control<QComboBox>(window, "speedCombo")->setCurrentIndex(1);
     study::TReading next({}, std::make_unique<FakeSpeaker>(said));
-    EXPECT_EQ(next.speedCombo->currentIndex(), 1);
-    window->speedCombo->setCurrentIndex(0);
+    EXPECT_EQ(control<QComboBox>(&next, "speedCombo")->currentIndex(), 1);
+    control<QComboBox>(window, "speedCombo")->setCurrentIndex(0);
     study::TReading third({}, std::make_unique<FakeSpeaker>(said));
-    EXPECT_EQ(third.speedCombo->currentIndex(), 0);
+    EXPECT_EQ(control<QComboBox>(&third, "speedCombo")->currentIndex(), 0);
 }
 
 TEST_F(ReadingWindow, TogglesHideTheSaidFormAndGuideAndSizesScaleTheText)
@@ -316,15 +323,15 @@ TEST_F(ReadingWindow, TogglesHideTheSaidFormAndGuideAndSizesScaleTheText)
     };
     EXPECT_GT(navy(), 2 * 4 * 40);
     const int full = view().layout().height();
-    window->saidCheck->setChecked(false);
+    control<QCheckBox>(window, "saidCheck")->setChecked(false);
     EXPECT_EQ(navy(), 0);
     EXPECT_EQ(word(0)->text(QAccessible::Description), QStringLiteral("カナ クンムル"));
-    window->guideCheck->setChecked(false);
+    control<QCheckBox>(window, "guideCheck")->setChecked(false);
     EXPECT_LT(view().layout().height(), full - 32);
     EXPECT_EQ(word(0)->text(QAccessible::Description), QString());
-    window->sizeCombo->setCurrentIndex(0);
+    control<QComboBox>(window, "sizeCombo")->setCurrentIndex(0);
     EXPECT_EQ(view().syllableRect({ 0, 1 }).width(), 16);
-    window->sizeCombo->setCurrentIndex(2);
+    control<QComboBox>(window, "sizeCombo")->setCurrentIndex(2);
     EXPECT_EQ(view().syllableRect({ 0, 1 }).width(), 48);
 }
 
@@ -349,19 +356,21 @@ class OnScreenKeyboard : public ReadingWindow, public testing::WithParamInterfac
 
 TEST_P(OnScreenKeyboard, ComposesAsClickedAndBackspacesByJamo)
 {
-    QTest::mouseClick(window->keyboardButton, Qt::LeftButton);
-    ASSERT_TRUE(window->keyboard->isVisible());
+    QTest::mouseClick(control<QPushButton>(window, "keyboardButton"), Qt::LeftButton);
+    ASSERT_TRUE(control<study::JamoKeyboard>(window, "jamoKeyboard")->isVisible());
     for (const char* key : GetParam().keys) {
         auto* button
             = window->findChild<QPushButton*>(QStringLiteral("jamoKey_") + QString::fromUtf8(key));
         ASSERT_TRUE(button) << key;
         QTest::mouseClick(button, Qt::LeftButton);
     }
-    EXPECT_EQ(window->input->toPlainText().toStdString(), GetParam().composed);
+    EXPECT_EQ(control<QPlainTextEdit>(window, "readingInput")->toPlainText().toStdString(),
+        GetParam().composed);
     auto* back = window->findChild<QPushButton*>(QStringLiteral("jamoBackspace"));
     for (int i = 0; i < GetParam().backspaces; ++i)
         QTest::mouseClick(back, Qt::LeftButton);
-    EXPECT_EQ(window->input->toPlainText().toStdString(), GetParam().after);
+    EXPECT_EQ(control<QPlainTextEdit>(window, "readingInput")->toPlainText().toStdString(),
+        GetParam().after);
     window->readInput();
     EXPECT_FALSE(window->session().words().empty());
 }
@@ -377,13 +386,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, OnScreenKeyboard, testing::ValuesIn(KeyboardCase
 
 TEST_F(ReadingWindow, TheKeyboardFinishesTheSyllableWhenTheLearnerTypes)
 {
-    window->keyboard->press(QStringLiteral("ㄱ"));
-    window->keyboard->press(QStringLiteral("ㅏ"));
-    QTest::keyClicks(window->input, QStringLiteral("x"));
-    window->keyboard->press(QStringLiteral("ㄴ"));
-    window->keyboard->backspace();
-    window->keyboard->backspace();
-    EXPECT_EQ(window->input->toPlainText(), QStringLiteral("가"));
+    control<study::JamoKeyboard>(window, "jamoKeyboard")->press(QStringLiteral("ㄱ"));
+    control<study::JamoKeyboard>(window, "jamoKeyboard")->press(QStringLiteral("ㅏ"));
+    QTest::keyClicks(control<QPlainTextEdit>(window, "readingInput"), QStringLiteral("x"));
+    control<study::JamoKeyboard>(window, "jamoKeyboard")->press(QStringLiteral("ㄴ"));
+    control<study::JamoKeyboard>(window, "jamoKeyboard")->backspace();
+    control<study::JamoKeyboard>(window, "jamoKeyboard")->backspace();
+    EXPECT_EQ(control<QPlainTextEdit>(window, "readingInput")->toPlainText(), QStringLiteral("가"));
 }
 
 } // namespace
