@@ -63,4 +63,26 @@ inline std::optional<char32_t> nextUtf8(std::string_view text, std::size_t& pos)
     return c;
 }
 
+// The UTF-8 form of one code point: U+D55C -> "한".
+inline std::string utf8Of(char32_t c)
+{
+    std::string out;
+    appendUtf8(out, c);
+    return out;
+}
+
+// The code points of text, passing over every byte that starts no sequence
+// nextUtf8 takes, for text already checked or where a stray byte is noise.
+inline std::u32string codePoints(std::string_view text)
+{
+    std::u32string out;
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (const std::optional<char32_t> c = nextUtf8(text, pos))
+            out += *c;
+        else
+            ++pos;
+    }
+    return out;
+}
+
 } // namespace hangul

@@ -18,26 +18,6 @@
 namespace study {
 namespace {
 
-std::u32string characters(std::string_view text)
-{
-    std::u32string out;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        if (const std::optional<char32_t> c = hangul::nextUtf8(text, pos))
-            out += *c;
-        else
-            ++pos;
-    }
-    return out;
-}
-
-std::string utf8(char32_t c)
-{
-    std::string out;
-    hangul::appendUtf8(out, c);
-    return out;
-}
-
 // Initials in Unicode order: ㄱ0 ㄲ1 ㄴ2 ㄷ3 ㄸ4 ㄹ5 ㅁ6 ㅂ7 ㅃ8 ㅅ9 ㅆ10 ㅇ11 ㅈ12
 // ㅉ13 ㅊ14 ㅋ15 ㅌ16 ㅍ17 ㅎ18; finals ㄴ4 ㅁ16 ㅇ21.
 const std::array<std::initializer_list<int>, 5> InitialGroups { {
@@ -64,7 +44,7 @@ std::vector<int> mergedWith(int index, const std::array<std::initializer_list<in
 
 std::vector<std::string> listeningChoices(std::string_view syllable, std::string_view lastChosen)
 {
-    const std::u32string c = characters(syllable);
+    const std::u32string c = hangul::codePoints(syllable);
     if (c.size() != 1 || !hangul::isSyllable(c[0]))
         return { std::string(syllable) };
     const hangul::SyllableParts asked = hangul::partsOf(c[0]);
@@ -81,7 +61,7 @@ std::vector<std::string> listeningChoices(std::string_view syllable, std::string
             order.push_back(s);
     };
     std::vector<hangul::SyllableParts> bases { asked };
-    const std::u32string chosen = characters(lastChosen);
+    const std::u32string chosen = hangul::codePoints(lastChosen);
     if (chosen.size() == 1 && hangul::isSyllable(chosen[0]) && chosen[0] != c[0]
         && allowed(hangul::partsOf(chosen[0])))
         bases.push_back(hangul::partsOf(chosen[0]));
@@ -105,7 +85,7 @@ std::vector<std::string> listeningChoices(std::string_view syllable, std::string
     // Recorded syllables of the same vowel, nearest consonant first.
     std::vector<std::pair<int, char32_t>> fillers;
     for (const std::string& text : recordedSyllables()) {
-        const std::u32string r = characters(text);
+        const std::u32string r = hangul::codePoints(text);
         const hangul::SyllableParts parts = hangul::partsOf(r[0]);
         if (parts.vowel == asked.vowel && parts.final == asked.final)
             fillers.emplace_back(std::abs(parts.initial - asked.initial), r[0]);
@@ -122,7 +102,7 @@ std::vector<std::string> listeningChoices(std::string_view syllable, std::string
     std::sort(order.begin(), order.end());
     std::vector<std::string> choices;
     for (char32_t s : order)
-        choices.push_back(utf8(s));
+        choices.push_back(hangul::utf8Of(s));
     return choices;
 }
 
@@ -196,7 +176,7 @@ void ReviewSession::show(const practice::DeckCard& card)
 
 bool ReviewSession::showWriting(const std::string& text)
 {
-    const std::u32string c = characters(text);
+    const std::u32string c = hangul::codePoints(text);
     if (c.size() != 1)
         return false;
     try {
@@ -205,7 +185,7 @@ bool ReviewSession::showWriting(const std::string& text)
         return false; // not a letter or syllable that can be written: read instead
     }
     const std::string letterSyllable = syllableOfLetter(text);
-    const std::u32string heard = characters(letterSyllable.empty() ? text : letterSyllable);
+    const std::u32string heard = hangul::codePoints(letterSyllable.empty() ? text : letterSyllable);
     // Compatibility jamo from ㅏ (U+314F) on are vowels.
     m_written = letterSyllable.empty() ? Written::Syllable
         : c[0] >= 0x314F               ? Written::Vowel

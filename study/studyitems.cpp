@@ -28,27 +28,6 @@
 namespace study {
 namespace {
 
-// The code points of text; what is not UTF-8 is left out.
-std::u32string characters(std::string_view text)
-{
-    std::u32string out;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        if (const std::optional<char32_t> c = hangul::nextUtf8(text, pos))
-            out += *c;
-        else
-            ++pos;
-    }
-    return out;
-}
-
-std::string utf8(char32_t c)
-{
-    std::string out;
-    hangul::appendUtf8(out, c);
-    return out;
-}
-
 bool isCompatibilityJamo(char32_t c)
 {
     return c >= 0x3131 && c <= 0x318E;
@@ -203,15 +182,15 @@ std::string pageOf(std::string_view text)
 
 std::string syllableOfLetter(std::string_view letter)
 {
-    const std::u32string c = characters(letter);
+    const std::u32string c = hangul::codePoints(letter);
     if (c.size() != 1)
         return {};
     // Compatibility jamo: consonants ㄱ U+3131 to ㅎ U+314E, vowels ㅏ U+314F to ㅣ U+3163.
     static constexpr std::u32string_view Initials = U"ㄱㄲㄴㄷㄸㄹㅁㅂㅃㅅㅆㅇㅈㅉㅊㅋㅌㅍㅎ";
     if (const auto initial = Initials.find(c[0]); initial != std::u32string_view::npos)
-        return utf8(hangul::syllableOf({ int(initial), 0, 0 }));
+        return hangul::utf8Of(hangul::syllableOf({ int(initial), 0, 0 }));
     if (c[0] >= 0x314F && c[0] <= 0x3163)
-        return utf8(hangul::syllableOf({ 11, int(c[0] - 0x314F), 0 }));
+        return hangul::utf8Of(hangul::syllableOf({ 11, int(c[0] - 0x314F), 0 }));
     return {};
 }
 
@@ -219,7 +198,7 @@ std::vector<std::string> recordedSyllables()
 {
     std::vector<std::string> syllables;
     for (const auto& [text, path] : recordings()) {
-        const std::u32string c = characters(text);
+        const std::u32string c = hangul::codePoints(text);
         if (c.size() == 1 && hangul::isSyllable(c[0]))
             syllables.push_back(text);
     }
@@ -228,7 +207,7 @@ std::vector<std::string> recordedSyllables()
 
 practice::Item practiceItem(std::string_view text)
 {
-    const std::u32string c = characters(text);
+    const std::u32string c = hangul::codePoints(text);
     practice::ItemKind kind = practice::ItemKind::Word;
     if (c.size() == 1 && isCompatibilityJamo(c[0]))
         kind = practice::ItemKind::Letter;
@@ -304,7 +283,7 @@ namespace {
 // The first code point of text; 0 for none.
 char32_t firstOf(std::string_view text)
 {
-    const std::u32string c = characters(text);
+    const std::u32string c = hangul::codePoints(text);
     return c.empty() ? 0 : c[0];
 }
 
@@ -377,7 +356,7 @@ const std::vector<WritingChoice>& writingChoices()
     static const std::vector<WritingChoice> table = [] {
         std::vector<WritingChoice> all;
         for (const strokes::Letter& letter : strokes::letters()) {
-            const std::string text = utf8(letter.jamo);
+            const std::string text = hangul::utf8Of(letter.jamo);
             all.push_back({ text, letterRecording(text), true, {} });
         }
         // The syllables in lesson order: the charts, then every syllable of
@@ -399,8 +378,8 @@ const std::vector<WritingChoice>& writingChoices()
                     add(firstOf(cell.hangul ? cell.hangul : ""), cell.recording);
         // Words as written (a word is spoken as its said form: 닭 as 닥).
         const auto addWord = [&](const std::string& word) {
-            for (const char32_t c : characters(word))
-                add(c, recordingOf(utf8(c)));
+            for (const char32_t c : hangul::codePoints(word))
+                add(c, recordingOf(hangul::utf8Of(c)));
         };
         for (const auto& card : lesson::content::VocabularyCards)
             addWord(decodedWord(card.coded));
@@ -421,7 +400,7 @@ const std::vector<WritingChoice>& writingChoices()
         for (const SyllableGroup& group : SyllableGroups)
             for (const auto& [c, recording] : syllables)
                 if (groupOf(c) == &group)
-                    all.push_back({ utf8(c), recording, false, group.name });
+                    all.push_back({ hangul::utf8Of(c), recording, false, group.name });
         return all;
     }();
     return table;
