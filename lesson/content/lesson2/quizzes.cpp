@@ -95,8 +95,6 @@ constinit const ListeningQuiz YVowelQuiz = { YVowelGroups, "lesson2.yvowels", "Y
 constinit const ListeningQuiz ConsonantQuiz = { ConsonantGroups, "lesson2.tense", "ConsonantQuiz" };
 constinit const ListeningQuiz FinalQuiz = { FinalGroupsHeard, "lesson2.finals", "FinalQuiz" };
 
-const std::array<const ListeningQuiz*, 3> Quizzes { &YVowelQuiz, &ConsonantQuiz, &FinalQuiz };
-
 int ListeningQuiz::questionCount() const
 {
     int n = 0;

@@ -53,7 +53,4 @@ extern const ListeningQuiz ConsonantQuiz;
 // パッチムの聞き分け: 감간강, 반밤방, 각갇갑, 물문, 삼산상.
 extern const ListeningQuiz FinalQuiz;
 
-// The three in the order of their pages.
-extern const std::array<const ListeningQuiz*, 3> Quizzes;
-
 } // namespace lesson::content::lesson2

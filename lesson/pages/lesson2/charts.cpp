@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 namespace lesson::pages::lesson2 {
@@ -61,26 +62,29 @@ struct CellChartPages::Board
     ShownText shown;
 };
 
-CellChartPages::CellChartPages(PageHost& host, const std::array<const char*, 2>& sheets)
-    : QObject(&host.sheet(sheets.front()))
+CellChartPages::CellChartPages(PageHost& host, const std::vector<const char*>& sheets)
+    : QObject(&host.sheet(sheets.at(0)))
     , m_host(host)
 {
     setObjectName(QStringLiteral("CellChartPages"));
-    makeChart(host.sheet(sheets[0]), content::lesson2::TenseChart, 1);
-    makeChart(host.sheet(sheets[1]), content::lesson2::YVowelChart, 2);
+    const auto tables = content::lesson2::tablesOf<Chart>();
+    if (tables.size() != sheets.size())
+        throw std::logic_error("第２課 has another number of charts");
+    for (std::size_t c = 0; c < tables.size(); ++c)
+        makeChart(host.sheet(sheets[c]), tables[c].page, tables[c].table, int(c) + 1);
 }
 
 CellChartPages::~CellChartPages() = default;
 
-void CellChartPages::makeChart(QWidget& sheet, const Chart& chart, int number)
+void CellChartPages::makeChart(
+    QWidget& sheet, const content::lesson2::Page& about, const Chart& chart, int number)
 {
     const std::string prefix = "Chart" + std::to_string(number);
     // The texts and seven rows are taller than the sheet.
     ScrolledPage scrolled(sheet, (prefix + "Scroll").c_str());
     QWidget& page = scrolled.content();
     const int headerTop
-        = addPageTexts(page, prefix, { Left, 6 }, ScrolledPage::ContentWidth - 2 * Left,
-              content::lesson2::pageOf(content::lesson2::Family::Chart, number - 1))
+        = addPageTexts(page, prefix, { Left, 6 }, ScrolledPage::ContentWidth - 2 * Left, about)
         + HeaderGap;
     const int rowsTop = headerTop + RowsBelowHeader;
     const int columns = int(chart.columns.size());

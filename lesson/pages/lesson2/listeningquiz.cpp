@@ -50,30 +50,32 @@ QString syllable(const Choice& choice)
 
 } // namespace
 
-ListeningQuizPages::ListeningQuizPages(PageHost& host, const std::array<const char*, 3>& sheets)
-    : QObject(&host.sheet(sheets.front()))
+ListeningQuizPages::ListeningQuizPages(PageHost& host, const std::vector<const char*>& sheets)
+    : QObject(&host.sheet(sheets.at(0)))
     , m_host(host)
 {
     setObjectName(QStringLiteral("ListeningQuizPages"));
-    for (std::size_t q = 0; q < m_quizzes.size(); ++q) {
-        m_quizzes[q].rows = content::lesson2::Quizzes[q];
-        makeQuiz(host, m_quizzes[q], host.sheet(sheets[q]), m_quizzes[q].rows->controls, int(q));
+    const auto tables = content::lesson2::tablesOf<content::lesson2::ListeningQuiz>();
+    if (tables.size() != sheets.size())
+        throw std::logic_error("第２課 has another number of listening quizzes");
+    m_quizzes.resize(tables.size());
+    for (std::size_t q = 0; q < tables.size(); ++q) {
+        m_quizzes[q].rows = &tables[q].table;
+        makeQuiz(host, m_quizzes[q], host.sheet(sheets[q]), tables[q].page);
     }
 }
 
 void ListeningQuizPages::makeQuiz(
-    PageHost& host, Quiz& quiz, QWidget& page, const char* name, int pageNumber)
+    PageHost& host, Quiz& quiz, QWidget& page, const content::lesson2::Page& about)
 {
-    const std::string prefix = name;
     const content::lesson2::ListeningQuiz& rows = *quiz.rows;
+    const std::string prefix = rows.controls;
     quiz.questions = { rows.key, QuestionKind::Listening, {} };
     for (int k = 0; k < rows.questionCount(); ++k) {
         const Choice& answer = rows.answerOf(k);
         quiz.questions.questions.push_back({ answer.item.hangul, answer.item.recording });
     }
 
-    const content::lesson2::Page& about
-        = content::lesson2::pageOf(content::lesson2::Family::Quiz, pageNumber);
     const int top = addPageTexts(page, prefix, { Left, 6 }, TextWidth, about) + 9;
 
     const std::string questionName = prefix + "Question";
