@@ -53,7 +53,7 @@ void TLesson2::createPages()
     new pages::lesson2::WordListPages(*this, sheets[Family::Words]);
     new pages::lesson2::CellChartPages(*this, sheets[Family::Chart]);
     new pages::lesson2::ListeningQuizPages(*this, sheets[Family::Quiz]);
-    new pages::lesson2::StreetCardsPage(*this, onlySheet(sheets[Family::Cards]));
+    pages::lesson2::addStreetCardsPage(*this, onlySheet(sheets[Family::Cards]));
 }
 
 } // namespace lesson
