@@ -18,6 +18,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 
@@ -259,6 +260,22 @@ TEST(Lesson2Content, EveryPageNamesATableOfItsFamily)
     }
     // Every word list has its page.
     EXPECT_EQ(tablesOf<WordList>().size(), WordLists.size());
+}
+
+// A quiz's controls are named after it, and no two controls of the quizzes
+// share a name.
+TEST(Lesson2Content, QuizControlNamesStartWithTheirQuizAndDiffer)
+{
+    std::set<std::string> seen;
+    for (const auto& [name, quiz, page] : tablesOf<ListeningQuiz>()) {
+        const QuizControlNames& n = quiz.names;
+        for (const char* control : { n.question, n.answers[0], n.answers[1], n.answers[2],
+                 n.verdict, n.right, n.playChosen, n.playRight }) {
+            SCOPED_TRACE(control);
+            EXPECT_TRUE(std::string_view(control).starts_with(quiz.controls));
+            EXPECT_TRUE(seen.insert(control).second);
+        }
+    }
 }
 
 // Every picture and recording the tables name is in the manifest, speaking

@@ -78,9 +78,8 @@ void ListeningQuizPages::makeQuiz(
 
     const int top = addPageTexts(page, prefix, { Left, 6 }, TextWidth, about) + 9;
 
-    const std::string questionName = prefix + "Question";
     quiz.question = &make<QPushButton>(host, page,
-        { .name = questionName.c_str(),
+        { .name = rows.names.question,
             .box = { Left, top, QuestionWidth, 25 },
             .caption = "出題",
             .hint = "聞き取り問題の出題" });
@@ -107,9 +106,8 @@ void ListeningQuizPages::makeQuiz(
 
     std::vector<QWidget*> chain { quiz.question };
     for (int i = 0; i < 3; ++i) {
-        const std::string answerName = prefix + "Answer" + std::to_string(i);
         QPushButton& answer = make<QPushButton>(host, page,
-            { .name = answerName.c_str(),
+            { .name = rows.names.answers[std::size_t(i)],
                 .box
                 = { SlotLeft + i * SlotPitch, top + PictureSize + 4, PictureSize, AnswerHeight },
                 .caption = "これかな？" });
@@ -118,28 +116,24 @@ void ListeningQuizPages::makeQuiz(
         chain.push_back(&answer);
     }
 
-    const std::string verdictName = prefix + "Verdict";
     quiz.verdict = &make<QLabel>(host, page,
-        { .name = verdictName.c_str(),
+        { .name = rows.names.verdict,
             .box = { VerdictLeft, top + 4, VerdictWidth, VerdictHeight },
             .look = { 12, true },
             .kind = Kind::Label });
     quiz.verdict->setWordWrap(true);
     quiz.verdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const std::string rightName = prefix + "RightSyllable";
     quiz.right = &make<toolkit::PaintBox>(host, page,
-        { .name = rightName.c_str(),
+        { .name = rows.names.right,
             .box = { VerdictLeft, top + 8 + VerdictHeight, RightBoxSize, RightBoxSize },
             .kind = Kind::PaintBox });
-    const std::string chosenName = prefix + "PlayChosen";
     quiz.playChosen = &make<QPushButton>(host, page,
-        { .name = chosenName.c_str(),
+        { .name = rows.names.playChosen,
             .box = { VerdictLeft, top + 12 + VerdictHeight + RightBoxSize, CompareWidth, 25 },
             .caption = "選んだ音",
             .hint = "選んだ音節の発音を聞きます" });
-    const std::string playRightName = prefix + "PlayRight";
     quiz.playRight = &make<QPushButton>(host, page,
-        { .name = playRightName.c_str(),
+        { .name = rows.names.playRight,
             .box = { VerdictLeft + CompareWidth + 3, top + 12 + VerdictHeight + RightBoxSize,
                 CompareWidth, 25 },
             .caption = "正しい音",

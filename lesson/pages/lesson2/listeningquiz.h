@@ -39,10 +39,10 @@ namespace lesson::pages::lesson2 {
 // is pressed, an answer is not judged: the verdict line asks for 出題. sheets names the tab
 // sheets of the quiz pages in tab order; each page's row names its quiz.
 //
-// Control names start with the quiz's name: "ConsonantQuizQuestion",
-// "...Answer0" to "...Answer2", "...Group1Picture2" (the pictures of every
-// group, only the shown group's visible), "...Verdict", "...RightSyllable",
-// "...PlayChosen", "...PlayRight", "...Explanation", "...Steps".
+// The controls that act on the questions are named in the quiz's row
+// ("ConsonantQuizQuestion", "ConsonantQuizAnswer2" ...); the pictures and
+// texts start with the quiz's name: "...Group1Picture2" (the pictures of
+// every group, only the shown group's visible), "...Explanation", "...Steps".
 class ListeningQuizPages : public QObject
 {
     Q_OBJECT
