@@ -21,6 +21,7 @@
 #include <string_view>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 using namespace lesson::content;
 using namespace lesson::content::lesson2;
@@ -276,6 +277,25 @@ TEST(Lesson2Content, QuizControlNamesStartWithTheirQuizAndDiffer)
             EXPECT_TRUE(seen.insert(control).second);
         }
     }
+}
+
+// The pages' control names start with their table's prefix, so no prefix may
+// begin another: Chart1 and Chart10 would name the same row twice.
+TEST(Lesson2Content, NoPagePrefixBeginsAnother)
+{
+    std::vector<std::string> prefixes;
+    for (const auto& t : tablesOf<LetterPage>())
+        prefixes.push_back(t.table.controls);
+    for (const auto& t : tablesOf<ListeningQuiz>())
+        prefixes.push_back(t.table.controls);
+    for (const auto& t : tablesOf<WordList>())
+        prefixes.push_back(t.table.controls);
+    for (const auto& t : tablesOf<Chart>())
+        prefixes.push_back(t.table.controls);
+    for (std::size_t i = 0; i < prefixes.size(); ++i)
+        for (std::size_t j = 0; j < prefixes.size(); ++j)
+            EXPECT_TRUE(i == j || !prefixes[j].starts_with(prefixes[i]))
+                << prefixes[i] << " " << prefixes[j];
 }
 
 // Every picture and recording the tables name is in the manifest, speaking

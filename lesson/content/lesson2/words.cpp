@@ -80,9 +80,9 @@ const Item FinalWords[] = {
 } // namespace
 
 const std::array<WordList, 3> WordLists = { {
-    { NewVowelWords },
-    { TenseWords },
-    { FinalWords },
+    { NewVowelWords, "WordList1" },
+    { TenseWords, "WordList2" },
+    { FinalWords, "WordList3" },
 } };
 
 // clang-format off

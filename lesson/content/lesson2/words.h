@@ -15,6 +15,8 @@ namespace lesson::content::lesson2 {
 struct WordList
 {
     std::span<const Item> words;
+    // What its controls' names start with: "WordList2" (WordList2Column1 ...).
+    const char* controls;
 };
 
 // 練習２－１ (the new vowels), 練習２－２ (the tense consonants), 練習２－３

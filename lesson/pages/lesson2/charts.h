@@ -41,8 +41,8 @@ public:
 private:
     struct Board;
 
-    void makeChart(QWidget& sheet, const content::lesson2::Page& about,
-        const content::lesson2::Chart& chart, int number);
+    void makeChart(
+        QWidget& sheet, const content::lesson2::Page& about, const content::lesson2::Chart& chart);
     void buildRow(Board& board, const content::lesson2::ChartRow& row, int r);
     void playCell(Board& board, const content::lesson2::Item& cell, hangul::Point at);
 

@@ -32,7 +32,7 @@ WordListPages::WordListPages(PageHost& host, const std::vector<const char*>& she
     if (tables.size() != sheets.size())
         throw std::logic_error("第２課 has another number of word lists");
     for (std::size_t p = 0; p < tables.size(); ++p) {
-        const std::string prefix = "WordList" + std::to_string(p + 1);
+        const std::string prefix = tables[p].table.controls;
         // The texts and two columns of ten words are taller than the sheet.
         ScrolledPage scrolled(host.sheet(sheets[p]), (prefix + "Scroll").c_str());
         QWidget& page = scrolled.content();
