@@ -12,8 +12,6 @@
 #include "lesson/pages/lesson2/streetcards.h"
 #include "lesson/pages/lesson2/wordlists.h"
 
-#include <algorithm>
-#include <array>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -22,15 +20,12 @@ namespace lesson {
 
 namespace {
 
-// The sheets of a family that has N pages; another number is a fault of the
-// tables.
-template <std::size_t N> std::array<const char*, N> sheetsOf(const std::vector<const char*>& named)
+// The sheet of a family of one page; another number is a fault of the tables.
+const char* onlySheet(const std::vector<const char*>& named)
 {
-    if (named.size() != N)
-        throw std::logic_error("a family of 第２課 with another number of pages");
-    std::array<const char*, N> sheets {};
-    std::copy(named.begin(), named.end(), sheets.begin());
-    return sheets;
+    if (named.size() != 1)
+        throw std::logic_error("a family of 第２課 of one page with another number of pages");
+    return named.front();
 }
 
 } // namespace
@@ -45,19 +40,20 @@ TLesson2::TLesson2(QMdiArea* area)
 void TLesson2::createPages()
 {
     // Each family owns its controls and handlers, on the sheets of its pages
-    // in tab order.
+    // in tab order; a family of several pages finds their tables in the
+    // pages' rows.
     using content::lesson2::Family;
     std::map<Family, std::vector<const char*>> sheets;
     const std::vector<content::Sheet> names = content::lesson2Sheets();
     for (std::size_t i = 0; i < content::lesson2::Pages.size(); ++i)
         sheets[content::lesson2::Pages[i].family].push_back(names.at(i).name);
-    new pages::lesson2::LetterPages(*this, sheetsOf<3>(sheets[Family::Demonstration]));
-    new pages::lesson2::FinalsPage(*this, sheetsOf<1>(sheets[Family::Finals])[0]);
-    new pages::lesson2::SoundChangesPage(*this, sheetsOf<1>(sheets[Family::SoundChanges])[0]);
-    new pages::lesson2::WordListPages(*this, sheetsOf<3>(sheets[Family::Words]));
-    new pages::lesson2::CellChartPages(*this, sheetsOf<2>(sheets[Family::Chart]));
-    new pages::lesson2::ListeningQuizPages(*this, sheetsOf<3>(sheets[Family::Quiz]));
-    new pages::lesson2::StreetCardsPage(*this, sheetsOf<1>(sheets[Family::Cards])[0]);
+    new pages::lesson2::LetterPages(*this, sheets[Family::Demonstration]);
+    new pages::lesson2::FinalsPage(*this, onlySheet(sheets[Family::Finals]));
+    new pages::lesson2::SoundChangesPage(*this, onlySheet(sheets[Family::SoundChanges]));
+    new pages::lesson2::WordListPages(*this, sheets[Family::Words]);
+    new pages::lesson2::CellChartPages(*this, sheets[Family::Chart]);
+    new pages::lesson2::ListeningQuizPages(*this, sheets[Family::Quiz]);
+    pages::lesson2::addStreetCardsPage(*this, onlySheet(sheets[Family::Cards]));
 }
 
 } // namespace lesson

@@ -111,14 +111,10 @@ const std::map<std::string, LessonPage>& demonstratedLetters()
                 if (const content::Letter* letter = content::findLetter(button.stem))
                     found.emplace(
                         hangul::decodeJamo(std::string(1, letter->code)), lesson1Page(page.page));
-        const std::array<const lesson2::LetterPage*, 3> pages { &lesson2::YVowelPage,
-            &lesson2::DiphthongPage, &lesson2::TensePage };
-        for (std::size_t n = 0; n < pages.size(); ++n)
-            for (const lesson2::LetterDemonstration& shown : pages[n]->letters)
+        for (const auto& [name, letters, page] : lesson2::tablesOf<lesson2::LetterPage>())
+            for (const lesson2::LetterDemonstration& shown : letters.letters)
                 if (const lesson2::NewLetter* letter = lesson2::findNewLetter(shown.stem))
-                    found.emplace(letter->jamo,
-                        lesson2Page(
-                            lesson2::pageOf(lesson2::Family::Demonstration, static_cast<int>(n))));
+                    found.emplace(letter->jamo, lesson2Page(page));
         // The silent initial has no demonstration of its own: the vowel page
         // shows each vowel written with it.
         if (const content::Letter* silent = content::findLetter("q"))

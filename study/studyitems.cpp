@@ -295,8 +295,8 @@ std::string letterRecording(std::string_view letter)
     for (const l2::NewLetter& added : l2::NewLetters) {
         if (added.jamo != letter)
             continue;
-        for (const l2::LetterPage* page : { &l2::YVowelPage, &l2::DiphthongPage, &l2::TensePage })
-            for (const l2::LetterDemonstration& shown : page->letters)
+        for (const auto& [name, page, _] : l2::tablesOf<l2::LetterPage>())
+            for (const l2::LetterDemonstration& shown : page.letters)
                 if (std::string_view(shown.stem) == added.stem)
                     return shown.sound.recording;
     }
@@ -372,8 +372,8 @@ const std::vector<WritingChoice>& writingChoices()
                 add(firstOf(hangul::decodeJamo(lesson::content::chartCell(row, column))),
                     lesson::content::chartRecording(row, column));
         namespace l2 = lesson::content::lesson2;
-        for (const l2::Chart* chart : { &l2::TenseChart, &l2::YVowelChart })
-            for (const l2::ChartRow& row : chart->rows)
+        for (const auto& [name, chart, _] : l2::tablesOf<l2::Chart>())
+            for (const l2::ChartRow& row : chart.rows)
                 for (const l2::Item& cell : row.cells)
                     add(firstOf(cell.hangul ? cell.hangul : ""), cell.recording);
         // Words as written (a word is spoken as its said form: 닭 as 닥).

@@ -21,11 +21,8 @@ std::vector<QuizPage> quizPages()
                 caption = sheet.caption;
         pages.push_back({ quiz.key, caption, std::string("lesson1.") + quiz.page });
     }
-    for (std::size_t q = 0; q < lesson2::Quizzes.size(); ++q) {
-        const lesson2::ListeningQuiz& quiz = *lesson2::Quizzes[q];
-        pages.push_back({ quiz.key, lesson2::pageOf(lesson2::Family::Quiz, int(q)).caption,
-            std::string("lesson2.") + quiz.controls });
-    }
+    for (const auto& [name, quiz, page] : lesson2::tablesOf<lesson2::ListeningQuiz>())
+        pages.push_back({ quiz.key, page.caption, std::string("lesson2.") + quiz.controls });
     return pages;
 }
 

@@ -103,6 +103,7 @@ const CardsSheet CardsPage = {
         .kind = Kind::PictureButton,
         .picture = SpeakerPicture },
     CardsLabels,
+    "lesson1.cards",
 };
 
 } // namespace lesson::content

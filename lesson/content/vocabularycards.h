@@ -19,16 +19,27 @@ struct VocabularyCard
 };
 extern const std::array<VocabularyCard, 56> VocabularyCards;
 
-// The controls of 練習１－１３ that act on the current card.
+// The controls of a cards page that act on the current card (練習１－１３,
+// 練習：街で読む), and how it draws and deals its cards.
 struct CardsSheet
 {
-    const char* page;
+    const char* page; // the tab sheet; none where the lesson gives it
     Control question; // 出題: draws a new card
     Control card; // the paint box the card is drawn in
     Control meaningButton; // 意味：
     Control meaning; // the meaning, empty until asked for
     Control speaker; // plays the card
     std::span<const Control> labels;
+    const char* key = nullptr; // the cards' key in the practice record
+    // The card drawn this many times the font's size; scaled, centred in its
+    // box, else from its corner.
+    int scale = 1;
+    // From a shuffled deck, every card once before any comes again, rather
+    // than at random.
+    bool deck = false;
+    // Under the card, its said form in brackets where that differs from the
+    // spelling; none without a name.
+    Control said {};
 };
 extern const CardsSheet CardsPage;
 

@@ -3,9 +3,12 @@
 #include "lesson/pages/cards.h"
 
 #include "hangul/codedtext.h"
+#include "hangul/scaledsurface.h"
 #include "lesson/content/vocabularycards.h"
 #include "lesson/helpers.h"
+#include "lesson/pages/lesson2/itemboard.h"
 #include "lesson/pages/pagekit.h"
+#include "lesson/pages/rowcontrols.h"
 #include "toolkit/controls.h"
 #include "toolkit/formstyle.h"
 #include "toolkit/paintbox.h"
@@ -13,22 +16,32 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+#include <utility>
+
 namespace lesson::pages {
 
 namespace {
 
-const content::VocabularyCard& currentCard(const QuestionState& questions)
+std::vector<CardFace> vocabularyFaces()
 {
-    // Every number a quiz or this page writes is a card; at() keeps a stray
-    // one an error in the box rather than a read past the table.
-    return content::VocabularyCards.at(static_cast<std::size_t>(questions.currentQuestion()));
+    std::vector<CardFace> faces;
+    for (const content::VocabularyCard& card : content::VocabularyCards)
+        faces.push_back({ hangulText(card.coded).toStdString(), card.coded, card.meaning,
+            card.recording, {}, {} });
+    return faces;
 }
 
-// Where a card's first syllable is drawn in its paint box.
+// Where a card's first syllable is drawn in its paint box at the font's size.
 constexpr hangul::Point CardOrigin { 4, 4 };
 
-} // namespace
+// Where coded text of the font's height is centred in a box of size.
+hangul::Point centred(const std::string& coded, int width, int height)
+{
+    return { std::max(0, (width - lesson2::ItemBoard::drawnWidth(coded)) / 2), (height - 16) / 2 };
+}
 
+} // namespace
 CardControls makeCardControls(PageHost& host, QWidget& page, const content::CardsSheet& rows,
     std::function<void()> draw, std::function<void()> showMeaning, std::function<void()> play)
 {
@@ -54,20 +67,41 @@ CardControls makeCardControls(PageHost& host, QWidget& page, const content::Card
 }
 
 CardsPage::CardsPage(PageHost& host)
-    : m_questions(host.questions())
-    , m_sound(host.sound())
-    , m_cards { "lesson1.cards", QuestionKind::Card, {} }
+    : CardsPage(
+        host, host.sheet(content::CardsPage.page), content::CardsPage, vocabularyFaces(), nullptr)
 {
-    for (const content::VocabularyCard& card : content::VocabularyCards)
-        m_cards.questions.push_back({ hangulText(card.coded).toStdString(), {} });
     setObjectName(QStringLiteral("CardsPage"));
+}
 
+CardsPage::CardsPage(PageHost& host, QWidget& page, const content::CardsSheet& rows,
+    std::vector<CardFace> cards, QObject* parent)
+    : QObject(parent)
+    , m_rows(rows)
+    , m_faces(std::move(cards))
+    , m_questions(host.questions())
+    , m_sound(host.sound())
+    , m_cards { rows.key, QuestionKind::Card, {} }
+{
+    for (const CardFace& card : m_faces)
+        m_cards.questions.push_back({ card.text, {} });
     const CardControls made = makeCardControls(
-        host, host.sheet(content::CardsPage.page), content::CardsPage, [this] { drawNewCard(); },
-        [this] { showMeaning(); }, [this] { playCard(); });
+        host, page, rows, [this] { drawNewCard(); }, [this] { showMeaning(); },
+        [this] { playCard(); });
     m_question = made.question;
     m_card = made.card;
     m_meaning = made.meaning;
+    if (rows.said.name) {
+        m_said = makePaintBox(page, rows.said);
+        // The brackets are text cells, filled with the brush: silver, as the page.
+        m_said->SetBrushColour(hangul::clSilver);
+    }
+}
+
+const CardFace& CardsPage::currentCard() const
+{
+    // Every number a quiz or this page writes is a card; at() keeps a stray
+    // one an error in the box rather than a read past the table.
+    return m_faces.at(static_cast<std::size_t>(m_questions.currentQuestion()));
 }
 
 void CardsPage::drawNewCard()
@@ -77,24 +111,44 @@ void CardsPage::drawNewCard()
     m_card->clear(hangul::clSilver);
     m_meaning->clear();
     m_question->setText(QStringLiteral("次の問題"));
-    m_questions.ask(m_cards);
-    const content::VocabularyCard& card = currentCard(m_questions);
-    hangul::DrawCodedAt(*m_card, CardOrigin, card.coded, hangul::clBlack);
+    if (m_rows.deck)
+        m_questions.askFromDeck(m_cards, m_deck);
+    else
+        m_questions.ask(m_cards);
+    const CardFace& card = currentCard();
+    if (m_rows.scale == 1) {
+        hangul::DrawCodedAt(*m_card, CardOrigin, card.coded, hangul::clBlack);
+    } else {
+        // Centred in the box, counted in the font's own pixels.
+        hangul::ScaledSurface large(*m_card, m_rows.scale);
+        hangul::DrawCodedAt(large,
+            centred(card.coded, m_card->width() / m_rows.scale, m_card->height() / m_rows.scale),
+            card.coded, hangul::clBlack);
+    }
     m_card->repaint();
-    setShownText(*m_card, hangulText(card.coded));
+    setShownText(*m_card, QString::fromStdString(card.text));
+
+    if (!m_said)
+        return;
+    m_said->clear(hangul::clSilver);
+    if (!card.saidCoded.empty())
+        hangul::DrawCodedAt(*m_said, centred(card.saidCoded, m_said->width(), m_said->height()),
+            card.saidCoded, hangul::clBlack);
+    m_said->repaint();
+    setShownText(*m_said, card.said);
 }
 
 void CardsPage::showMeaning()
 {
-    const content::VocabularyCard& card = currentCard(m_questions);
+    const CardFace& card = currentCard();
     m_meaning->setText(QString::fromUtf8(card.meaning));
-    m_questions.expose(ExposureKind::CardMeaning, m_questions.currentOf(m_cards).item);
+    m_questions.expose(ExposureKind::CardMeaning, card.text);
 }
 
 void CardsPage::playCard()
 {
-    const content::VocabularyCard& card = currentCard(m_questions);
-    m_questions.expose(ExposureKind::CardPlayed, m_questions.currentOf(m_cards).item);
+    const CardFace& card = currentCard();
+    m_questions.expose(ExposureKind::CardPlayed, card.text);
     m_sound.playRecording(card.recording);
 }
 

@@ -6,7 +6,11 @@
 
 #include <QObject>
 
+#include <QString>
+
 #include <functional>
+#include <string>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -36,27 +40,48 @@ struct CardControls
 CardControls makeCardControls(PageHost& host, QWidget& page, const content::CardsSheet& rows,
     std::function<void()> draw, std::function<void()> showMeaning, std::function<void()> play);
 
-// 練習１－１３: the vocabulary cards. 出題 draws a card picked at random and
+// A card as a cards page shows it.
+struct CardFace
+{
+    std::string text; // in Unicode: the question and what the box reads as
+    std::string coded; // in the lesson's font
+    const char* meaning;
+    const char* recording;
+    std::string saidCoded; // "[...]" in the font where the said form differs; else empty
+    QString said; // what the said box reads as: "発音 [정뉴장]"; else empty
+};
+
+// A page of cards. 出題 draws a card, at random or from the row's deck, and
 // makes it the window's current question; 意味 and the speaker act on
-// whatever number that holds, also one a quiz left there. Enter presses 出題
-// while this page shows and no other button has the focus.
+// whatever number that holds, also one a quiz of the window left there. What
+// is drawn stays through page switches and repaints. Enter presses 出題 while
+// the page shows and no other button has the focus.
 class CardsPage : public QObject
 {
     Q_OBJECT
 
 public:
+    // 練習１－１３: the vocabulary cards.
     explicit CardsPage(PageHost& host);
+    // The cards of rows on page, owned by page.
+    CardsPage(PageHost& host, QWidget& page, const content::CardsSheet& rows,
+        std::vector<CardFace> cards, QObject* parent);
 
 private:
     void drawNewCard();
     void showMeaning();
     void playCard();
+    const CardFace& currentCard() const;
 
+    const content::CardsSheet& m_rows;
+    std::vector<CardFace> m_faces;
     QuestionState& m_questions;
     LessonSound& m_sound; // the player of the window the pages are on
     QuestionSet m_cards;
+    Deck m_deck;
     QPushButton* m_question = nullptr;
     toolkit::PaintBox* m_card = nullptr;
+    toolkit::PaintBox* m_said = nullptr;
     QLabel* m_meaning = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include "lesson/content/assetnames.h"
 #include "lesson/content/lesson2/assets.h"
 #include "lesson/content/lesson2/letters.h"
+#include "lesson/content/lesson2/pages.h"
 #include "lesson/content/lesson2/quizzes.h"
 #include "lesson/content/manifest.h"
 #include "pronounce/pronounce.h"
@@ -86,9 +87,8 @@ TEST(Lesson2Assets, PlainSyllablesStartLowAspiratedAndTenseHigh)
 // own Korean says 사 and 싸 alike.
 TEST(Lesson2Assets, QuizGroupsSoundDifferent)
 {
-    for (const lesson2::ListeningQuiz* quiz :
-        { &lesson2::YVowelQuiz, &lesson2::ConsonantQuiz, &lesson2::FinalQuiz })
-        for (const lesson2::ChoiceGroup& g : quiz->groups)
+    for (const auto& [name, quiz, page] : lesson2::tablesOf<lesson2::ListeningQuiz>())
+        for (const lesson2::ChoiceGroup& g : quiz.groups)
             for (int i = 0; i < g.size(); ++i)
                 for (int j = i + 1; j < g.size(); ++j) {
                     const lesson2::Item& a = g.choices[std::size_t(i)].item;

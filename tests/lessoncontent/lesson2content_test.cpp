@@ -15,8 +15,13 @@
 
 #include <map>
 #include <regex>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
 using namespace lesson::content;
 using namespace lesson::content::lesson2;
@@ -160,8 +165,8 @@ TEST(Lesson2Content, QuizQuestionsCountThroughTheirGroups)
 // learner is asked to tell apart.
 TEST(Lesson2Content, QuizGroupsDifferInOneLetter)
 {
-    for (const ListeningQuiz* quiz : { &YVowelQuiz, &ConsonantQuiz, &FinalQuiz })
-        for (const ChoiceGroup& g : quiz->groups) {
+    for (const auto& [name, quiz, page] : tablesOf<ListeningQuiz>())
+        for (const ChoiceGroup& g : quiz.groups) {
             const Letters first = lettersOf(g.choices[0].item.hangul);
             for (int i = 1; i < g.size(); ++i) {
                 const Letters other = lettersOf(g.choices[std::size_t(i)].item.hangul);
@@ -175,13 +180,13 @@ TEST(Lesson2Content, QuizGroupsDifferInOneLetter)
 
 TEST(Lesson2Content, ChartCellsAreTheirRowAndColumn)
 {
-    for (const Chart* chart : { &TenseChart, &YVowelChart })
-        for (const ChartRow& row : chart->rows) {
-            ASSERT_EQ(row.cells.size(), chart->columns.size()) << row.consonant;
+    for (const auto& [name, chart, page] : tablesOf<Chart>())
+        for (const ChartRow& row : chart.rows) {
+            ASSERT_EQ(row.cells.size(), chart.columns.size()) << row.consonant;
             for (std::size_t c = 0; c < row.cells.size(); ++c) {
                 const Letters cell = lettersOf(row.cells[c].hangul);
                 EXPECT_EQ(cell.initial, row.consonant) << row.cells[c].hangul;
-                EXPECT_EQ(cell.vowel, chart->columns[c]) << row.cells[c].hangul;
+                EXPECT_EQ(cell.vowel, chart.columns[c]) << row.cells[c].hangul;
                 EXPECT_EQ(cell.final, "") << row.cells[c].hangul;
             }
         }
@@ -226,23 +231,71 @@ TEST(Lesson2Content, WaeOeAndWeAreSaidAlike)
     EXPECT_EQ(spoken["ui"], "의");
 }
 
-// Each page of a family shows the family's next table, so the families have
-// as many pages as tables.
-TEST(Lesson2Content, EveryFamilyHasATableForEachOfItsPages)
+// A page of the letter, quiz, word and chart families shows a table of its
+// family's kind, each table once and under a name of its own; the pages over
+// several tables name none.
+TEST(Lesson2Content, EveryPageNamesATableOfItsFamily)
 {
-    std::map<Family, std::size_t> pages;
+    const std::map<Family, std::size_t> kinds = { { Family::Demonstration, 1 }, { Family::Quiz, 2 },
+        { Family::Words, 3 }, { Family::Chart, 4 } };
+    std::set<std::string> names;
+    std::set<const void*> tables;
     for (const Page& p : Pages) {
-        ++pages[p.family];
+        SCOPED_TRACE(p.caption);
         EXPECT_STRNE(p.caption, "");
-        EXPECT_STRNE(p.steps, "") << p.caption;
+        EXPECT_STRNE(p.steps, "");
+        const auto kind = kinds.find(p.family);
+        EXPECT_EQ(p.table.index(), kind == kinds.end() ? 0 : kind->second);
+        EXPECT_EQ(p.tableName == nullptr, p.table.index() == 0);
+        if (p.table.index() == 0)
+            continue;
+        EXPECT_TRUE(names.insert(p.tableName).second);
+        const void* table = std::visit(
+            [](auto t) -> const void* {
+                if constexpr (std::is_pointer_v<decltype(t)>)
+                    return t;
+                return nullptr;
+            },
+            p.table);
+        EXPECT_TRUE(tables.insert(table).second);
     }
-    EXPECT_EQ(pages[Family::Demonstration], 3u); // YVowelPage, DiphthongPage, TensePage
-    EXPECT_EQ(pages[Family::Quiz], 3u); // YVowelQuiz, ConsonantQuiz, FinalQuiz
-    EXPECT_EQ(pages[Family::Words], WordLists.size());
-    EXPECT_EQ(pages[Family::Chart], 2u); // TenseChart, YVowelChart
-    EXPECT_EQ(pages[Family::Finals], 1u);
-    EXPECT_EQ(pages[Family::SoundChanges], 1u);
-    EXPECT_EQ(pages[Family::Cards], 1u);
+    // Every word list has its page.
+    EXPECT_EQ(tablesOf<WordList>().size(), WordLists.size());
+}
+
+// A quiz's controls are named after it, and no two controls of the quizzes
+// share a name.
+TEST(Lesson2Content, QuizControlNamesStartWithTheirQuizAndDiffer)
+{
+    std::set<std::string> seen;
+    for (const auto& [name, quiz, page] : tablesOf<ListeningQuiz>()) {
+        const QuizControlNames& n = quiz.names;
+        for (const char* control : { n.question, n.answers[0], n.answers[1], n.answers[2],
+                 n.verdict, n.right, n.playChosen, n.playRight }) {
+            SCOPED_TRACE(control);
+            EXPECT_TRUE(std::string_view(control).starts_with(quiz.controls));
+            EXPECT_TRUE(seen.insert(control).second);
+        }
+    }
+}
+
+// The pages' control names start with their table's prefix, so no prefix may
+// begin another: Chart1 and Chart10 would name the same row twice.
+TEST(Lesson2Content, NoPagePrefixBeginsAnother)
+{
+    std::vector<std::string> prefixes;
+    for (const auto& t : tablesOf<LetterPage>())
+        prefixes.push_back(t.table.controls);
+    for (const auto& t : tablesOf<ListeningQuiz>())
+        prefixes.push_back(t.table.controls);
+    for (const auto& t : tablesOf<WordList>())
+        prefixes.push_back(t.table.controls);
+    for (const auto& t : tablesOf<Chart>())
+        prefixes.push_back(t.table.controls);
+    for (std::size_t i = 0; i < prefixes.size(); ++i)
+        for (std::size_t j = 0; j < prefixes.size(); ++j)
+            EXPECT_TRUE(i == j || !prefixes[j].starts_with(prefixes[i]))
+                << prefixes[i] << " " << prefixes[j];
 }
 
 // Every picture and recording the tables name is in the manifest, speaking

@@ -6,6 +6,7 @@
 #include "lesson/content/lesson2/chart.h"
 #include "lesson/content/lesson2/finals.h"
 #include "lesson/content/lesson2/letters.h"
+#include "lesson/content/lesson2/pages.h"
 #include "lesson/content/lesson2/quizzes.h"
 #include "lesson/content/lesson2/words.h"
 
@@ -28,18 +29,14 @@ void addAll(std::vector<NamedItem>& out, const std::string& table, const Items& 
 std::vector<NamedItem> allItems()
 {
     std::vector<NamedItem> items;
-    const std::pair<const char*, const LetterPage*> letterPages[] = { { "YVowelPage", &YVowelPage },
-        { "DiphthongPage", &DiphthongPage }, { "TensePage", &TensePage } };
-    for (const auto& [name, page] : letterPages) {
-        for (const LetterDemonstration& d : page->letters)
+    for (const auto& [name, page, _] : tablesOf<LetterPage>()) {
+        for (const LetterDemonstration& d : page.letters)
             items.push_back({ std::string(name) + " " + d.stem + ": " + d.sound.hangul, &d.sound });
-        addAll(items, name, page->examples);
+        addAll(items, name, page.examples);
     }
-    const std::pair<const char*, const ListeningQuiz*> quizzes[] = { { "YVowelQuiz", &YVowelQuiz },
-        { "ConsonantQuiz", &ConsonantQuiz }, { "FinalQuiz", &FinalQuiz } };
-    for (const auto& [name, quiz] : quizzes)
-        for (int k = 0; k < quiz->questionCount(); ++k) {
-            const Item& i = quiz->answerOf(k).item;
+    for (const auto& [name, quiz, _] : tablesOf<ListeningQuiz>())
+        for (int k = 0; k < quiz.questionCount(); ++k) {
+            const Item& i = quiz.answerOf(k).item;
             items.push_back({ std::string(name) + " " + std::to_string(k) + ": " + i.hangul, &i });
         }
     for (const FinalSound& f : FinalSounds) {
@@ -52,13 +49,11 @@ std::vector<NamedItem> allItems()
     addAll(items, "DoubleFinalWords", DoubleFinalWords);
     for (const SoundChange& c : SoundChanges)
         addAll(items, std::string("SoundChanges ") + c.name, c.examples);
-    for (std::size_t p = 0; p < WordLists.size(); ++p)
-        addAll(items, "WordLists " + std::to_string(p), WordLists[p].words);
+    for (const auto& [name, list, _] : tablesOf<WordList>())
+        addAll(items, name, list.words);
     addAll(items, "StreetCards", StreetCards);
-    const std::pair<const char*, const Chart*> charts[]
-        = { { "TenseChart", &TenseChart }, { "YVowelChart", &YVowelChart } };
-    for (const auto& [name, chart] : charts)
-        for (const ChartRow& row : chart->rows)
+    for (const auto& [name, chart, _] : tablesOf<Chart>())
+        for (const ChartRow& row : chart.rows)
             addAll(items, std::string(name) + " " + row.consonant, row.cells);
     return items;
 }
@@ -68,15 +63,15 @@ std::vector<PictureName> allPictures()
     std::vector<PictureName> pictures;
     for (const NewLetter& l : NewLetters)
         pictures.push_back({ std::string("Images\\") + l.stem + ".bmp", true, l.stem, l.jamo });
-    for (const ListeningQuiz* quiz : { &YVowelQuiz, &ConsonantQuiz, &FinalQuiz })
-        for (int k = 0; k < quiz->questionCount(); ++k) {
-            const Choice& c = quiz->answerOf(k);
+    for (const auto& [name, quiz, _] : tablesOf<ListeningQuiz>())
+        for (int k = 0; k < quiz.questionCount(); ++k) {
+            const Choice& c = quiz.answerOf(k);
             pictures.push_back({ c.picture, false, {}, c.item.hangul });
         }
     for (const FinalSound& f : FinalSounds)
         pictures.push_back({ f.syllablePicture, false, {}, f.syllable.hangul });
-    for (const Chart* chart : { &TenseChart, &YVowelChart })
-        for (const ChartRow& row : chart->rows) {
+    for (const auto& [name, chart, _] : tablesOf<Chart>())
+        for (const ChartRow& row : chart.rows) {
             // A row's picture is a letter's, of this lesson or the first.
             std::string stem(row.picture);
             stem = stem.substr(stem.find('\\') + 1);

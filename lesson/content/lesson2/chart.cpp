@@ -172,7 +172,7 @@ const ChartRow YVowelRows[] = {
 
 } // namespace
 
-const Chart TenseChart = { TenseColumns, TenseRows };
-const Chart YVowelChart = { YVowelColumns, YVowelRows };
+const Chart TenseChart = { TenseColumns, TenseRows, "Chart1" };
+const Chart YVowelChart = { YVowelColumns, YVowelRows, "Chart2" };
 
 } // namespace lesson::content::lesson2

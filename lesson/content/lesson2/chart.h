@@ -21,6 +21,8 @@ struct Chart
 {
     std::span<const char* const> columns; // the vowels heading the columns, UTF-8
     std::span<const ChartRow> rows;
+    // What its controls' names start with: "Chart2" (Chart2Row3Cell1 ...).
+    const char* controls;
 };
 
 // 反切表（濃音）: ㄲ ㄸ ㅃ ㅆ ㅉ with ㅏ ㅐ ㅓ ㅔ ㅗ ㅜ ㅡ ㅣ, as the first lesson's chart.

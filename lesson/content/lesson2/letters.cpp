@@ -77,16 +77,17 @@ const Item UiWords[] = {
 
 } // namespace
 
-const LetterPage YVowelPage = { YVowelButtons, "", {}, {} };
+const LetterPage YVowelPage = { YVowelButtons, "", {}, {}, "YVowels" };
 
 const LetterPage DiphthongPage = { DiphthongButtons,
     "子音の付かない語頭は[의]（의사）。子音が付くと[이]（희망[히망]）。語頭以外は[의]，[이]も可"
     "（회의[회의／회이]）。助詞「～の」は[의]，[에]も可",
-    UiWords, {} };
+    UiWords, {}, "Diphthongs" };
 
 // The pitch cue: 가 다 바 자 start low, the aspirated and tense ones high, and
 // so do 사 and 싸.
-const LetterPage TensePage = { TenseButtons,
-    "聞き比べ：ㄱ ㄷ ㅂ ㅈは低く，激音と濃音，ㅅは高く始まる", {}, ConsonantQuiz.groups };
+const LetterPage TensePage
+    = { TenseButtons, "聞き比べ：ㄱ ㄷ ㅂ ㅈは低く，激音と濃音，ㅅは高く始まる", {},
+          ConsonantQuiz.groups, "TenseLetters" };
 
 } // namespace lesson::content::lesson2

@@ -43,6 +43,8 @@ struct LetterPage
     const char* examplesCaption; // heads the rows; empty without rows
     std::span<const Item> examples; // each row one word, written and said
     std::span<const ChoiceGroup> comparisons; // each row a group heard side by side
+    // What its controls' names start with: "TenseLetters" (TenseLettersScroll ...).
+    const char* controls;
 };
 
 // ヤ行の母音, 二重母音, 濃音.

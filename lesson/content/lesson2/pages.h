@@ -3,13 +3,18 @@
 #pragma once
 
 #include <array>
+#include <variant>
+#include <vector>
 
 namespace lesson::content::lesson2 {
 
-// The family of pages a page belongs to; the n-th page of a family shows the
-// n-th table of that family: LetterPage (YVowelPage, DiphthongPage,
-// TensePage), ListeningQuiz (YVowelQuiz, ConsonantQuiz, FinalQuiz), WordLists,
-// Chart (TenseChart, YVowelChart).
+struct Chart;
+struct LetterPage;
+struct ListeningQuiz;
+struct WordList;
+
+// The family of pages a page belongs to. A page of the letter, quiz, word and
+// chart families names the table it shows in its row.
 enum class Family {
     Demonstration,
     Quiz,
@@ -26,6 +31,12 @@ struct Page
     Family family;
     const char* explanation; // what the page teaches
     const char* steps; // what to click, and what happens
+    // The table the page shows and its name in the asset list ("TenseChart");
+    // none for the pages over several tables (パッチム, 発音の変化, 街で読む).
+    const char* tableName = nullptr;
+    std::variant<std::monostate, const LetterPage*, const ListeningQuiz*, const WordList*,
+        const Chart*>
+        table {};
 };
 
 // 第２課's pages in tab order.
@@ -33,5 +44,24 @@ extern const std::array<Page, 14> Pages;
 
 // The n-th page of family in tab order; a logic_error when it has fewer.
 const Page& pageOf(Family family, int n = 0);
+
+// A page's table of type T with its name and its page.
+template <typename T> struct PageTable
+{
+    const char* name;
+    const T& table;
+    const Page& page;
+};
+
+// The tables of type T the pages show, in tab order: every list of letter
+// pages, quizzes, word lists or charts comes from the rows above.
+template <typename T> std::vector<PageTable<T>> tablesOf()
+{
+    std::vector<PageTable<T>> tables;
+    for (const Page& page : Pages)
+        if (const T* const* table = std::get_if<const T*>(&page.table))
+            tables.push_back({ page.tableName, **table, page });
+    return tables;
+}
 
 } // namespace lesson::content::lesson2

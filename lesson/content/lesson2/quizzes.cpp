@@ -91,11 +91,19 @@ const ChoiceGroup FinalGroupsHeard[] = {
 
 // Made before any code runs: TensePage, in another source, takes its rows
 // from ConsonantQuiz while the program starts.
-constinit const ListeningQuiz YVowelQuiz = { YVowelGroups, "lesson2.yvowels", "YVowelQuiz" };
-constinit const ListeningQuiz ConsonantQuiz = { ConsonantGroups, "lesson2.tense", "ConsonantQuiz" };
-constinit const ListeningQuiz FinalQuiz = { FinalGroupsHeard, "lesson2.finals", "FinalQuiz" };
-
-const std::array<const ListeningQuiz*, 3> Quizzes { &YVowelQuiz, &ConsonantQuiz, &FinalQuiz };
+constinit const ListeningQuiz YVowelQuiz = { YVowelGroups, "lesson2.yvowels", "YVowelQuiz",
+    { "YVowelQuizQuestion", { "YVowelQuizAnswer0", "YVowelQuizAnswer1", "YVowelQuizAnswer2" },
+        "YVowelQuizVerdict", "YVowelQuizRightSyllable", "YVowelQuizPlayChosen",
+        "YVowelQuizPlayRight" } };
+constinit const ListeningQuiz ConsonantQuiz = { ConsonantGroups, "lesson2.tense", "ConsonantQuiz",
+    { "ConsonantQuizQuestion",
+        { "ConsonantQuizAnswer0", "ConsonantQuizAnswer1", "ConsonantQuizAnswer2" },
+        "ConsonantQuizVerdict", "ConsonantQuizRightSyllable", "ConsonantQuizPlayChosen",
+        "ConsonantQuizPlayRight" } };
+constinit const ListeningQuiz FinalQuiz = { FinalGroupsHeard, "lesson2.finals", "FinalQuiz",
+    { "FinalQuizQuestion", { "FinalQuizAnswer0", "FinalQuizAnswer1", "FinalQuizAnswer2" },
+        "FinalQuizVerdict", "FinalQuizRightSyllable", "FinalQuizPlayChosen",
+        "FinalQuizPlayRight" } };
 
 int ListeningQuiz::questionCount() const
 {

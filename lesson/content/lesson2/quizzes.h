@@ -25,6 +25,18 @@ struct ChoiceGroup
     int size() const { return choices[2].picture ? 3 : 2; }
 };
 
+// The names of a quiz page's controls that act on its questions, kept as
+// data so that a search for a name finds its quiz.
+struct QuizControlNames
+{
+    const char* question; // 出題
+    std::array<const char*, 3> answers; // これかな？ under each slot
+    const char* verdict;
+    const char* right; // the right syllable, drawn after a miss
+    const char* playChosen; // 選んだ音
+    const char* playRight; // 正しい音
+};
+
 // A listening quiz: question k plays the k-th syllable counted through the
 // groups in order, and offers its group's syllables as the answers. After a
 // wrong answer the page shows the right syllable and plays either on request.
@@ -33,8 +45,10 @@ struct ListeningQuiz
     std::span<const ChoiceGroup> groups;
     // What it asks, the quiz's key in the practice record: "lesson2.tense".
     const char* key;
-    // What its controls' names start with: "ConsonantQuiz" (ConsonantQuizQuestion ...).
+    // What the names of its page's texts and pictures start with: "ConsonantQuiz"
+    // (ConsonantQuizGroup0Picture1 ...); its page in the practice record.
     const char* controls;
+    QuizControlNames names;
 
     int questionCount() const;
     const ChoiceGroup& groupOf(int k) const;
@@ -52,8 +66,5 @@ extern const ListeningQuiz YVowelQuiz;
 extern const ListeningQuiz ConsonantQuiz;
 // パッチムの聞き分け: 감간강, 반밤방, 각갇갑, 물문, 삼산상.
 extern const ListeningQuiz FinalQuiz;
-
-// The three in the order of their pages.
-extern const std::array<const ListeningQuiz*, 3> Quizzes;
 
 } // namespace lesson::content::lesson2

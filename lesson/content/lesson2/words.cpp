@@ -80,9 +80,9 @@ const Item FinalWords[] = {
 } // namespace
 
 const std::array<WordList, 3> WordLists = { {
-    { NewVowelWords },
-    { TenseWords },
-    { FinalWords },
+    { NewVowelWords, "WordList1" },
+    { TenseWords, "WordList2" },
+    { FinalWords, "WordList3" },
 } };
 
 // clang-format off
@@ -158,11 +158,11 @@ const CardsSheet StreetCardsPage = {
         .kind = Kind::PictureButton,
         .picture = SpeakerPicture },
     StreetCardsLabels,
+    "lesson2.street",
+    2,
+    true,
+    // At the font's own size: 정류장 [정뉴장].
+    { .name = "StreetCardsSaid", .box = { 176, 172, 168, 20 }, .kind = Kind::PaintBox },
 };
-
-// Under the card, the said form in brackets where it differs from the
-// spelling, at the font's own size: 정류장 [정뉴장].
-const Control StreetCardsSaid
-    = { .name = "StreetCardsSaid", .box = { 176, 172, 168, 20 }, .kind = Kind::PaintBox };
 
 } // namespace lesson::content::lesson2

@@ -15,6 +15,8 @@ namespace lesson::content::lesson2 {
 struct WordList
 {
     std::span<const Item> words;
+    // What its controls' names start with: "WordList2" (WordList2Column1 ...).
+    const char* controls;
 };
 
 // 練習２－１ (the new vowels), 練習２－２ (the tense consonants), 練習２－３
@@ -26,10 +28,10 @@ extern const std::array<WordList, 3> WordLists;
 // said form under it, 意味 shows its meaning, the speaker says it.
 extern const std::array<Item, 28> StreetCards;
 
-// The controls of 練習：街で読む: a heading and 単語： as its labels, and the
-// card drawn twice the font's size. Its page is the sheet the lesson's page
-// order gives, so the row names none.
+// The controls of 練習：街で読む: a heading and 単語： as its labels, the
+// card drawn twice the font's size from a shuffled deck, and its said form
+// under it. Its page is the sheet the lesson's page order gives, so the row
+// names none.
 extern const CardsSheet StreetCardsPage;
-extern const Control StreetCardsSaid;
 
 } // namespace lesson::content::lesson2

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 namespace lesson::pages::lesson2 {
@@ -48,9 +49,9 @@ ChartCell chartCell(const content::lesson2::Item& cell, hangul::Point at)
     return { at, cell.coded, cell.hangul ? cell.hangul : "", cell.recording };
 }
 
-std::string numbered(const char* kind, int chart, std::size_t n)
+std::string numbered(const Chart& chart, const char* kind, std::size_t n)
 {
-    return "Chart" + std::to_string(chart) + kind + std::to_string(n);
+    return chart.controls + std::string(kind) + std::to_string(n);
 }
 
 } // namespace
@@ -61,26 +62,29 @@ struct CellChartPages::Board
     ShownText shown;
 };
 
-CellChartPages::CellChartPages(PageHost& host, const std::array<const char*, 2>& sheets)
-    : QObject(&host.sheet(sheets.front()))
+CellChartPages::CellChartPages(PageHost& host, const std::vector<const char*>& sheets)
+    : QObject(&host.sheet(sheets.at(0)))
     , m_host(host)
 {
     setObjectName(QStringLiteral("CellChartPages"));
-    makeChart(host.sheet(sheets[0]), content::lesson2::TenseChart, 1);
-    makeChart(host.sheet(sheets[1]), content::lesson2::YVowelChart, 2);
+    const auto tables = content::lesson2::tablesOf<Chart>();
+    if (tables.size() != sheets.size())
+        throw std::logic_error("第２課 has another number of charts");
+    for (std::size_t c = 0; c < tables.size(); ++c)
+        makeChart(host.sheet(sheets[c]), tables[c].page, tables[c].table);
 }
 
 CellChartPages::~CellChartPages() = default;
 
-void CellChartPages::makeChart(QWidget& sheet, const Chart& chart, int number)
+void CellChartPages::makeChart(
+    QWidget& sheet, const content::lesson2::Page& about, const Chart& chart)
 {
-    const std::string prefix = "Chart" + std::to_string(number);
+    const std::string prefix = chart.controls;
     // The texts and seven rows are taller than the sheet.
     ScrolledPage scrolled(sheet, (prefix + "Scroll").c_str());
     QWidget& page = scrolled.content();
     const int headerTop
-        = addPageTexts(page, prefix, { Left, 6 }, ScrolledPage::ContentWidth - 2 * Left,
-              content::lesson2::pageOf(content::lesson2::Family::Chart, number - 1))
+        = addPageTexts(page, prefix, { Left, 6 }, ScrolledPage::ContentWidth - 2 * Left, about)
         + HeaderGap;
     const int rowsTop = headerTop + RowsBelowHeader;
     const int columns = int(chart.columns.size());
@@ -91,20 +95,20 @@ void CellChartPages::makeChart(QWidget& sheet, const Chart& chart, int number)
         const int block = int(first / RowsPerBlock);
         const int rows = int(std::min<std::size_t>(RowsPerBlock, chart.rows.size() - first));
         const int boxLeft = Left + block * blockWidth + RowButtonWidth + BoxGap;
-        const std::string boxName = numbered("Box", number, std::size_t(block) + 1);
+        const std::string boxName = numbered(chart, "Box", std::size_t(block) + 1);
         toolkit::PaintBox* box = makePaintBox(
             page, { boxName.c_str(), { boxLeft, rowsTop, boxWidth, rows * RowPitch } });
         Board& board
             = *m_boards.emplace_back(std::make_unique<Board>(Board { box, ShownText(*box) }));
 
         for (int c = 0; c < columns; ++c) {
-            const std::string name = numbered("Vowel", number, std::size_t(block * columns + c));
+            const std::string name = numbered(chart, "Vowel", std::size_t(block * columns + c));
             addText(page, name.c_str(), { boxLeft + CellMargin + c * CellPitch + 10, headerTop },
                 16, QString::fromUtf8(chart.columns[std::size_t(c)]), 12, true, false);
         }
         for (int r = 0; r < rows; ++r) {
             const ChartRow& row = chart.rows[first + std::size_t(r)];
-            const std::string rowName = numbered("Row", number, first + std::size_t(r));
+            const std::string rowName = numbered(chart, "Row", first + std::size_t(r));
             toolkit::PictureButton* button = makePictureButton(page,
                 { rowName.c_str(),
                     { Left + block * blockWidth, rowsTop + r * RowPitch, RowButtonWidth,

@@ -14,6 +14,7 @@ namespace lesson::content::lesson2 {
 struct Chart;
 struct ChartRow;
 struct Item;
+struct Page;
 } // namespace lesson::content::lesson2
 
 namespace lesson::pages {
@@ -28,19 +29,20 @@ namespace lesson::pages::lesson2 {
 // recording is opened and started, then blue, 700 ms apart; a cell is a
 // button of its own that draws and plays that syllable alone. Rows go seven
 // to a block, blocks side by side. What is drawn stays. sheets names the tab
-// sheets of TenseChart and YVowelChart.
+// sheets of the chart pages in tab order.
 class CellChartPages : public QObject
 {
     Q_OBJECT
 
 public:
-    CellChartPages(PageHost& host, const std::array<const char*, 2>& sheets);
+    CellChartPages(PageHost& host, const std::vector<const char*>& sheets);
     ~CellChartPages() override;
 
 private:
     struct Board;
 
-    void makeChart(QWidget& sheet, const content::lesson2::Chart& chart, int number);
+    void makeChart(
+        QWidget& sheet, const content::lesson2::Page& about, const content::lesson2::Chart& chart);
     void buildRow(Board& board, const content::lesson2::ChartRow& row, int r);
     void playCell(Board& board, const content::lesson2::Item& cell, hangul::Point at);
 

@@ -56,18 +56,6 @@ constexpr hangul::Point RowInset { 4, 4 };
 constexpr int GroupPitch = 32;
 constexpr std::uint32_t GroupPauseMs = 500;
 
-// The pages' tables in tab order, and the prefix of their controls' names.
-struct PageTable
-{
-    const LetterPage& letters;
-    const char* prefix;
-};
-const std::array<PageTable, 3> Tables = { {
-    { content::lesson2::YVowelPage, "YVowels" },
-    { content::lesson2::DiphthongPage, "Diphthongs" },
-    { content::lesson2::TensePage, "TenseLetters" },
-} };
-
 std::string named(const char* prefix, const char* what, std::size_t n)
 {
     return prefix + std::string(what) + std::to_string(n);
@@ -86,18 +74,6 @@ QString jamoOf(const char* stem)
     return QString::fromUtf8(letter->jamo);
 }
 
-// The rows of the Demonstration family in Pages, in tab order.
-std::vector<const content::lesson2::Page*> demonstrationRows()
-{
-    std::vector<const content::lesson2::Page*> rows;
-    for (const content::lesson2::Page& page : content::lesson2::Pages)
-        if (page.family == content::lesson2::Family::Demonstration)
-            rows.push_back(&page);
-    if (rows.size() != Tables.size())
-        throw std::logic_error("第２課 has another number of letter pages");
-    return rows;
-}
-
 // The syllables of a group in Unicode, one blank apart ("가 카 까").
 QString groupText(const ChoiceGroup& group)
 {
@@ -109,14 +85,16 @@ QString groupText(const ChoiceGroup& group)
 
 } // namespace
 
-LetterPages::LetterPages(PageHost& host, const std::array<const char*, 3>& sheets)
-    : QObject(&host.sheet(sheets[0]))
+LetterPages::LetterPages(PageHost& host, const std::vector<const char*>& sheets)
+    : QObject(&host.sheet(sheets.at(0)))
     , m_host(host)
 {
     setObjectName(QStringLiteral("LetterPages"));
-    const std::vector<const content::lesson2::Page*> rows = demonstrationRows();
-    for (std::size_t p = 0; p < Tables.size(); ++p)
-        makePage(Tables[p].prefix, host.sheet(sheets[p]), *rows[p], Tables[p].letters);
+    const auto tables = content::lesson2::tablesOf<LetterPage>();
+    if (tables.size() != sheets.size())
+        throw std::logic_error("第２課 has another number of letter pages");
+    for (std::size_t p = 0; p < tables.size(); ++p)
+        makePage(tables[p].table.controls, host.sheet(sheets[p]), tables[p].page, tables[p].table);
 }
 
 void LetterPages::makePage(const char* prefix, QWidget& sheet,

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 namespace lesson::content::lesson2 {
 struct ChoiceGroup;
@@ -40,7 +41,7 @@ class LetterPages : public QObject
     Q_OBJECT
 
 public:
-    LetterPages(PageHost& host, const std::array<const char*, 3>& sheets);
+    LetterPages(PageHost& host, const std::vector<const char*>& sheets);
 
     // A caption laid out in lines no wider than width in font, each sentence
     // (ending in 。) starting a line of its own unless it fits on the line

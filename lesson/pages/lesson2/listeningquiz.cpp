@@ -50,35 +50,36 @@ QString syllable(const Choice& choice)
 
 } // namespace
 
-ListeningQuizPages::ListeningQuizPages(PageHost& host, const std::array<const char*, 3>& sheets)
-    : QObject(&host.sheet(sheets.front()))
+ListeningQuizPages::ListeningQuizPages(PageHost& host, const std::vector<const char*>& sheets)
+    : QObject(&host.sheet(sheets.at(0)))
     , m_host(host)
 {
     setObjectName(QStringLiteral("ListeningQuizPages"));
-    for (std::size_t q = 0; q < m_quizzes.size(); ++q) {
-        m_quizzes[q].rows = content::lesson2::Quizzes[q];
-        makeQuiz(host, m_quizzes[q], host.sheet(sheets[q]), m_quizzes[q].rows->controls, int(q));
+    const auto tables = content::lesson2::tablesOf<content::lesson2::ListeningQuiz>();
+    if (tables.size() != sheets.size())
+        throw std::logic_error("第２課 has another number of listening quizzes");
+    m_quizzes.resize(tables.size());
+    for (std::size_t q = 0; q < tables.size(); ++q) {
+        m_quizzes[q].rows = &tables[q].table;
+        makeQuiz(host, m_quizzes[q], host.sheet(sheets[q]), tables[q].page);
     }
 }
 
 void ListeningQuizPages::makeQuiz(
-    PageHost& host, Quiz& quiz, QWidget& page, const char* name, int pageNumber)
+    PageHost& host, Quiz& quiz, QWidget& page, const content::lesson2::Page& about)
 {
-    const std::string prefix = name;
     const content::lesson2::ListeningQuiz& rows = *quiz.rows;
+    const std::string prefix = rows.controls;
     quiz.questions = { rows.key, QuestionKind::Listening, {} };
     for (int k = 0; k < rows.questionCount(); ++k) {
         const Choice& answer = rows.answerOf(k);
         quiz.questions.questions.push_back({ answer.item.hangul, answer.item.recording });
     }
 
-    const content::lesson2::Page& about
-        = content::lesson2::pageOf(content::lesson2::Family::Quiz, pageNumber);
     const int top = addPageTexts(page, prefix, { Left, 6 }, TextWidth, about) + 9;
 
-    const std::string questionName = prefix + "Question";
     quiz.question = &make<QPushButton>(host, page,
-        { .name = questionName.c_str(),
+        { .name = rows.names.question,
             .box = { Left, top, QuestionWidth, 25 },
             .caption = "出題",
             .hint = "聞き取り問題の出題" });
@@ -105,9 +106,8 @@ void ListeningQuizPages::makeQuiz(
 
     std::vector<QWidget*> chain { quiz.question };
     for (int i = 0; i < 3; ++i) {
-        const std::string answerName = prefix + "Answer" + std::to_string(i);
         QPushButton& answer = make<QPushButton>(host, page,
-            { .name = answerName.c_str(),
+            { .name = rows.names.answers[std::size_t(i)],
                 .box
                 = { SlotLeft + i * SlotPitch, top + PictureSize + 4, PictureSize, AnswerHeight },
                 .caption = "これかな？" });
@@ -116,28 +116,24 @@ void ListeningQuizPages::makeQuiz(
         chain.push_back(&answer);
     }
 
-    const std::string verdictName = prefix + "Verdict";
     quiz.verdict = &make<QLabel>(host, page,
-        { .name = verdictName.c_str(),
+        { .name = rows.names.verdict,
             .box = { VerdictLeft, top + 4, VerdictWidth, VerdictHeight },
             .look = { 12, true },
             .kind = Kind::Label });
     quiz.verdict->setWordWrap(true);
     quiz.verdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const std::string rightName = prefix + "RightSyllable";
     quiz.right = &make<toolkit::PaintBox>(host, page,
-        { .name = rightName.c_str(),
+        { .name = rows.names.right,
             .box = { VerdictLeft, top + 8 + VerdictHeight, RightBoxSize, RightBoxSize },
             .kind = Kind::PaintBox });
-    const std::string chosenName = prefix + "PlayChosen";
     quiz.playChosen = &make<QPushButton>(host, page,
-        { .name = chosenName.c_str(),
+        { .name = rows.names.playChosen,
             .box = { VerdictLeft, top + 12 + VerdictHeight + RightBoxSize, CompareWidth, 25 },
             .caption = "選んだ音",
             .hint = "選んだ音節の発音を聞きます" });
-    const std::string playRightName = prefix + "PlayRight";
     quiz.playRight = &make<QPushButton>(host, page,
-        { .name = playRightName.c_str(),
+        { .name = rows.names.playRight,
             .box = { VerdictLeft + CompareWidth + 3, top + 12 + VerdictHeight + RightBoxSize,
                 CompareWidth, 25 },
             .caption = "正しい音",

@@ -19,7 +19,8 @@ class PaintBox;
 
 namespace lesson::content::lesson2 {
 struct ListeningQuiz;
-}
+struct Page;
+} // namespace lesson::content::lesson2
 
 namespace lesson::pages {
 class PageHost;
@@ -36,18 +37,18 @@ namespace lesson::pages::lesson2 {
 // buttons play the chosen and the right syllable's recordings, to compare
 // them, until the next question or a right answer. Until the page's own 出題
 // is pressed, an answer is not judged: the verdict line asks for 出題. sheets names the tab
-// sheets in the order YVowelQuiz, ConsonantQuiz, FinalQuiz.
+// sheets of the quiz pages in tab order; each page's row names its quiz.
 //
-// Control names start with the quiz's name: "ConsonantQuizQuestion",
-// "...Answer0" to "...Answer2", "...Group1Picture2" (the pictures of every
-// group, only the shown group's visible), "...Verdict", "...RightSyllable",
-// "...PlayChosen", "...PlayRight", "...Explanation", "...Steps".
+// The controls that act on the questions are named in the quiz's row
+// ("ConsonantQuizQuestion", "ConsonantQuizAnswer2" ...); the pictures and
+// texts start with the quiz's name: "...Group1Picture2" (the pictures of
+// every group, only the shown group's visible), "...Explanation", "...Steps".
 class ListeningQuizPages : public QObject
 {
     Q_OBJECT
 
 public:
-    ListeningQuizPages(PageHost& host, const std::array<const char*, 3>& sheets);
+    ListeningQuizPages(PageHost& host, const std::vector<const char*>& sheets);
 
 private:
     struct Quiz
@@ -68,7 +69,7 @@ private:
         std::string rightRecording;
     };
 
-    void makeQuiz(PageHost& host, Quiz& quiz, QWidget& page, const char* name, int pageNumber);
+    void makeQuiz(PageHost& host, Quiz& quiz, QWidget& page, const content::lesson2::Page& about);
     // Empties the verdict, hides the comparison, draws the window's current
     // question from the quiz, shows its group and plays it.
     void ask(Quiz& quiz);
@@ -80,7 +81,8 @@ private:
     void hideComparison(Quiz& quiz);
 
     PageHost& m_host;
-    std::array<Quiz, 3> m_quizzes;
+    // Made once at its size: the handlers keep their quiz.
+    std::vector<Quiz> m_quizzes;
 };
 
 } // namespace lesson::pages::lesson2

@@ -7,13 +7,12 @@
 #include "lesson/pages/pagehost.h"
 #include "lesson/pages/pagekit.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace lesson::pages::lesson2 {
 
 namespace {
-
-using content::lesson2::WordLists;
 
 constexpr int Columns = 2;
 constexpr int TextLeft = 8;
@@ -25,21 +24,23 @@ constexpr int LineStep = 24;
 
 } // namespace
 
-WordListPages::WordListPages(PageHost& host, const std::array<const char*, 3>& sheets)
-    : QObject(&host.sheet(sheets.front()))
+WordListPages::WordListPages(PageHost& host, const std::vector<const char*>& sheets)
+    : QObject(&host.sheet(sheets.at(0)))
 {
     setObjectName(QStringLiteral("WordListPages"));
-    for (std::size_t p = 0; p < WordLists.size(); ++p) {
-        const std::string prefix = "WordList" + std::to_string(p + 1);
+    const auto tables = content::lesson2::tablesOf<content::lesson2::WordList>();
+    if (tables.size() != sheets.size())
+        throw std::logic_error("第２課 has another number of word lists");
+    for (std::size_t p = 0; p < tables.size(); ++p) {
+        const std::string prefix = tables[p].table.controls;
         // The texts and two columns of ten words are taller than the sheet.
         ScrolledPage scrolled(host.sheet(sheets[p]), (prefix + "Scroll").c_str());
         QWidget& page = scrolled.content();
         // The steps also say what the maroon words are.
-        const int top
-            = addPageTexts(page, prefix, { TextLeft, 6 }, ScrolledPage::ContentWidth - 2 * TextLeft,
-                  content::lesson2::pageOf(content::lesson2::Family::Words, int(p)))
+        const int top = addPageTexts(page, prefix, { TextLeft, 6 },
+                            ScrolledPage::ContentWidth - 2 * TextLeft, tables[p].page)
             + 6;
-        const auto& words = WordLists[p].words;
+        const auto& words = tables[p].table.words;
         const int perColumn = int((words.size() + Columns - 1) / Columns);
         std::vector<QWidget*> order;
         for (int c = 0; c < Columns; ++c) {

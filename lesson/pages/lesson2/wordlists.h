@@ -21,7 +21,7 @@ class WordListPages : public QObject
     Q_OBJECT
 
 public:
-    WordListPages(PageHost& host, const std::array<const char*, 3>& sheets);
+    WordListPages(PageHost& host, const std::vector<const char*>& sheets);
 
 private:
     std::vector<std::unique_ptr<ItemBoard>> m_boards;
