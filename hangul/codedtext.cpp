@@ -154,4 +154,15 @@ void NextLine(int x, int dy)
     DrawY += dy;
 }
 
+int codedWidth(std::string_view s)
+{
+    int cells = 0;
+    for (const char c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        const bool jamo = InitialIndex(b) || VowelIndex(b) || FinalIndex(b);
+        cells += InitialIndex(b) != 0 || !jamo;
+    }
+    return cells * 16;
+}
+
 } // namespace hangul

@@ -42,6 +42,10 @@ void DrawHangulText(Surface& paintBox, std::string_view s, Colour colour);
 // that callers pass the position rather than share it.
 Point DrawCodedAt(Surface& surface, Point at, std::string_view s, Colour colour);
 
+// The width in pixels DrawHangulText advances by for s: one 16-pixel cell per
+// syllable and per byte that is no jamo ("_\xB0 _\xB1": 48).
+int codedWidth(std::string_view s);
+
 // DrawX := x; DrawY := DrawY + dy.
 void NextLine(int x, int dy);
 

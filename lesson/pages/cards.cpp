@@ -6,7 +6,6 @@
 #include "hangul/scaledsurface.h"
 #include "lesson/content/vocabularycards.h"
 #include "lesson/helpers.h"
-#include "lesson/pages/lesson2/itemboard.h"
 #include "lesson/pages/pagekit.h"
 #include "lesson/pages/rowcontrols.h"
 #include "toolkit/controls.h"
@@ -38,7 +37,7 @@ constexpr hangul::Point CardOrigin { 4, 4 };
 // Where coded text of the font's height is centred in a box of size.
 hangul::Point centred(const std::string& coded, int width, int height)
 {
-    return { std::max(0, (width - lesson2::ItemBoard::drawnWidth(coded)) / 2), (height - 16) / 2 };
+    return { std::max(0, (width - hangul::codedWidth(coded)) / 2), (height - 16) / 2 };
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "focuschain.h"
+#include "hangul/codedtext.h"
 #include "lesson2pagestest.h"
 
 #include "hangul/jamounicode.h"
@@ -219,7 +220,7 @@ TEST(Lesson2ItemBoard, DrawsTheSaidFormInBracketsAndMeasuresEveryCell)
     EXPECT_EQ(ItemBoard::drawnCode(gukmul, SaidForm::Bracketed),
         std::string(gukmul.coded) + "[" + hangul::encodeJamo("궁물") + "]");
     EXPECT_EQ(ItemBoard::drawnCode(gukmul, SaidForm::Hidden), gukmul.coded);
-    EXPECT_EQ(ItemBoard::drawnWidth(ItemBoard::drawnCode(gukmul, SaidForm::Bracketed)), 6 * 16);
+    EXPECT_EQ(hangul::codedWidth(ItemBoard::drawnCode(gukmul, SaidForm::Bracketed)), 6 * 16);
     EXPECT_EQ(ItemBoard::spokenText(gukmul), QStringLiteral("국물 [궁물] スープ・汁"));
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
+#include "hangul/codedtext.h"
 #include "lesson2window.h"
 #include "lessonfakes.h"
 
@@ -80,7 +81,7 @@ protected:
 // the box; silver where nothing is drawn.
 ::testing::AssertionResult drawsLargeAndCentred(const toolkit::PaintBox& box, const Item& card)
 {
-    const int cells = lesson::pages::lesson2::ItemBoard::drawnWidth(card.coded) / 16;
+    const int cells = hangul::codedWidth(card.coded) / 16;
     const int left = (box.width() - 32 * cells) / 2;
     const int top = (box.height() - 32) / 2;
     if (left < 0)
@@ -205,7 +206,7 @@ TEST_F(StreetCardsTest, EachCardShowsItsSaidFormWhereItDiffers)
         fresh.setBackgroundColour(hangul::clSilver);
         fresh.resize(said.size());
         fresh.SetBrushColour(hangul::clSilver);
-        const int width = lesson::pages::lesson2::ItemBoard::drawnWidth(coded);
+        const int width = hangul::codedWidth(coded);
         ASSERT_LE(width, said.width()) << card.hangul;
         hangul::DrawCodedAt(fresh, { (said.width() - width) / 2, (said.height() - 16) / 2 }, coded,
             hangul::clBlack);

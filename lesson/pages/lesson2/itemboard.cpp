@@ -58,7 +58,7 @@ FlatButton* ItemBoard::add(
         m_box->x() + at.x - DrawnInsetX, m_box->y() + at.y - DrawnInsetY, width, ButtonHeight);
     button->setFont(toolkit::formFont(12));
     button->setText(QString::fromUtf8(item.meaning));
-    button->setCaptionIndent(DrawnInsetX + drawnWidth(coded) + 6);
+    button->setCaptionIndent(DrawnInsetX + hangul::codedWidth(coded) + 6);
     QPalette palette = button->palette();
     palette.setColor(QPalette::ButtonText, toolkit::toQColor(colour));
     button->setPalette(palette);
@@ -74,17 +74,6 @@ std::string ItemBoard::drawnCode(const Item& item, SaidForm said)
     if (said == SaidForm::Bracketed && content::lesson2::saidDiffers(item))
         coded += "[" + content::lesson2::saidCoded(item) + "]";
     return coded;
-}
-
-int ItemBoard::drawnWidth(std::string_view coded)
-{
-    int cells = 0;
-    for (const char c : coded) {
-        const auto b = static_cast<unsigned char>(c);
-        const bool jamo = hangul::InitialIndex(b) || hangul::VowelIndex(b) || hangul::FinalIndex(b);
-        cells += hangul::InitialIndex(b) != 0 || !jamo;
-    }
-    return cells * 16;
 }
 
 QString ItemBoard::spokenText(const Item& item)

@@ -60,9 +60,6 @@ public:
     // The jamo code an item is drawn with: the written form, then the said
     // form in brackets when said is Bracketed and the item has one.
     static std::string drawnCode(const Item& item, SaidForm said);
-    // The width in pixels of a coded text drawn with the lesson's font: one
-    // 16-pixel cell per syllable and per byte that is no jamo.
-    static int drawnWidth(std::string_view coded);
     // What a screen reader reads for an item: "국물 [궁물] スープ・汁".
     static QString spokenText(const Item& item);
 

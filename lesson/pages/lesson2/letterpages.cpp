@@ -177,7 +177,7 @@ void LetterPages::makePage(const char* prefix, QWidget& sheet,
             const content::lesson2::Item& item = table.examples[r];
             const std::string coded = ItemBoard::drawnCode(item, SaidForm::Bracketed);
             drawings.push_back({ { RowInset.x, RowInset.y + int(r) * Line }, coded });
-            drawnWidth = std::max(drawnWidth, ItemBoard::drawnWidth(coded));
+            drawnWidth = std::max(drawnWidth, hangul::codedWidth(coded));
             onClick(speaker(r, ItemBoard::spokenText(item), "発音が聞けます"),
                 [this, &item] { playExample(item); });
         }
