@@ -231,13 +231,13 @@ TEST(Lesson2Content, WaeOeAndWeAreSaidAlike)
     EXPECT_EQ(spoken["ui"], "의");
 }
 
-// A page of the letter, quiz, word and chart families shows a table of its
-// family's kind, each table once and under a name of its own; the pages over
-// several tables name none.
+// Every page shows a table of its family's kind, each table once and under a
+// name of its own.
 TEST(Lesson2Content, EveryPageNamesATableOfItsFamily)
 {
     const std::map<Family, std::size_t> kinds = { { Family::Demonstration, 1 }, { Family::Quiz, 2 },
-        { Family::Words, 3 }, { Family::Chart, 4 } };
+        { Family::Words, 3 }, { Family::Chart, 4 }, { Family::Finals, 5 },
+        { Family::SoundChanges, 6 }, { Family::Cards, 7 } };
     std::set<std::string> names;
     std::set<const void*> tables;
     for (const Page& p : Pages) {

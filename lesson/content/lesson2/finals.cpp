@@ -66,6 +66,9 @@ const std::array<Item, 4> DoubleFinalWords = {{
     {"닭", "\x7D\xB0\xCD", "鶏", "", "", "Sounds\\l2_dalk.wav"},
 }};
 
+const FinalTables Finals
+    = { FinalSounds, FinalGroups, DoubleFinalsExplanation, DoubleFinalWords };
+
 const std::array<SoundChange, 9> SoundChanges = {{
     {"連音化", "パッチムの後にㅇで始まる（母音で始まる）音節が来ると，パッチムは次の音節の初めに移って発音される", {{
         {"음악", "\xA7\xC2\xD4\xA7\xB0\xC5", "音楽", "", "", "Sounds\\l2_eumak.wav"},
@@ -114,5 +117,7 @@ const std::array<SoundChange, 9> SoundChanges = {{
     }}},
 }};
 // clang-format on
+
+const SoundChangeList SoundChangesPage = { SoundChanges };
 
 } // namespace lesson::content::lesson2

@@ -36,6 +36,17 @@ extern const std::array<FinalGroup, 3> FinalGroups;
 extern const char* const DoubleFinalsExplanation;
 extern const std::array<Item, 4> DoubleFinalWords;
 
+// パッチム's tables: the seven final sounds, the letters said as one sound,
+// and the double finals with their words.
+struct FinalTables
+{
+    std::span<const FinalSound> sounds;
+    std::span<const FinalGroup> groups;
+    const char* doublesExplanation;
+    std::span<const Item> doubleWords;
+};
+extern const FinalTables Finals;
+
 // A sound change between syllables, each example drawn written and said.
 struct SoundChange
 {
@@ -47,5 +58,12 @@ struct SoundChange
 // aspiration, silent ㅎ, palatalisation, tensing, tensing in compounds, and
 // ㄴ said as ㄹ beside ㄹ.
 extern const std::array<SoundChange, 9> SoundChanges;
+
+// 発音の変化's table.
+struct SoundChangeList
+{
+    std::span<const SoundChange> changes;
+};
+extern const SoundChangeList SoundChangesPage;
 
 } // namespace lesson::content::lesson2

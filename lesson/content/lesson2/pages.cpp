@@ -3,6 +3,7 @@
 #include "lesson/content/lesson2/pages.h"
 
 #include "lesson/content/lesson2/chart.h"
+#include "lesson/content/lesson2/finals.h"
 #include "lesson/content/lesson2/letters.h"
 #include "lesson/content/lesson2/quizzes.h"
 #include "lesson/content/lesson2/words.h"
@@ -65,14 +66,15 @@ const std::array<Page, 14> Pages = { {
       "七つだけです。日本語の「ん」にあたるものが三つ（ㄴ ㅁ ㅇ），「っ」にあたるものが三つ（ㄱ ㄷ ㅂ）"
       "あり，唇で閉じるか，舌のどこで閉じるかで区別します。ㄱ ㄷ ㅂは，閉じたまま離さずに"
       "終わります（息を破裂させません）。",
-      "文字や単語をクリックすると発音が聞けます。" },
+      "文字や単語をクリックすると発音が聞けます。", "Finals", &Finals },
     { "パッチムの聞き分け", Family::Quiz,
       "出題ボタンを押すと，パッチムだけが違う音節のどれかが聞こえます。唇を閉じたか（ㅁ ㅂ），舌先が"
       "歯茎についたか（ㄴ ㄷ），舌の根元で止めたか（ㅇ ㄱ）に気をつけて聞いてください。",
       QuizSteps, "FinalQuiz", &FinalQuiz },
     { "発音の変化", Family::SoundChanges,
       "ハングルは，書いたとおりに発音しないことがあります。よく出会う変化を，書いた形と発音する形"
-      "（[ ]の中）で示します。", "単語をクリックすると発音が聞けます。" },
+      "（[ ]の中）で示します。", "単語をクリックすると発音が聞けます。",
+      "SoundChanges", &SoundChangesPage },
     { "練習２－１", Family::Words, "新しい母音を使った単語です。", WordSteps, "WordLists 0",
       WordLists.data() + 0 },
     { "練習２－２", Family::Words, "濃音を使った単語です。", WordSteps, "WordLists 1",
@@ -88,7 +90,7 @@ const std::array<Page, 14> Pages = { {
       "YVowelChart", &YVowelChart },
     { "練習：街で読む", Family::Cards, "看板や駅，メニューで読む言葉と，よく使うあいさつです。",
       "出題ボタンを押すと単語が示されます。意味ボタン，スピーカをクリックすると，それぞれ意味，"
-      "発音が示されます。" },
+      "発音が示されます。", "StreetCards", &StreetCardDeck },
 } };
 // clang-format on
 

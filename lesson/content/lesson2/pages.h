@@ -8,21 +8,24 @@
 
 namespace lesson::content::lesson2 {
 
+struct CardDeck;
 struct Chart;
+struct FinalTables;
 struct LetterPage;
 struct ListeningQuiz;
+struct SoundChangeList;
 struct WordList;
 
-// The family of pages a page belongs to. A page of the letter, quiz, word and
-// chart families names the table it shows in its row.
+// The family of pages a page belongs to. Every page names the table it shows
+// in its row.
 enum class Family {
     Demonstration,
     Quiz,
-    Finals, // FinalSounds, FinalGroups, DoubleFinalWords
+    Finals,
     SoundChanges,
     Words,
     Chart,
-    Cards, // StreetCards
+    Cards,
 };
 
 struct Page
@@ -32,10 +35,10 @@ struct Page
     const char* explanation; // what the page teaches
     const char* steps; // what to click, and what happens
     // The table the page shows and its name in the asset list ("TenseChart");
-    // none for the pages over several tables (パッチム, 発音の変化, 街で読む).
+    // a page over several tables shows them gathered in one (FinalTables).
     const char* tableName = nullptr;
     std::variant<std::monostate, const LetterPage*, const ListeningQuiz*, const WordList*,
-        const Chart*>
+        const Chart*, const FinalTables*, const SoundChangeList*, const CardDeck*>
         table {};
 };
 
@@ -54,7 +57,8 @@ template <typename T> struct PageTable
 };
 
 // The tables of type T the pages show, in tab order: every list of letter
-// pages, quizzes, word lists or charts comes from the rows above.
+// pages, quizzes, word lists or charts, and each page's tables, come from the
+// rows above.
 template <typename T> std::vector<PageTable<T>> tablesOf()
 {
     std::vector<PageTable<T>> tables;

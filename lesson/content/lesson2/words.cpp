@@ -165,4 +165,6 @@ const CardsSheet StreetCardsPage = {
     { .name = "StreetCardsSaid", .box = { 176, 172, 168, 20 }, .kind = Kind::PaintBox },
 };
 
+const CardDeck StreetCardDeck = { StreetCardsPage, StreetCards };
+
 } // namespace lesson::content::lesson2

@@ -9,16 +9,15 @@
 #include <QLabel>
 #include <QStringList>
 
+#include <span>
 #include <string>
 
 namespace lesson::pages::lesson2 {
 
 namespace {
 
-using content::lesson2::DoubleFinalWords;
-using content::lesson2::FinalGroups;
 using content::lesson2::FinalSound;
-using content::lesson2::FinalSounds;
+using content::lesson2::FinalTables;
 
 constexpr int Left = 8;
 constexpr int Width = ScrolledPage::ContentWidth - 2 * Left;
@@ -32,11 +31,11 @@ std::string named(const char* kind, std::size_t n)
 
 // The finals a Japanese ear takes for the same kana, one line per kana in
 // the order of the table: "「っ」に聞こえるパッチム：ㄱ ㄷ ㅂ".
-QStringList soundsLikeKana()
+QStringList soundsLikeKana(std::span<const FinalSound> sounds)
 {
     QStringList kana;
     QStringList lines;
-    for (const FinalSound& sound : FinalSounds) {
+    for (const FinalSound& sound : sounds) {
         const QString like = QString::fromUtf8(sound.likeJapanese);
         qsizetype k = kana.indexOf(like);
         if (k < 0) {
@@ -60,9 +59,9 @@ FinalsPage::FinalsPage(PageHost& host, const char* sheet)
     setObjectName(QStringLiteral("FinalsPage"));
     ScrolledPage scrolled(host.sheet(sheet), "FinalsScroll");
     QWidget& page = scrolled.content();
-    int y = addPageTexts(page, "Finals", { Left, 6 }, Width,
-                content::lesson2::pageOf(content::lesson2::Family::Finals))
-        + 8;
+    const auto tables = content::lesson2::tablesOf<FinalTables>().at(0);
+    const FinalTables& finals = tables.table;
+    int y = addPageTexts(page, "Finals", { Left, 6 }, Width, tables.page) + 8;
     auto heading = [&](const char* name, const QString& text) {
         y += addText(page, name, { Left, y }, Width, text, 12, true)->height() + 4;
     };
@@ -71,8 +70,8 @@ FinalsPage::FinalsPage(PageHost& host, const char* sheet)
     };
 
     heading("FinalSoundsHeading", QStringLiteral("パッチムの七つの音"));
-    for (std::size_t i = 0; i < FinalSounds.size(); ++i) {
-        const FinalSound& sound = FinalSounds[i];
+    for (std::size_t i = 0; i < finals.sounds.size(); ++i) {
+        const FinalSound& sound = finals.sounds[i];
         addText(page, named("FinalLetter", i).c_str(), { Left, y + 2 }, 20,
             QString::fromUtf8(sound.letter), 16, true, false);
         addText(page, named("FinalLike", i).c_str(), { Left + 22, y + 5 }, 38,
@@ -88,7 +87,7 @@ FinalsPage::FinalsPage(PageHost& host, const char* sheet)
     }
 
     heading("KanaHeading", QStringLiteral("「ん」と「っ」の区別"));
-    const QStringList kana = soundsLikeKana();
+    const QStringList kana = soundsLikeKana(finals.sounds);
     for (qsizetype k = 0; k < kana.size(); ++k)
         text(named("KanaSounds", std::size_t(k)).c_str(), kana[k]);
     text("KanaNote",
@@ -98,8 +97,8 @@ FinalsPage::FinalsPage(PageHost& host, const char* sheet)
     y += 6;
 
     heading("GroupsHeading", QStringLiteral("同じ音で発音するパッチム"));
-    for (std::size_t g = 0; g < FinalGroups.size(); ++g) {
-        const auto& group = FinalGroups[g];
+    for (std::size_t g = 0; g < finals.groups.size(); ++g) {
+        const auto& group = finals.groups[g];
         text(named("GroupLetters", g).c_str(),
             QStringLiteral("%1 → すべて「%2」の音")
                 .arg(QString::fromUtf8(group.letters), QString::fromUtf8(group.sound)));
@@ -113,10 +112,10 @@ FinalsPage::FinalsPage(PageHost& host, const char* sheet)
     }
 
     heading("DoubleHeading", QStringLiteral("二文字のパッチム"));
-    text("DoubleHow", QString::fromUtf8(content::lesson2::DoubleFinalsExplanation));
+    text("DoubleHow", QString::fromUtf8(finals.doublesExplanation));
     ItemBoard& doubles = board(page, "DoubleFinals", { Left, y, Width, 2 * Line });
-    for (std::size_t w = 0; w < DoubleFinalWords.size(); ++w)
-        doubles.add(DoubleFinalWords[w], { 4 + int(w % 2) * 240, 4 + int(w / 2) * Line }, 236,
+    for (std::size_t w = 0; w < finals.doubleWords.size(); ++w)
+        doubles.add(finals.doubleWords[w], { 4 + int(w % 2) * 240, 4 + int(w / 2) * Line }, 236,
             SaidForm::Bracketed);
     scrolled.fitContent();
 }

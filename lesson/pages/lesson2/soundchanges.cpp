@@ -17,7 +17,7 @@ namespace lesson::pages::lesson2 {
 namespace {
 
 using content::lesson2::SoundChange;
-using content::lesson2::SoundChanges;
+using content::lesson2::SoundChangeList;
 
 constexpr int Left = 8;
 constexpr int TextWidth = 156;
@@ -33,11 +33,12 @@ SoundChangesPage::SoundChangesPage(PageHost& host, const char* sheet)
     setObjectName(QStringLiteral("SoundChangesPage"));
     ScrolledPage scrolled(host.sheet(sheet), "SoundChangesScroll");
     QWidget& page = scrolled.content();
+    const auto tables = content::lesson2::tablesOf<SoundChangeList>().at(0);
     int y = addPageTexts(page, "SoundChanges", { Left, 6 }, ScrolledPage::ContentWidth - 2 * Left,
-                content::lesson2::pageOf(content::lesson2::Family::SoundChanges))
+                tables.page)
         + 8;
-    for (std::size_t i = 0; i < SoundChanges.size(); ++i) {
-        const SoundChange& change = SoundChanges[i];
+    for (std::size_t i = 0; i < tables.table.changes.size(); ++i) {
+        const SoundChange& change = tables.table.changes[i];
         const std::string n = std::to_string(i);
         QLabel* name = addText(page, ("ChangeName" + n).c_str(), { Left, y }, TextWidth,
             QString::fromUtf8(change.name), 12, true);

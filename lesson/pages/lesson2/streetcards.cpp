@@ -9,6 +9,7 @@
 #include "lesson/pages/pagehost.h"
 #include "lesson/pages/pagekit.h"
 
+#include <span>
 #include <vector>
 
 namespace lesson::pages::lesson2 {
@@ -19,11 +20,12 @@ constexpr int Left = 8;
 constexpr int TextWidth = 505;
 constexpr int TextsTop = 30; // under the heading
 
-std::vector<CardFace> streetFaces()
+namespace l2 = content::lesson2;
+
+std::vector<CardFace> streetFaces(std::span<const l2::Item> cards)
 {
-    namespace l2 = content::lesson2;
     std::vector<CardFace> faces;
-    for (const l2::Item& card : l2::StreetCards) {
+    for (const l2::Item& card : cards) {
         CardFace face { card.hangul, card.coded, card.meaning, card.recording, {}, {} };
         if (l2::saidDiffers(card)) {
             face.saidCoded = "[" + l2::saidCoded(card) + "]";
@@ -39,10 +41,10 @@ std::vector<CardFace> streetFaces()
 void addStreetCardsPage(PageHost& host, const char* sheet)
 {
     QWidget& page = host.sheet(sheet);
-    addPageTexts(page, "StreetCards", { Left, TextsTop }, TextWidth,
-        content::lesson2::pageOf(content::lesson2::Family::Cards));
+    const auto tables = l2::tablesOf<l2::CardDeck>().at(0);
+    addPageTexts(page, "StreetCards", { Left, TextsTop }, TextWidth, tables.page);
     auto* cards
-        = new CardsPage(host, page, content::lesson2::StreetCardsPage, streetFaces(), &page);
+        = new CardsPage(host, page, tables.table.controls, streetFaces(tables.table.cards), &page);
     cards->setObjectName(QStringLiteral("StreetCardsPage"));
 }
 
