@@ -357,6 +357,12 @@ struct ReasonCase
     Verdict verdict;
 };
 
+// Test listings name a case, not the bytes of its row.
+inline void PrintTo(const ReasonCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 Points scaledAbout(const Stroke& s, double k)
 {
     double cx = 0, cy = 0;

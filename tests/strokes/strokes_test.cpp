@@ -199,6 +199,12 @@ struct PartCase
     Point heading;
 };
 
+// Test listings name a case, not the bytes of its row.
+inline void PrintTo(const PartCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class StrokePartOf : public ::testing::TestWithParam<PartCase>
 {
 };
