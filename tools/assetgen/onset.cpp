@@ -4,6 +4,9 @@
 
 #include "tools/assetgen/sounds.h"
 
+#include "hangul/syllable.h"
+#include "hangul/utf8.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -381,17 +384,11 @@ constexpr const char* Finals[]
 std::string padded(const std::string& text, int columns)
 {
     int width = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        char32_t code = length == 1 ? c : c & (0x7F >> length);
-        for (int k = 1; k < length && i + std::size_t(k) < text.size(); ++k)
-            code = (code << 6) | (static_cast<unsigned char>(text[i + std::size_t(k)]) & 0x3F);
-        if (code >= 0xAC00 && code <= 0xD7A3)
+    for (const char32_t code : hangul::codePoints(text)) {
+        if (hangul::isSyllable(code))
             width += 2;
         else if (code < 0x300 || code > 0x36F)
             width += 1;
-        i += std::size_t(length);
     }
     return text + std::string(std::size_t(std::max(1, columns - width)), ' ');
 }
