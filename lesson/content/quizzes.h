@@ -59,11 +59,14 @@ struct QuizComparison
 };
 
 // What a quiz's page says above it: "<name>Explanation" and "<name>Steps"
-// from the page's row, wrapped to width from at; the quiz's own boxes then
-// count their tops from gap below those texts.
+// from the page's row, wrapped to width from (left, top); the quiz's own
+// boxes then count their tops from gap below those texts. A width of 0: no
+// texts, the boxes count from the page's top.
 struct QuizTexts
 {
-    Box at; // left and top; width the texts' width
+    int left = 0;
+    int top = 0;
+    int width = 0;
     int gap = 0;
 };
 
@@ -80,11 +83,12 @@ struct QuizSyllable
 // random and plays it; each answer is judged against that question, the
 // window's, whichever page drew it last.
 //
-// Its answers are buttons of their own (answers), or groups dealt into three
-// slots with one group shown at a time (groups and answerSlots): question k is then
-// the k-th syllable counted through the groups in order, and 出題 shows its
-// group. What a row leaves out is off: 第１課's quizzes give no groups, no
-// comparison, no texts and answer before their first 出題.
+// Its answers are buttons of their own (answers: question k is answer k),
+// or groups dealt into three slots with one group shown at a time (groups
+// and answerSlots: question k is the k-th syllable counted through the
+// groups in order, and 出題 shows its group); a row gives one or the other. What a row leaves out
+// is off: 第１課's quizzes give no groups, no comparison, no texts and answer before their first
+// 出題.
 //
 // The controls that act on the questions are named in the row
 // ("ConsonantQuizQuestion", "ConsonantQuizAnswer2", "BitBtn52"). A dealt
@@ -104,8 +108,9 @@ struct ListeningQuiz
     std::span<const QuizAnswer> answers = {};
     std::span<const Control> instructions = {};
 
-    // What its pictures and texts are named from ("ConsonantQuiz"); null
-    // where it has none of those.
+    // What its pictures and texts are named from ("ConsonantQuiz"), and the
+    // key a record stored for 第２課's quizzes before they had keys of their
+    // own ("lesson2.ConsonantQuiz"); null where it has none of those.
     const char* controls = nullptr;
     std::span<const ChoiceGroup> groups = {};
     std::array<QuizSlot, 3> answerSlots = {};

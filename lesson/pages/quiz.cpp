@@ -82,11 +82,11 @@ void QuizPages::makeQuiz(PageHost& host, Quiz& quiz, const QuizSheet& where)
     }
 
     int top = 0;
-    if (rows.texts.at.width > 0) {
+    if (rows.texts.width > 0) {
         if (!where.about || !rows.controls)
             throw std::logic_error(std::string("no texts for the quiz ") + rows.key);
-        top = lesson2::addPageTexts(page, rows.controls, { rows.texts.at.left, rows.texts.at.top },
-                  rows.texts.at.width, *where.about)
+        top = lesson2::addPageTexts(page, rows.controls, { rows.texts.left, rows.texts.top },
+                  rows.texts.width, *where.about)
             + rows.texts.gap;
     }
 
