@@ -34,7 +34,7 @@ void TLesson1::createPages()
     // Each family owns its controls and handlers; the quizzes come after the
     // demonstrations, whose pages they share and whose buttons they order.
     (new pages::DemonstrationPages(*this))->setParent(this);
-    (new pages::QuizPages(*this))->setParent(this);
+    (new pages::QuizPages(*this, pages::lesson1Quizzes()))->setParent(this);
     new pages::WordPages(*this);
     new pages::ChartPages(*this);
     new pages::NamesPage(*this);

@@ -7,10 +7,10 @@
 #include "lesson/pages/lesson2/charts.h"
 #include "lesson/pages/lesson2/finals.h"
 #include "lesson/pages/lesson2/letterpages.h"
-#include "lesson/pages/lesson2/listeningquiz.h"
 #include "lesson/pages/lesson2/soundchanges.h"
 #include "lesson/pages/lesson2/streetcards.h"
 #include "lesson/pages/lesson2/wordlists.h"
+#include "lesson/pages/quiz.h"
 
 #include <map>
 #include <stdexcept>
@@ -52,7 +52,7 @@ void TLesson2::createPages()
     new pages::lesson2::SoundChangesPage(*this, onlySheet(sheets[Family::SoundChanges]));
     new pages::lesson2::WordListPages(*this, sheets[Family::Words]);
     new pages::lesson2::CellChartPages(*this, sheets[Family::Chart]);
-    new pages::lesson2::ListeningQuizPages(*this, sheets[Family::Quiz]);
+    new pages::QuizPages(*this, pages::lesson2Quizzes(sheets[Family::Quiz]));
     pages::lesson2::addStreetCardsPage(*this, onlySheet(sheets[Family::Cards]));
 }
 

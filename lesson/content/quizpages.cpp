@@ -21,7 +21,7 @@ std::vector<QuizPage> quizPages()
                 caption = sheet.caption;
         pages.push_back({ quiz.key, caption, std::string("lesson1.") + quiz.page });
     }
-    for (const auto& [name, quiz, page] : lesson2::tablesOf<lesson2::ListeningQuiz>())
+    for (const auto& [name, quiz, page] : lesson2::tablesOf<ListeningQuiz>())
         pages.push_back({ quiz.key, page.caption, std::string("lesson2.") + quiz.controls });
     return pages;
 }

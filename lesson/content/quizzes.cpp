@@ -5,6 +5,8 @@
 #include "lesson/content/assetnames.h"
 #include "lesson/content/letters.h"
 
+#include "hangul/jamounicode.h"
+
 #include <stdexcept>
 
 namespace lesson::content {
@@ -230,5 +232,54 @@ const std::array<ListeningQuiz, 5> ListeningQuizzes = { {
         feedback("Label26", { 432, 176, 80, 16 }, { 12, false }), VelarGlottalAnswers,
         VelarGlottalInstructions },
 } };
+
+int ListeningQuiz::questionCount() const
+{
+    if (groups.empty())
+        return int(answers.size());
+    int n = 0;
+    for (const ChoiceGroup& g : groups)
+        n += g.size();
+    return n;
+}
+
+QuizSyllable ListeningQuiz::syllable(int k) const
+{
+    if (!groups.empty()) {
+        const Choice& choice = answerOf(k);
+        return { choice.item.hangul, choice.item.coded, choice.item.recording, choice.picture };
+    }
+    if (k < 0 || std::size_t(k) >= answers.size())
+        throw std::out_of_range("no question " + std::to_string(k));
+    const QuizAnswer& answer = answers[std::size_t(k)];
+    const auto stems = splitSyllableStem(answer.stem);
+    if (!stems)
+        throw std::logic_error(std::string("no syllable ") + answer.stem);
+    const std::string coded = syllableCode(stems->consonant, stems->vowel);
+    return { hangul::decodeJamo(coded), coded, answer.recording(),
+        answer.picture.name ? answer.picture.picture : answer.button.picture };
+}
+
+const ChoiceGroup& ListeningQuiz::groupOf(int k) const
+{
+    return *locate(k).first;
+}
+
+const Choice& ListeningQuiz::answerOf(int k) const
+{
+    const auto [group, i] = locate(k);
+    return group->choices[std::size_t(i)];
+}
+
+std::pair<const ChoiceGroup*, int> ListeningQuiz::locate(int k) const
+{
+    const int question = k;
+    for (const ChoiceGroup& g : groups) {
+        if (k >= 0 && k < g.size())
+            return { &g, k };
+        k -= g.size();
+    }
+    throw std::out_of_range("no question " + std::to_string(question));
+}
 
 } // namespace lesson::content

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "lesson/content/control.h"
+#include "lesson/content/lesson2/items.h"
 
 #include <array>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace lesson::content {
 
@@ -22,18 +24,113 @@ struct QuizAnswer
     std::string recording() const; // "Sounds\\reo.wav"; the vowels alone: "qa" -> "Sounds\\a.wav"
 };
 
-// A listening quiz on its page: 出題 draws one of the answers' syllables at
-// random and plays it; each answer is judged against that question.
+// An answer dealt into a slot: the syllable and its picture.
+struct Choice
+{
+    lesson2::Item item;
+    const char* picture = nullptr; // "Images\\gga.bmp": initial, vowel and final stems
+};
+
+// Syllables told apart by one sound (가 카 까); a pair leaves the third empty.
+struct ChoiceGroup
+{
+    std::array<Choice, 3> choices;
+
+    int size() const { return choices[2].picture ? 3 : 2; }
+};
+
+// A slot that a quiz's groups are dealt into: the answer button, with the
+// shown group's picture above it.
+struct QuizSlot
+{
+    Control button;
+    Box picture;
+};
+
+// What a quiz shows after a miss: the right syllable drawn large in a paint
+// box (scale times the font's size, one scaled pixel in from its corner), and
+// two buttons that play the chosen and the right syllable's recordings.
+struct QuizComparison
+{
+    Control right; // null name: nothing shown after a miss
+    int scale = 1;
+    Control playChosen = {};
+    Control playRight = {};
+};
+
+// What a quiz's page says above it: "<name>Explanation" and "<name>Steps"
+// from the page's row, wrapped to width from (left, top); the quiz's own
+// boxes then count their tops from gap below those texts. A width of 0: no
+// texts, the boxes count from the page's top.
+struct QuizTexts
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int gap = 0;
+};
+
+// One syllable a quiz asks, whichever way its row gives it.
+struct QuizSyllable
+{
+    std::string hangul; // UTF-8: "러"
+    std::string coded; // the jamo code the lesson's font draws
+    std::string recording; // "Sounds\\reo.wav"
+    const char* picture; // "Images\\reo.bmp"
+};
+
+// A listening quiz on its page: 出題 draws one of the quiz's syllables at
+// random and plays it; each answer is judged against that question, the
+// window's, whichever page drew it last.
+//
+// Its answers are buttons of their own (answers: question k is answer k),
+// or groups dealt into three slots with one group shown at a time (groups
+// and answerSlots: question k is the k-th syllable counted through the
+// groups in order, and 出題 shows its group); a row gives one or the other. What a row leaves out
+// is off: 第１課's quizzes give no groups, no comparison, no texts and answer before their first
+// 出題.
+//
+// The controls that act on the questions are named in the row
+// ("ConsonantQuizQuestion", "ConsonantQuizAnswer2", "BitBtn52"). A dealt
+// group's pictures and the page's texts are named by one rule from the
+// quiz's name: "<name>Group<g>Picture<i>" (group g, slot i from 0),
+// "<name>Explanation", "<name>Steps".
 struct ListeningQuiz
 {
+    // Its tab sheet ("TabSheet3"); null where the lesson gives its quiz pages
+    // in tab order.
     const char* page;
     // What it asks, the quiz's key in the practice record for good, whatever
     // the page's control name: "lesson1.lips".
     const char* key;
     Control question;
-    Control feedback; // the verdict, empty until an answer is judged
-    std::span<const QuizAnswer> answers;
-    std::span<const Control> instructions;
+    Control verdict; // empty until an answer is judged
+    std::span<const QuizAnswer> answers = {};
+    std::span<const Control> instructions = {};
+
+    // What its pictures and texts are named from ("ConsonantQuiz"), and the
+    // key a record stored for 第２課's quizzes before they had keys of their
+    // own ("lesson2.ConsonantQuiz"); null where it has none of those.
+    const char* controls = nullptr;
+    std::span<const ChoiceGroup> groups = {};
+    std::array<QuizSlot, 3> answerSlots = {};
+    // After a miss the verdict names the right syllable, and the comparison
+    // shows, until the next question or a right answer.
+    QuizComparison comparison = {};
+    QuizTexts texts = {};
+    // An answer before the page's own 出題 is neither judged nor reported:
+    // the verdict, wrapped to its box, asks for 出題 first.
+    bool askFirst = false;
+
+    int questionCount() const;
+    QuizSyllable syllable(int k) const;
+    // The group of question k and its answer (groups only); std::out_of_range
+    // past the last question.
+    const ChoiceGroup& groupOf(int k) const;
+    const Choice& answerOf(int k) const;
+
+private:
+    std::pair<const ChoiceGroup*, int> locate(int k) const;
 };
 
 // 母音の聞き分け, then the syllable grids of 唇音, 歯茎音, 硬口蓋音 and

@@ -2,92 +2,291 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "lesson/pages/quiz.h"
 
+#include "hangul/codedtext.h"
+#include "hangul/scaledsurface.h"
+#include "lesson/content/lesson2/pages.h"
 #include "lesson/content/letters.h"
 #include "lesson/content/quizzes.h"
 #include "lesson/helpers.h"
+#include "lesson/pages/lesson2/itemboard.h"
+#include "lesson/pages/pagehost.h"
 #include "lesson/pages/pagekit.h"
 #include "toolkit/controls.h"
+#include "toolkit/paintbox.h"
 #include "toolkit/picture.h"
 #include "toolkit/picturebutton.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-#include <vector>
+#include <stdexcept>
 
 namespace lesson::pages {
 
 namespace {
 
-// "qa" -> "아", "meo" -> "머".
-QString syllableText(std::string_view stem)
+// The row's control top pixels lower: a quiz under its page's texts counts
+// its boxes from below them.
+content::Control lowered(content::Control row, int top)
 {
-    const auto stems = content::splitSyllableStem(stem);
-    return stems ? hangulText(content::syllableCode(stems->consonant, stems->vowel)) : QString();
+    row.box.top += top;
+    return row;
+}
+
+QString text(const content::QuizSyllable& syllable)
+{
+    return QString::fromStdString(syllable.hangul);
 }
 
 } // namespace
 
-QuizPages::QuizPages(PageHost& host)
-    : m_questions(host.questions())
+std::vector<QuizSheet> lesson1Quizzes()
+{
+    std::vector<QuizSheet> quizzes;
+    for (const content::ListeningQuiz& quiz : content::ListeningQuizzes)
+        quizzes.push_back({ &quiz, quiz.page });
+    return quizzes;
+}
+
+std::vector<QuizSheet> lesson2Quizzes(const std::vector<const char*>& sheets)
+{
+    const auto tables = content::lesson2::tablesOf<content::ListeningQuiz>();
+    if (tables.size() != sheets.size())
+        throw std::logic_error("第２課 has another number of listening quizzes");
+    std::vector<QuizSheet> quizzes;
+    for (std::size_t q = 0; q < tables.size(); ++q)
+        quizzes.push_back({ &tables[q].table, sheets[q], &tables[q].page });
+    return quizzes;
+}
+
+QuizPages::QuizPages(PageHost& host, const std::vector<QuizSheet>& quizzes)
+    : QObject(&host.sheet(quizzes.at(0).sheet))
+    , m_host(host)
 {
     setObjectName(QStringLiteral("QuizPages"));
+    m_quizzes.resize(quizzes.size());
+    for (std::size_t q = 0; q < quizzes.size(); ++q) {
+        m_quizzes[q].rows = quizzes[q].rows;
+        makeQuiz(host, m_quizzes[q], quizzes[q]);
+    }
+}
 
-    static_assert(std::tuple_size_v<decltype(m_quizzes)> == content::ListeningQuizzes.size());
-    for (std::size_t q = 0; q < m_quizzes.size(); ++q) {
-        const content::ListeningQuiz& rows = content::ListeningQuizzes[q];
-        Quiz& quiz = m_quizzes[q];
-        QWidget& page = host.sheet(rows.page);
-        quiz.questions = { rows.key, QuestionKind::Listening, {} };
-        quiz.question = &make<QPushButton>(host, page, rows.question);
-        setDefaultButton(&page, quiz.question);
-        quiz.feedback = &make<QLabel>(host, page, rows.feedback);
-        onClick(quiz.question, [this, &quiz] { ask(quiz); });
+void QuizPages::makeQuiz(PageHost& host, Quiz& quiz, const QuizSheet& where)
+{
+    const content::ListeningQuiz& rows = *quiz.rows;
+    QWidget& page = host.sheet(where.sheet);
+    quiz.questions = { rows.key, QuestionKind::Listening, {} };
+    for (int k = 0; k < rows.questionCount(); ++k) {
+        const content::QuizSyllable syllable = rows.syllable(k);
+        quiz.questions.questions.push_back({ syllable.hangul, syllable.recording });
+    }
 
-        // The question first, then the page's description buttons, then the answers.
-        std::vector<QWidget*> chain { quiz.question };
+    int top = 0;
+    if (rows.texts.width > 0) {
+        if (!where.about || !rows.controls)
+            throw std::logic_error(std::string("no texts for the quiz ") + rows.key);
+        top = lesson2::addPageTexts(page, rows.controls, { rows.texts.left, rows.texts.top },
+                  rows.texts.width, *where.about)
+            + rows.texts.gap;
+    }
+
+    quiz.question = &make<QPushButton>(host, page, lowered(rows.question, top));
+    setDefaultButton(&page, quiz.question);
+    // The verdict stands after the answers in a dealt quiz, before them in
+    // one of fixed answers, as a screen reader meets them.
+    const auto makeVerdict = [&] {
+        quiz.verdict = &make<QLabel>(host, page, lowered(rows.verdict, top));
+        if (rows.askFirst) {
+            quiz.verdict->setWordWrap(true);
+            quiz.verdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
+    };
+    if (rows.groups.empty())
+        makeVerdict();
+    onClick(quiz.question, [this, &quiz] { ask(quiz); });
+
+    // The question first, then the page's description buttons, then the answers.
+    std::vector<QWidget*> chain { quiz.question };
+    if (rows.page) {
         for (const content::DemonstrationPage& demonstrations : content::DemonstrationPages) {
             if (std::string_view(demonstrations.page) != rows.page)
                 continue;
             for (const content::Demonstration& d : demonstrations.buttons)
                 chain.push_back(&control<QPushButton>(page, d.button.name));
         }
-        for (const content::QuizAnswer& row : rows.answers) {
-            const int k = int(quiz.questions.questions.size());
-            const QString syllable = syllableText(row.stem);
-            auto& answer = make<QAbstractButton>(host, page, row.button);
-            if (row.picture.name) {
-                // Buttons of one caption: the vowel pictured above tells them
-                // apart ("ㅏ これかな？", the syllable 아 pictured).
-                const auto stems = content::splitSyllableStem(row.stem);
-                answer.setAccessibleName((stems ? letterText(stems->vowel) : QString())
-                    + QLatin1Char(' ') + answer.text());
-                answer.setAccessibleDescription(syllable);
-                make(host, page, row.picture).setAccessibleName(syllable);
-            } else {
-                answer.setAccessibleName(syllable);
+    }
+
+    for (std::size_t a = 0; a < rows.answers.size(); ++a) {
+        const content::QuizAnswer& row = rows.answers[a];
+        const QString syllable = text(rows.syllable(int(a)));
+        auto& answer = make<QAbstractButton>(host, page, lowered(row.button, top));
+        if (row.picture.name) {
+            // Buttons of one caption: the vowel pictured above tells them
+            // apart ("ㅏ これかな？", the syllable 아 pictured).
+            const auto stems = content::splitSyllableStem(row.stem);
+            answer.setAccessibleName(
+                (stems ? letterText(stems->vowel) : QString()) + QLatin1Char(' ') + answer.text());
+            answer.setAccessibleDescription(syllable);
+            make(host, page, lowered(row.picture, top)).setAccessibleName(syllable);
+        } else {
+            answer.setAccessibleName(syllable);
+        }
+        onClick(&answer, [this, &quiz, a] { judge(quiz, int(a)); });
+        chain.push_back(&answer);
+    }
+
+    // The pictures of every group stand in the same slots; one group shows.
+    if (!rows.groups.empty()) {
+        for (std::size_t g = 0; g < rows.groups.size(); ++g) {
+            const content::ChoiceGroup& group = rows.groups[g];
+            std::array<QWidget*, 3>& pictures = quiz.pictures.emplace_back();
+            for (int i = 0; i < group.size(); ++i) {
+                const content::Choice& choice = group.choices[std::size_t(i)];
+                const std::string pictureName = std::string(rows.controls) + "Group"
+                    + std::to_string(g) + "Picture" + std::to_string(i);
+                QWidget& picture = make(host, page,
+                    lowered({ .name = pictureName.c_str(),
+                                .box = rows.answerSlots[std::size_t(i)].picture,
+                                .kind = content::Kind::Picture,
+                                .picture = choice.picture },
+                        top));
+                picture.setAccessibleName(QString::fromUtf8(choice.item.hangul));
+                pictures[std::size_t(i)] = &picture;
             }
-            quiz.questions.questions.push_back({ syllable.toStdString(), row.recording() });
-            onClick(&answer, [this, &quiz, k] { judge(quiz, k); });
+        }
+        for (std::size_t i = 0; i < rows.answerSlots.size(); ++i) {
+            auto& answer
+                = make<QAbstractButton>(host, page, lowered(rows.answerSlots[i].button, top));
+            onClick(&answer, [this, &quiz, i] { judge(quiz, int(i)); });
+            quiz.dealt.push_back(&answer);
             chain.push_back(&answer);
         }
-        setTabChain(chain);
-
-        for (const content::Control& label : rows.instructions)
-            make(host, page, label);
+        makeVerdict();
     }
+
+    if (rows.comparison.right.name) {
+        const content::QuizComparison& compare = rows.comparison;
+        quiz.right = &make<toolkit::PaintBox>(host, page, lowered(compare.right, top));
+        quiz.playChosen = &make<QPushButton>(host, page, lowered(compare.playChosen, top));
+        quiz.playRight = &make<QPushButton>(host, page, lowered(compare.playRight, top));
+        onClick(
+            quiz.playChosen, [this, &quiz] { m_host.sound().playRecording(quiz.chosenRecording); });
+        onClick(
+            quiz.playRight, [this, &quiz] { m_host.sound().playRecording(quiz.rightRecording); });
+        chain.push_back(quiz.playChosen);
+        chain.push_back(quiz.playRight);
+    }
+    setTabChain(chain);
+
+    for (const content::Control& label : rows.instructions)
+        make(host, page, lowered(label, top));
+
+    if (!rows.groups.empty())
+        showGroup(quiz, 0);
+    hideComparison(quiz);
 }
 
 void QuizPages::ask(Quiz& quiz)
 {
-    quiz.feedback->setText(QString());
+    quiz.verdict->setText(QString());
+    hideComparison(quiz);
     quiz.question->setText(QStringLiteral("次の問題"));
-    m_questions.ask(quiz.questions);
+    quiz.asked = true;
+    const auto showDrawn = [&] {
+        if (quiz.rows->groups.empty())
+            return;
+        const content::ChoiceGroup& group
+            = quiz.rows->groupOf(m_host.questions().currentQuestion());
+        showGroup(quiz, int(&group - quiz.rows->groups.data()));
+    };
+    try {
+        m_host.questions().ask(quiz.questions);
+    } catch (...) {
+        // A question whose recording cannot be opened is still the question.
+        showDrawn();
+        throw;
+    }
+    showDrawn();
 }
 
 void QuizPages::judge(Quiz& quiz, int k)
 {
-    showVerdictText(quiz.feedback, m_questions.judge(quiz.questions, k).right);
+    if (quiz.rows->askFirst && !quiz.asked) {
+        // Told on the status line rather than by a disabled button: a
+        // disabled button takes no focus, so its hint would never be heard.
+        QPalette palette = quiz.verdict->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        quiz.verdict->setPalette(palette);
+        quiz.verdict->setText(QStringLiteral("先に「出題」を押してください"));
+        return;
+    }
+    const bool dealt = !quiz.rows->groups.empty();
+    const int chosen = dealt ? quiz.firstOfGroup + k : k;
+    const bool right = m_host.questions().judge(quiz.questions, chosen).right;
+    showVerdictText(quiz.verdict, right);
+    if (!quiz.right)
+        return;
+    // Compared only against a syllable the page shows: a question another
+    // page drew may be none of them.
+    const int asked = m_host.questions().currentQuestion();
+    const int first = dealt ? quiz.firstOfGroup : 0;
+    const int shown = dealt ? quiz.rows->groups[std::size_t(quiz.shownGroup)].size()
+                            : quiz.rows->questionCount();
+    if (!right && asked >= first && asked < first + shown)
+        showComparison(quiz, chosen, asked);
+    else
+        hideComparison(quiz);
+}
+
+void QuizPages::showGroup(Quiz& quiz, int group)
+{
+    quiz.shownGroup = group;
+    quiz.firstOfGroup = 0;
+    for (int g = 0; g < group; ++g)
+        quiz.firstOfGroup += quiz.rows->groups[std::size_t(g)].size();
+    for (std::size_t g = 0; g < quiz.pictures.size(); ++g)
+        for (QWidget* picture : quiz.pictures[g])
+            if (picture)
+                picture->setVisible(int(g) == group);
+    const content::ChoiceGroup& shown = quiz.rows->groups[std::size_t(group)];
+    for (int i = 0; i < int(quiz.dealt.size()); ++i) {
+        QAbstractButton* answer = quiz.dealt[std::size_t(i)];
+        answer->setVisible(i < shown.size());
+        if (i < shown.size()) {
+            const QString syllable = QString::fromUtf8(shown.choices[std::size_t(i)].item.hangul);
+            answer->setAccessibleName(syllable + QLatin1Char(' ') + answer->text());
+            answer->setAccessibleDescription(syllable);
+        }
+    }
+}
+
+void QuizPages::showComparison(Quiz& quiz, int chosen, int k)
+{
+    const content::QuizSyllable mine = quiz.rows->syllable(chosen);
+    const content::QuizSyllable right = quiz.rows->syllable(k);
+    quiz.verdict->setText(quiz.verdict->text() + QStringLiteral(" 正しくは ") + text(right));
+    quiz.right->clear(hangul::clSilver);
+    hangul::ScaledSurface large(*quiz.right, quiz.rows->comparison.scale);
+    hangul::DrawCodedAt(large, { 1, 1 }, right.coded, hangul::clBlue);
+    setShownText(*quiz.right, text(right));
+    quiz.chosenRecording = mine.recording;
+    quiz.rightRecording = right.recording;
+    quiz.playChosen->setAccessibleName(QStringLiteral("選んだ音 ") + text(mine));
+    quiz.playRight->setAccessibleName(QStringLiteral("正しい音 ") + text(right));
+    for (QWidget* shown : { static_cast<QWidget*>(quiz.right),
+             static_cast<QWidget*>(quiz.playChosen), static_cast<QWidget*>(quiz.playRight) })
+        shown->show();
+}
+
+void QuizPages::hideComparison(Quiz& quiz)
+{
+    if (!quiz.right)
+        return;
+    quiz.right->hide();
+    quiz.playChosen->hide();
+    quiz.playRight->hide();
+    quiz.chosenRecording.clear();
+    quiz.rightRecording.clear();
 }
 
 } // namespace lesson::pages

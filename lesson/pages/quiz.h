@@ -7,43 +7,97 @@
 #include <QObject>
 
 #include <array>
+#include <string>
+#include <vector>
 
+class QAbstractButton;
 class QLabel;
 class QPushButton;
+
+namespace toolkit {
+class PaintBox;
+}
+
+namespace lesson::content {
+struct ListeningQuiz;
+namespace lesson2 {
+struct Page;
+}
+} // namespace lesson::content
 
 namespace lesson::pages {
 
 class PageHost;
 
-// The listening quizzes of 母音の聞き分け and the four consonant pages. A
-// question button draws the window's current question and plays it; an
-// answer button is judged against that current question, whichever page (or
-// the card page) set it last: the window's QuestionState. Enter presses the
+// A quiz and the tab sheet it stands on; about gives the page's texts where
+// the quiz's row puts texts above it.
+struct QuizSheet
+{
+    const content::ListeningQuiz* rows;
+    const char* sheet;
+    const content::lesson2::Page* about = nullptr;
+};
+
+// 第１課's five quizzes, each on the sheet its row names.
+std::vector<QuizSheet> lesson1Quizzes();
+// 第２課's quizzes on sheets, its quiz pages' sheets in tab order; each
+// page's row names its quiz.
+std::vector<QuizSheet> lesson2Quizzes(const std::vector<const char*>& sheets);
+
+// The listening quizzes of both lessons (content::ListeningQuiz). A question
+// button draws the window's current question from its quiz and plays it; an
+// answer is judged against that current question, whichever page (or the
+// card page) set it last: the window's QuestionState. Enter presses the
 // shown page's question button unless the focus is on another button, which
-// it presses.
+// it presses. Keyboard order: the question, the page's description buttons,
+// the answers, then the comparison's two buttons.
+//
+// What a row turns on: groups dealt into slots, the shown group's pictures
+// only visible and the slots named by its syllables ("까 これかな？"); the
+// comparison after a miss (the verdict names the right syllable, drawn large
+// beside two buttons that play the chosen and the right recording) until the
+// next question or a right answer; no judgement before the page's own 出題.
 class QuizPages : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit QuizPages(PageHost& host);
+    QuizPages(PageHost& host, const std::vector<QuizSheet>& quizzes);
 
 private:
     struct Quiz
     {
-        QPushButton* question = nullptr;
-        QLabel* feedback = nullptr;
+        const content::ListeningQuiz* rows = nullptr;
         QuestionSet questions;
+        QPushButton* question = nullptr;
+        QLabel* verdict = nullptr;
+        std::vector<QAbstractButton*> dealt; // the dealt quiz's slots
+        std::vector<std::array<QWidget*, 3>> pictures; // per group, its choices' pictures
+        toolkit::PaintBox* right = nullptr;
+        QPushButton* playChosen = nullptr;
+        QPushButton* playRight = nullptr;
+        bool asked = false; // its own 出題 pressed
+        int shownGroup = 0;
+        int firstOfGroup = 0; // question number of the shown group's first syllable
+        std::string chosenRecording;
+        std::string rightRecording;
     };
 
-    // Empties the feedback, retitles the button, draws the window's current
-    // question from the quiz and plays its recording.
+    void makeQuiz(PageHost& host, Quiz& quiz, const QuizSheet& where);
+    // Empties the verdict, hides the comparison, retitles the button, draws
+    // the window's current question from the quiz, shows its group and plays it.
     void ask(Quiz& quiz);
-    // Right when the current question is k, with the feedback sound and label.
+    // Judges answer k (a dealt quiz: slot k of the shown group) against the
+    // current question.
     void judge(Quiz& quiz, int k);
+    void showGroup(Quiz& quiz, int group);
+    // Shows the right syllable (question number k) against the chosen one.
+    void showComparison(Quiz& quiz, int chosen, int k);
+    void hideComparison(Quiz& quiz);
 
-    QuestionState& m_questions;
-    std::array<Quiz, 5> m_quizzes;
+    PageHost& m_host;
+    // Made once at its size: the handlers keep their quiz.
+    std::vector<Quiz> m_quizzes;
 };
 
 } // namespace lesson::pages

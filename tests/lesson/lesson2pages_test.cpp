@@ -13,10 +13,10 @@
 #include "lesson/content/lesson2/words.h"
 #include "lesson/pages/lesson2/charts.h"
 #include "lesson/pages/lesson2/finals.h"
-#include "lesson/pages/lesson2/listeningquiz.h"
 #include "lesson/pages/lesson2/soundchanges.h"
 #include "lesson/pages/lesson2/wordlists.h"
 #include "lesson/pages/pagehost.h"
+#include "lesson/pages/quiz.h"
 #include "lesson/questionstate.h"
 #include "platform/mediaerrors.h"
 #include "platform/random.h"
@@ -751,6 +751,82 @@ TEST_F(Lesson2Pages, UnopenableQuestionStillOffersItsGroup)
     EXPECT_FALSE(control<QWidget>("FinalQuizGroup0Picture1").isVisible());
     click("FinalQuizAnswer1");
     EXPECT_EQ(control<QLabel>("FinalQuizVerdict").text(), QStringLiteral("正解！"));
+}
+
+// A quiz of 第１課's shape, each answer a picture button of its own, with the
+// comparison and judging only after its own 出題 turned on: the options are
+// the family's, not the dealt quizzes'.
+using lesson::content::Kind;
+const lesson::content::QuizAnswer FixtureAnswers[] = {
+    { { .name = "FixtureMi",
+          .box = { 16, 16, 33, 33 },
+          .kind = Kind::PictureButton,
+          .picture = "Images\\mi.bmp" },
+        "mi" },
+    { { .name = "FixtureMa",
+          .box = { 64, 16, 33, 33 },
+          .kind = Kind::PictureButton,
+          .picture = "Images\\ma.bmp" },
+        "ma" },
+    { { .name = "FixtureBi",
+          .box = { 112, 16, 33, 33 },
+          .kind = Kind::PictureButton,
+          .picture = "Images\\bi.bmp" },
+        "bi" },
+};
+const lesson::content::ListeningQuiz FixtureQuiz = { .page = nullptr,
+    .key = "fixture.lips",
+    .question = { .name = "FixtureQuestion", .box = { 16, 60, 75, 25 }, .caption = "出題" },
+    .verdict = { .name = "FixtureVerdict",
+        .box = { 200, 16, 143, 40 },
+        .look = { 12, true },
+        .kind = Kind::Label },
+    .answers = FixtureAnswers,
+    .comparison = { { .name = "FixtureRight", .box = { 200, 60, 36, 36 }, .kind = Kind::PaintBox },
+        2, { .name = "FixtureChosen", .box = { 200, 100, 70, 25 }, .caption = "選んだ音" },
+        { .name = "FixtureRightSound", .box = { 273, 100, 70, 25 }, .caption = "正しい音" } },
+    .askFirst = true };
+
+TEST_F(Lesson2Pages, FixedAnswersCompareAfterAMissAndWaitForTheirQuestion)
+{
+    auto* sheet = new QWidget;
+    sheet->setObjectName(QStringLiteral("Fixture"));
+    host.addTab(sheet, QStringLiteral("Fixture"));
+    new lesson::pages::QuizPages(host, { { &FixtureQuiz, "Fixture" } });
+    show("Fixture");
+    const auto verdict = [&] { return control<QLabel>("FixtureVerdict").text(); };
+    const auto comparisonShown = [&] {
+        return control<QWidget>("FixtureRight").isVisible()
+            && control<QWidget>("FixtureChosen").isVisible()
+            && control<QWidget>("FixtureRightSound").isVisible();
+    };
+
+    click("FixtureBi");
+    EXPECT_EQ(verdict(), QStringLiteral("先に「出題」を押してください"));
+    EXPECT_TRUE(host.fake.feedback.empty());
+    EXPECT_FALSE(comparisonShown());
+
+    nextPick = 1; // 마
+    click("FixtureQuestion");
+    EXPECT_EQ(pickBounds, std::vector<std::int32_t> { 3 });
+    click("FixtureBi");
+    EXPECT_EQ(verdict(), QStringLiteral("間違い！ 正しくは 마"));
+    ASSERT_TRUE(comparisonShown());
+    EXPECT_TRUE(drawnAsRendered(
+        box("FixtureRight"), { { { 1, 1, hangul::encodeJamo("마"), hangul::clBlue } } }, 2));
+    EXPECT_EQ(box("FixtureRight").accessibleName(), QStringLiteral("마"));
+    EXPECT_EQ(control<QWidget>("FixtureChosen").accessibleName(), QStringLiteral("選んだ音 비"));
+    click("FixtureChosen");
+    click("FixtureRightSound");
+    EXPECT_EQ(host.fake.played, (Log { "Sounds\\ma.wav", "Sounds\\bi.wav", "Sounds\\ma.wav" }));
+    EXPECT_EQ(testsupport::tabOrder(&control<QWidget>("FixtureQuestion"), sheet),
+        (std::vector<QString> { QStringLiteral("FixtureQuestion"), QStringLiteral("FixtureMi"),
+            QStringLiteral("FixtureMa"), QStringLiteral("FixtureBi"),
+            QStringLiteral("FixtureChosen"), QStringLiteral("FixtureRightSound") }));
+
+    click("FixtureMa");
+    EXPECT_EQ(verdict(), QStringLiteral("正解！"));
+    EXPECT_FALSE(control<QWidget>("FixtureRight").isVisible());
 }
 
 } // namespace

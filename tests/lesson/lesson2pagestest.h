@@ -10,10 +10,10 @@
 #include "lesson/pages/lesson2/charts.h"
 #include "lesson/pages/lesson2/finals.h"
 #include "lesson/pages/lesson2/letterpages.h"
-#include "lesson/pages/lesson2/listeningquiz.h"
 #include "lesson/pages/lesson2/soundchanges.h"
 #include "lesson/pages/lesson2/wordlists.h"
 #include "lesson/pages/pagehost.h"
+#include "lesson/pages/quiz.h"
 #include "lesson/questionstate.h"
 #include "platform/random.h"
 #include "platform/tickclock.h"
@@ -142,7 +142,8 @@ protected:
         new lesson::pages::lesson2::FinalsPage(host, "Finals");
         new lesson::pages::lesson2::SoundChangesPage(host, "Changes");
         new lesson::pages::lesson2::LetterPages(host, { "YVowels", "Diphthongs", "Tense" });
-        new lesson::pages::lesson2::ListeningQuizPages(host, { "Quiz1", "Quiz2", "Quiz3" });
+        new lesson::pages::QuizPages(
+            host, lesson::pages::lesson2Quizzes({ "Quiz1", "Quiz2", "Quiz3" }));
         host.fitSheets();
     }
     void TearDown() override

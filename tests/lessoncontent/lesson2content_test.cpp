@@ -269,9 +269,10 @@ TEST(Lesson2Content, QuizControlNamesStartWithTheirQuizAndDiffer)
 {
     std::set<std::string> seen;
     for (const auto& [name, quiz, page] : tablesOf<ListeningQuiz>()) {
-        const QuizControlNames& n = quiz.names;
-        for (const char* control : { n.question, n.answers[0], n.answers[1], n.answers[2],
-                 n.verdict, n.right, n.playChosen, n.playRight }) {
+        for (const char* control :
+            { quiz.question.name, quiz.answerSlots[0].button.name, quiz.answerSlots[1].button.name,
+                quiz.answerSlots[2].button.name, quiz.verdict.name, quiz.comparison.right.name,
+                quiz.comparison.playChosen.name, quiz.comparison.playRight.name }) {
             SCOPED_TRACE(control);
             EXPECT_TRUE(std::string_view(control).starts_with(quiz.controls));
             EXPECT_TRUE(seen.insert(control).second);

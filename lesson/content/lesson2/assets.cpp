@@ -65,8 +65,8 @@ std::vector<PictureName> allPictures()
         pictures.push_back({ std::string("Images\\") + l.stem + ".bmp", true, l.stem, l.jamo });
     for (const auto& [name, quiz, _] : tablesOf<ListeningQuiz>())
         for (int k = 0; k < quiz.questionCount(); ++k) {
-            const Choice& c = quiz.answerOf(k);
-            pictures.push_back({ c.picture, false, {}, c.item.hangul });
+            const QuizSyllable s = quiz.syllable(k);
+            pictures.push_back({ s.picture, false, {}, s.hangul });
         }
     for (const FinalSound& f : FinalSounds)
         pictures.push_back({ f.syllablePicture, false, {}, f.syllable.hangul });

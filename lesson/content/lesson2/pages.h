@@ -6,13 +6,16 @@
 #include <variant>
 #include <vector>
 
+namespace lesson::content {
+struct ListeningQuiz;
+}
+
 namespace lesson::content::lesson2 {
 
 struct CardDeck;
 struct Chart;
 struct FinalTables;
 struct LetterPage;
-struct ListeningQuiz;
 struct SoundChangeList;
 struct WordList;
 

@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "lesson/content/lesson2/quizzes.h"
 
-#include <stdexcept>
-
 namespace lesson::content::lesson2 {
 
 namespace {
@@ -87,52 +85,84 @@ const ChoiceGroup FinalGroupsHeard[] = {
 };
 // clang-format on
 
+// The three quizzes of 第２課 deal their groups into three slots under the
+// page's texts, with a comparison after a miss, and judge only after their
+// own 出題. Their boxes count from below the texts.
+constexpr QuizTexts Texts { 8, 6, 505, 9 };
+
+// Slot i from 0: a picture 72 pixels square, its button under it, 88 apart.
+constexpr QuizSlot slot(int i, const char* name)
+{
+    return { { .name = name, .box = { 104 + i * 88, 76, 72, 22 }, .caption = "これかな？" },
+        { 104 + i * 88, 0, 72, 72 } };
+}
+
+constexpr Control question(const char* name)
+{
+    return {
+        .name = name, .box = { 8, 0, 80, 25 }, .caption = "出題", .hint = "聞き取り問題の出題"
+    };
+}
+
+// Two lines high: 先に「出題」を押してください wraps in the verdict's column.
+constexpr Control verdict(const char* name)
+{
+    return { .name = name, .box = { 370, 4, 143, 40 }, .look = { 12, true }, .kind = Kind::Label };
+}
+
+// The right syllable three times the font's size, so that it reads beside
+// the answers' pictures: 48 pixels 3 in from the box's corner.
+constexpr QuizComparison comparison(const char* right, const char* chosen, const char* rightSound)
+{
+    return { { .name = right, .box = { 370, 48, 54, 54 }, .kind = Kind::PaintBox }, 3,
+        { .name = chosen,
+            .box = { 370, 106, 70, 25 },
+            .caption = "選んだ音",
+            .hint = "選んだ音節の発音を聞きます" },
+        { .name = rightSound,
+            .box = { 443, 106, 70, 25 },
+            .caption = "正しい音",
+            .hint = "正しい音節の発音を聞きます" } };
+}
+
 } // namespace
 
 // Made before any code runs: TensePage, in another source, takes its rows
 // from ConsonantQuiz while the program starts.
-constinit const ListeningQuiz YVowelQuiz = { YVowelGroups, "lesson2.yvowels", "YVowelQuiz",
-    { "YVowelQuizQuestion", { "YVowelQuizAnswer0", "YVowelQuizAnswer1", "YVowelQuizAnswer2" },
-        "YVowelQuizVerdict", "YVowelQuizRightSyllable", "YVowelQuizPlayChosen",
-        "YVowelQuizPlayRight" } };
-constinit const ListeningQuiz ConsonantQuiz = { ConsonantGroups, "lesson2.tense", "ConsonantQuiz",
-    { "ConsonantQuizQuestion",
-        { "ConsonantQuizAnswer0", "ConsonantQuizAnswer1", "ConsonantQuizAnswer2" },
-        "ConsonantQuizVerdict", "ConsonantQuizRightSyllable", "ConsonantQuizPlayChosen",
-        "ConsonantQuizPlayRight" } };
-constinit const ListeningQuiz FinalQuiz = { FinalGroupsHeard, "lesson2.finals", "FinalQuiz",
-    { "FinalQuizQuestion", { "FinalQuizAnswer0", "FinalQuizAnswer1", "FinalQuizAnswer2" },
-        "FinalQuizVerdict", "FinalQuizRightSyllable", "FinalQuizPlayChosen",
-        "FinalQuizPlayRight" } };
-
-int ListeningQuiz::questionCount() const
-{
-    int n = 0;
-    for (const ChoiceGroup& g : groups)
-        n += g.size();
-    return n;
-}
-
-const ChoiceGroup& ListeningQuiz::groupOf(int k) const
-{
-    return *locate(k).first;
-}
-
-const Choice& ListeningQuiz::answerOf(int k) const
-{
-    const auto [group, i] = locate(k);
-    return group->choices[std::size_t(i)];
-}
-
-std::pair<const ChoiceGroup*, int> ListeningQuiz::locate(int k) const
-{
-    const int question = k;
-    for (const ChoiceGroup& g : groups) {
-        if (k >= 0 && k < g.size())
-            return { &g, k };
-        k -= g.size();
-    }
-    throw std::out_of_range("no question " + std::to_string(question));
-}
+constinit const ListeningQuiz YVowelQuiz = { .page = nullptr,
+    .key = "lesson2.yvowels",
+    .question = question("YVowelQuizQuestion"),
+    .verdict = verdict("YVowelQuizVerdict"),
+    .controls = "YVowelQuiz",
+    .groups = YVowelGroups,
+    .answerSlots
+    = { slot(0, "YVowelQuizAnswer0"), slot(1, "YVowelQuizAnswer1"), slot(2, "YVowelQuizAnswer2") },
+    .comparison
+    = comparison("YVowelQuizRightSyllable", "YVowelQuizPlayChosen", "YVowelQuizPlayRight"),
+    .texts = Texts,
+    .askFirst = true };
+constinit const ListeningQuiz ConsonantQuiz = { .page = nullptr,
+    .key = "lesson2.tense",
+    .question = question("ConsonantQuizQuestion"),
+    .verdict = verdict("ConsonantQuizVerdict"),
+    .controls = "ConsonantQuiz",
+    .groups = ConsonantGroups,
+    .answerSlots = { slot(0, "ConsonantQuizAnswer0"), slot(1, "ConsonantQuizAnswer1"),
+        slot(2, "ConsonantQuizAnswer2") },
+    .comparison
+    = comparison("ConsonantQuizRightSyllable", "ConsonantQuizPlayChosen", "ConsonantQuizPlayRight"),
+    .texts = Texts,
+    .askFirst = true };
+constinit const ListeningQuiz FinalQuiz = { .page = nullptr,
+    .key = "lesson2.finals",
+    .question = question("FinalQuizQuestion"),
+    .verdict = verdict("FinalQuizVerdict"),
+    .controls = "FinalQuiz",
+    .groups = FinalGroupsHeard,
+    .answerSlots
+    = { slot(0, "FinalQuizAnswer0"), slot(1, "FinalQuizAnswer1"), slot(2, "FinalQuizAnswer2") },
+    .comparison = comparison("FinalQuizRightSyllable", "FinalQuizPlayChosen", "FinalQuizPlayRight"),
+    .texts = Texts,
+    .askFirst = true };
 
 } // namespace lesson::content::lesson2

@@ -9,8 +9,11 @@
 #include <array>
 #include <vector>
 
-namespace lesson::content::lesson2 {
+namespace lesson::content {
 struct ChoiceGroup;
+}
+
+namespace lesson::content::lesson2 {
 struct Item;
 struct LetterDemonstration;
 struct LetterPage;
@@ -53,7 +56,7 @@ private:
         const content::lesson2::LetterPage& table);
     void demonstrate(toolkit::Picture& stage, const content::lesson2::LetterDemonstration& row);
     void playExample(const content::lesson2::Item& item);
-    void playGroup(const content::lesson2::ChoiceGroup& group);
+    void playGroup(const content::ChoiceGroup& group);
 
     PageHost& m_host;
 };
