@@ -6,10 +6,13 @@
 #include <variant>
 #include <vector>
 
+namespace lesson::content {
+struct Chart;
+}
+
 namespace lesson::content::lesson2 {
 
 struct CardDeck;
-struct Chart;
 struct FinalTables;
 struct LetterPage;
 struct ListeningQuiz;
