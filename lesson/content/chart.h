@@ -64,8 +64,8 @@ struct ChartCellButtons
 };
 
 // A scrolled page whose texts (what the page teaches, what to click) stand
-// above the chart: the texts at `at`, width wide; every box of the chart
-// counts its top from gap pixels below them.
+// above the chart: the texts at `at`, width wide; the tops of the chart's
+// paint boxes and row buttons count from gap pixels below them.
 struct ChartTexts
 {
     hangul::Point at;
