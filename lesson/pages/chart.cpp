@@ -21,9 +21,7 @@ namespace {
 
 ChartCell playedCell(const content::Chart& chart, const content::ChartRow& row, std::size_t column)
 {
-    content::ChartSyllable cell = content::chartCell(chart, row, column);
-    return { { chart.columns[column].drawX, row.drawY }, std::move(cell.coded),
-        std::move(cell.hangul), std::move(cell.recording) };
+    return { { chart.columns[column].drawX, row.drawY }, content::chartCell(chart, row, column) };
 }
 
 // A row of the table moved down by top pixels.
