@@ -124,10 +124,11 @@ Workload cardWords()
 Workload chartCells()
 {
     Workload load { "chart", QSize(401, 283), {}, 0, {} };
-    for (const auto& row : lesson::content::ChartRows)
-        for (const auto& column : lesson::content::ChartColumns)
-            load.words.push_back(
-                { column.drawX, row.drawY, lesson::content::chartCell(row, column), {} });
+    for (const auto& page : lesson::content::Lesson1Charts)
+        for (const auto& row : page.chart.rows)
+            for (std::size_t c = 0; c < page.chart.columns.size(); ++c)
+                load.words.push_back({ page.chart.columns[c].drawX, row.drawY,
+                    lesson::content::chartCell(page.chart, row, c).coded, {} });
     finish(load);
     return load;
 }

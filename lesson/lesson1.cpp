@@ -3,6 +3,7 @@
 #include "lesson/lesson1.h"
 
 #include "lesson/content/lessonsheets.h"
+#include "lesson/content/syllablechart.h"
 #include "lesson/pages/cards.h"
 #include "lesson/pages/chart.h"
 #include "lesson/pages/demonstration.h"
@@ -36,7 +37,7 @@ void TLesson1::createPages()
     (new pages::DemonstrationPages(*this))->setParent(this);
     (new pages::QuizPages(*this, pages::lesson1Quizzes()))->setParent(this);
     new pages::WordPages(*this);
-    new pages::ChartPages(*this);
+    new pages::ChartPages(*this, content::Lesson1Charts);
     new pages::NamesPage(*this);
     new pages::SimilarRowsPage(*this);
     (new pages::CardsPage(*this))->setParent(this);

@@ -2,9 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "lesson/lesson2.h"
 
+#include "lesson/content/lesson2/chart.h"
 #include "lesson/content/lesson2/pages.h"
 #include "lesson/content/lessonsheets.h"
-#include "lesson/pages/lesson2/charts.h"
+#include "lesson/pages/chart.h"
 #include "lesson/pages/lesson2/finals.h"
 #include "lesson/pages/lesson2/letterpages.h"
 #include "lesson/pages/lesson2/soundchanges.h"
@@ -51,7 +52,7 @@ void TLesson2::createPages()
     new pages::lesson2::FinalsPage(*this, onlySheet(sheets[Family::Finals]));
     new pages::lesson2::SoundChangesPage(*this, onlySheet(sheets[Family::SoundChanges]));
     new pages::lesson2::WordListPages(*this, sheets[Family::Words]);
-    new pages::lesson2::CellChartPages(*this, sheets[Family::Chart]);
+    new pages::ChartPages(*this, content::lesson2::chartPages(sheets[Family::Chart]));
     new pages::QuizPages(*this, pages::lesson2Quizzes(sheets[Family::Quiz]));
     pages::lesson2::addStreetCardsPage(*this, onlySheet(sheets[Family::Cards]));
 }

@@ -20,6 +20,7 @@
 #include "strokes/strokes.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <set>
@@ -223,12 +224,14 @@ void addItem(MapCells& map, const lesson::content::lesson2::Item& item)
     map.cells.push_back({ item.hangul ? item.hangul : "", item.coded ? item.coded : "" });
 }
 
-MapCells lesson2Chart(const lesson::content::lesson2::Chart& chart)
+// The cells of charts that share their columns, row after row.
+MapCells chartMap(std::initializer_list<const lesson::content::Chart*> charts)
 {
-    MapCells map { int(chart.columns.size()), {} };
-    for (const auto& row : chart.rows)
-        for (const auto& item : row.cells)
-            addItem(map, item);
+    MapCells map { int((*charts.begin())->columns.size()), {} };
+    for (const lesson::content::Chart* chart : charts)
+        for (const auto& row : chart->rows)
+            for (auto& cell : lesson::content::chartCells(*chart, row))
+                map.cells.push_back({ std::move(cell.hangul), std::move(cell.coded) });
     return map;
 }
 
@@ -236,23 +239,18 @@ MapCells lesson2Chart(const lesson::content::lesson2::Chart& chart)
 
 MapCells lesson1Chart()
 {
-    MapCells map { int(lesson::content::ChartColumns.size()), {} };
-    for (const auto& row : lesson::content::ChartRows)
-        for (const auto& column : lesson::content::ChartColumns) {
-            std::string coded = lesson::content::chartCell(row, column);
-            map.cells.push_back({ hangul::decodeJamo(coded), std::move(coded) });
-        }
-    return map;
+    const auto& halves = lesson::content::Lesson1Charts;
+    return chartMap({ &halves[0].chart, &halves[1].chart });
 }
 
 MapCells tenseChart()
 {
-    return lesson2Chart(lesson::content::lesson2::TenseChart);
+    return chartMap({ &lesson::content::lesson2::TenseChart });
 }
 
 MapCells yVowelChart()
 {
-    return lesson2Chart(lesson::content::lesson2::YVowelChart);
+    return chartMap({ &lesson::content::lesson2::YVowelChart });
 }
 
 MapCells finalsMap()
@@ -367,15 +365,16 @@ const std::vector<WritingChoice>& writingChoices()
             if (hangul::isSyllable(c) && seen.insert(c).second)
                 syllables.emplace_back(c, std::move(recording));
         };
-        for (const auto& row : lesson::content::ChartRows)
-            for (const auto& column : lesson::content::ChartColumns)
-                add(firstOf(hangul::decodeJamo(lesson::content::chartCell(row, column))),
-                    lesson::content::chartRecording(row, column));
+        const auto addChart = [&](const lesson::content::Chart& chart) {
+            for (const auto& row : chart.rows)
+                for (const auto& cell : lesson::content::chartCells(chart, row))
+                    add(firstOf(cell.hangul), cell.recording);
+        };
+        for (const auto& page : lesson::content::Lesson1Charts)
+            addChart(page.chart);
         namespace l2 = lesson::content::lesson2;
-        for (const auto& [name, chart, _] : l2::tablesOf<l2::Chart>())
-            for (const l2::ChartRow& row : chart.rows)
-                for (const l2::Item& cell : row.cells)
-                    add(firstOf(cell.hangul ? cell.hangul : ""), cell.recording);
+        for (const auto& [name, chart, _] : l2::tablesOf<lesson::content::Chart>())
+            addChart(chart);
         // Words as written (a word is spoken as its said form: 닭 as 닥).
         const auto addWord = [&](const std::string& word) {
             for (const char32_t c : hangul::codePoints(word))

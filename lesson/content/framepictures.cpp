@@ -30,10 +30,9 @@ std::vector<FramePicture> lessonPictures()
     for (const ListeningQuiz& quiz : ListeningQuizzes)
         for (const QuizAnswer& answer : quiz.answers)
             rows.push_back({ quiz.page, answer.picture.name ? answer.picture : answer.button });
-    for (const ChartRow& row : ChartRows)
-        for (const ChartBox& chart : ChartBoxes)
-            if (std::string_view(row.paintBox) == chart.paintBox.name)
-                rows.push_back({ chart.sheet, withPicture(row.button, row.picture) });
+    for (const ChartPage& page : Lesson1Charts)
+        for (const ChartRow& row : page.chart.rows)
+            rows.push_back({ page.sheet, row.button });
     for (const SimilarRow& row : SimilarRows)
         rows.push_back({ SimilarRowsSheet, withPicture(row.button, row.picture) });
     rows.push_back({ CardsPage.page, CardsPage.speaker });

@@ -142,11 +142,12 @@ std::vector<Asset> buildManifest()
         for (const QuizAnswer& answer : quiz.answers)
             b.addSyllableRecording(answer.recording());
 
-    for (const ChartRow& row : ChartRows) {
-        b.addPicture(row.picture);
-        for (const ChartColumn& column : ChartColumns)
-            b.addSpeech(chartRecording(row, column), chartCell(row, column));
-    }
+    for (const ChartPage& page : Lesson1Charts)
+        for (const ChartRow& row : page.chart.rows) {
+            b.addPicture(row.button.picture);
+            for (const ChartSyllable& cell : chartCells(page.chart, row))
+                b.addSpeech(cell.recording, cell.coded);
+        }
 
     for (const WordPage& page : WordPages)
         for (const WordColumn& column : page.columns)

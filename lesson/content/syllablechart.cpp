@@ -2,57 +2,60 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "lesson/content/syllablechart.h"
 
-#include "lesson/content/assetnames.h"
-
 namespace lesson::content {
 
-const std::array<ChartColumn, 8> ChartColumns = { {
-    { 2, '\xB0', "a" },
-    { 42, '\xB1', "ae" },
-    { 82, '\xB4', "eo" },
-    { 122, '\xB5', "e" },
-    { 162, '\xB8', "o" },
-    { 202, '\xBD', "u" },
-    { 242, '\xC2', "eu" },
-    { 282, '\xC4', "i" },
-} };
-
-const std::array<ChartBox, 2> ChartBoxes = { {
-    { "TabSheet13", { "PaintBox15", { 72, 6, 385, 283 } } },
-    { "TabSheet14", { "PaintBox16", { 64, 6, 401, 281 } } },
-} };
-
 namespace {
+
+const ChartColumn Columns[] = {
+    { 2, "ㅏ", '\xB0', "a" },
+    { 42, "ㅐ", '\xB1', "ae" },
+    { 82, "ㅓ", '\xB4', "eo" },
+    { 122, "ㅔ", '\xB5', "e" },
+    { 162, "ㅗ", '\xB8', "o" },
+    { 202, "ㅜ", '\xBD', "u" },
+    { 242, "ㅡ", '\xC2', "eu" },
+    { 282, "ㅣ", '\xC4', "i" },
+};
+
+const Control FirstHalfBox[] = { { "PaintBox15", { 72, 6, 385, 283 } } };
+const Control SecondHalfBox[] = { { "PaintBox16", { 64, 6, 401, 281 } } };
+
 constexpr const char* ShowsTheRow = "文字と発音が示されます";
+
+constexpr Control rowButton(const char* name, int top, const char* picture)
+{
+    return { name, { 8, top, 45, 38 }, "", ShowsTheRow, {}, Kind::PictureButton, picture };
 }
 
 // clang-format off
-const std::array<ChartRow, 14> ChartRows = { {
-    { { "BitBtn105", { 8, 8, 45, 38 }, "", ShowsTheRow }, "Images\\g.bmp", "PaintBox15", 13, '\x5F', "g" },
-    { { "BitBtn106", { 8, 48, 45, 38 }, "", ShowsTheRow }, "Images\\n.bmp", "PaintBox15", 53, '\x7B', "n" },
-    { { "BitBtn107", { 8, 88, 45, 38 }, "", ShowsTheRow }, "Images\\d.bmp", "PaintBox15", 93, '\x7D', "d" },
-    { { "BitBtn108", { 8, 128, 45, 38 }, "", ShowsTheRow }, "Images\\r.bmp", "PaintBox15", 133, '\xA1', "r" },
-    { { "BitBtn109", { 8, 168, 45, 38 }, "", ShowsTheRow }, "Images\\m.bmp", "PaintBox15", 173, '\xA2', "m" },
-    { { "BitBtn110", { 8, 208, 45, 38 }, "", ShowsTheRow }, "Images\\b.bmp", "PaintBox15", 213, '\xA3', "b" },
-    { { "BitBtn111", { 8, 248, 45, 38 }, "", ShowsTheRow }, "Images\\s.bmp", "PaintBox15", 253, '\xA5', "s" },
-    { { "BitBtn112", { 8, 8, 45, 38 }, "", ShowsTheRow }, "Images\\q.bmp", "PaintBox16", 13, '\xA7', "" },
-    { { "BitBtn113", { 8, 48, 45, 38 }, "", ShowsTheRow }, "Images\\j.bmp", "PaintBox16", 53, '\xA8', "j" },
-    { { "BitBtn114", { 8, 88, 45, 38 }, "", ShowsTheRow }, "Images\\c.bmp", "PaintBox16", 93, '\xAA', "c" },
-    { { "BitBtn115", { 8, 128, 45, 38 }, "", ShowsTheRow }, "Images\\k.bmp", "PaintBox16", 133, '\xAB', "k" },
-    { { "BitBtn116", { 8, 168, 45, 38 }, "", ShowsTheRow }, "Images\\t.bmp", "PaintBox16", 173, '\xAC', "t" },
-    { { "BitBtn117", { 8, 208, 45, 38 }, "", ShowsTheRow }, "Images\\p.bmp", "PaintBox16", 213, '\xAD', "p" },
-    { { "BitBtn118", { 8, 248, 45, 38 }, "", ShowsTheRow }, "Images\\h.bmp", "PaintBox16", 253, '\xAE', "h" },
-} };
+const ChartRow FirstHalfRows[] = {
+    { rowButton("BitBtn105", 8, "Images\\g.bmp"), "ㄱ", 13, {}, '\x5F', "g" },
+    { rowButton("BitBtn106", 48, "Images\\n.bmp"), "ㄴ", 53, {}, '\x7B', "n" },
+    { rowButton("BitBtn107", 88, "Images\\d.bmp"), "ㄷ", 93, {}, '\x7D', "d" },
+    { rowButton("BitBtn108", 128, "Images\\r.bmp"), "ㄹ", 133, {}, '\xA1', "r" },
+    { rowButton("BitBtn109", 168, "Images\\m.bmp"), "ㅁ", 173, {}, '\xA2', "m" },
+    { rowButton("BitBtn110", 208, "Images\\b.bmp"), "ㅂ", 213, {}, '\xA3', "b" },
+    { rowButton("BitBtn111", 248, "Images\\s.bmp"), "ㅅ", 253, {}, '\xA5', "s" },
+};
+const ChartRow SecondHalfRows[] = {
+    { rowButton("BitBtn112", 8, "Images\\q.bmp"), "ㅇ", 13, {}, '\xA7', "" },
+    { rowButton("BitBtn113", 48, "Images\\j.bmp"), "ㅈ", 53, {}, '\xA8', "j" },
+    { rowButton("BitBtn114", 88, "Images\\c.bmp"), "ㅊ", 93, {}, '\xAA', "c" },
+    { rowButton("BitBtn115", 128, "Images\\k.bmp"), "ㅋ", 133, {}, '\xAB', "k" },
+    { rowButton("BitBtn116", 168, "Images\\t.bmp"), "ㅌ", 173, {}, '\xAC', "t" },
+    { rowButton("BitBtn117", 208, "Images\\p.bmp"), "ㅍ", 213, {}, '\xAD', "p" },
+    { rowButton("BitBtn118", 248, "Images\\h.bmp"), "ㅎ", 253, {}, '\xAE', "h" },
+};
 // clang-format on
 
-std::string chartCell(const ChartRow& row, const ChartColumn& column)
-{
-    return { row.leadCode, column.code };
-}
+const Chart FirstHalf { FirstHalfBox, 7, Columns, FirstHalfRows };
+const Chart SecondHalf { SecondHalfBox, 7, Columns, SecondHalfRows };
 
-std::string chartRecording(const ChartRow& row, const ChartColumn& column)
-{
-    return recordingPath(std::string(row.stem) + column.stem);
-}
+} // namespace
+
+const std::array<ChartPage, 2> Lesson1Charts = { {
+    { "TabSheet13", FirstHalf },
+    { "TabSheet14", SecondHalf },
+} };
 
 } // namespace lesson::content

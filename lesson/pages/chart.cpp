@@ -2,58 +2,133 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "lesson/pages/chart.h"
 
-#include "lesson/content/syllablechart.h"
-#include "lesson/helpers.h"
+#include "lesson/content/chart.h"
 #include "lesson/pages/chartrow.h"
+#include "lesson/pages/lesson2/itemboard.h"
 #include "lesson/pages/pagehost.h"
 #include "lesson/pages/pagekit.h"
-#include "lesson/questionstate.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/picturebutton.h"
 
-#include <cstdint>
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace lesson::pages {
 
-ChartPages::ChartPages(PageHost& host)
-    : QObject(&host.sheet(content::ChartBoxes.front().sheet))
+namespace {
+
+ChartCell playedCell(const content::Chart& chart, const content::ChartRow& row, std::size_t column)
+{
+    return { { chart.columns[column].drawX, row.drawY }, content::chartCell(chart, row, column) };
+}
+
+// A row of the table moved down by top pixels.
+content::Control below(content::Control row, int top)
+{
+    row.box.top += top;
+    return row;
+}
+
+} // namespace
+
+// A block's paint box and what a screen reader reads on it.
+struct ChartPages::Board
+{
+    toolkit::PaintBox* box;
+    ShownText shown;
+};
+
+ChartPages::ChartPages(PageHost& host, std::span<const content::ChartPage> charts)
+    : QObject(&host.sheet(charts.front().sheet))
     , m_host(host)
 {
     setObjectName(QStringLiteral("ChartPages"));
-    for (const content::ChartBox& chart : content::ChartBoxes) {
-        QWidget& sheet = host.sheet(chart.sheet);
-        toolkit::PaintBox* box = makePaintBox(sheet, chart.paintBox);
-        m_boards.try_emplace(chart.paintBox.name, Board { box, ShownText(*box) });
-
-        // The page's row buttons, top to bottom in the keyboard order.
-        std::vector<QWidget*> order;
-        for (const content::ChartRow& row : content::ChartRows) {
-            if (std::string_view(row.paintBox) != chart.paintBox.name)
-                continue;
-            toolkit::PictureButton* button = makePictureButton(sheet, row.button);
-            host.addPicture(*button, row.picture);
-            button->setAccessibleName(hangulText(std::string(1, row.leadCode)));
-            Board& board = m_boards.at(row.paintBox);
-            onClick(button, [this, &row, &board] { buildRow(row, board); });
-            order.push_back(button);
-        }
-        setTabChain(order);
-    }
+    for (const content::ChartPage& page : charts)
+        makeChart(page);
 }
 
-void ChartPages::buildRow(const content::ChartRow& row, Board& board)
+ChartPages::~ChartPages() = default;
+
+void ChartPages::makeChart(const content::ChartPage& about)
+{
+    const content::Chart& chart = about.chart;
+    const std::string prefix = chart.controls;
+    QWidget* page = &m_host.sheet(about.sheet);
+    std::optional<lesson2::ScrolledPage> scrolled;
+    int top = 0;
+    if (const content::ChartTexts* texts = chart.texts) {
+        if (!about.about)
+            throw std::logic_error("a chart with texts on a page without them: " + prefix);
+        scrolled.emplace(*page, (prefix + "Scroll").c_str());
+        page = &scrolled->content();
+        top = lesson2::addPageTexts(
+                  *page, prefix, { texts->at.x, texts->at.y }, texts->width, *about.about)
+            + texts->gap;
+    }
+
+    std::vector<QWidget*> order;
+    const std::size_t perBlock = std::size_t(chart.rowsPerBlock);
+    for (std::size_t b = 0; b < chart.boxes.size(); ++b) {
+        const content::Control boxRow = below(chart.boxes[b], top);
+        const content::Box& at = boxRow.box;
+        toolkit::PaintBox* box = makePaintBox(*page, boxRow);
+        Board& board
+            = *m_boards.emplace_back(std::make_unique<Board>(Board { box, ShownText(*box) }));
+
+        if (const content::ChartHeads* heads = chart.heads)
+            for (std::size_t c = 0; c < chart.columns.size(); ++c) {
+                const std::string name
+                    = prefix + "Vowel" + std::to_string(b * chart.columns.size() + c);
+                lesson2::addText(*page, name.c_str(),
+                    { at.left + chart.columns[c].drawX + heads->offset.left,
+                        at.top + heads->offset.top },
+                    heads->offset.width, QString::fromUtf8(chart.columns[c].vowel),
+                    heads->look.pixels, heads->look.bold, false, heads->look.colour);
+            }
+
+        const std::size_t last = std::min(chart.rows.size(), (b + 1) * perBlock);
+        for (std::size_t r = b * perBlock; r < last; ++r) {
+            const content::ChartRow& row = chart.rows[r];
+            auto& button = make<toolkit::PictureButton>(m_host, *page, below(row.button, top));
+            button.setAccessibleName(QString::fromUtf8(row.consonant));
+            onClick(&button, [this, &board, &chart, &row] { buildRow(board, chart, row); });
+            order.push_back(&button);
+            if (!chart.cellButtons)
+                continue;
+            const content::Box& offset = chart.cellButtons->offset;
+            for (std::size_t c = 0; c < chart.columns.size(); ++c) {
+                auto* cell = new FlatButton(page);
+                cell->setObjectName(QString::fromLatin1(row.button.name) + QStringLiteral("Cell")
+                    + QString::number(c));
+                cell->setGeometry(at.left + chart.columns[c].drawX + offset.left,
+                    at.top + row.drawY + offset.top, offset.width, offset.height);
+                cell->setAccessibleName(
+                    QString::fromStdString(content::chartCell(chart, row, c).hangul));
+                cell->setToolTip(QString::fromUtf8(chart.cellButtons->hint));
+                onClick(cell, [this, &board, &chart, &row, c] { playCell(board, chart, row, c); });
+                order.push_back(cell);
+            }
+        }
+    }
+    setTabChain(order);
+    if (scrolled)
+        scrolled->fitContent();
+}
+
+void ChartPages::buildRow(Board& board, const content::Chart& chart, const content::ChartRow& row)
 {
     std::vector<ChartCell> cells;
-    for (const content::ChartColumn& column : content::ChartColumns) {
-        std::string coded = content::chartCell(row, column);
-        std::string syllable = hangulText(coded).toStdString();
-        cells.push_back({ { column.drawX, row.drawY }, std::move(coded), std::move(syllable),
-            content::chartRecording(row, column) });
-    }
-    playChartRow(m_host, *board.box, board.shown,
-        hangulText(std::string(1, row.leadCode)).toStdString(), cells);
+    for (std::size_t c = 0; c < chart.columns.size(); ++c)
+        cells.push_back(playedCell(chart, row, c));
+    playChartRow(m_host, *board.box, board.shown, row.consonant, cells);
+}
+
+void ChartPages::playCell(
+    Board& board, const content::Chart& chart, const content::ChartRow& row, std::size_t column)
+{
+    playChartCell(m_host, *board.box, board.shown, playedCell(chart, row, column));
 }
 
 } // namespace lesson::pages

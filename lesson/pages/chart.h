@@ -6,39 +6,45 @@
 
 #include <QObject>
 
-#include <map>
-#include <string_view>
+#include <memory>
+#include <span>
+#include <vector>
 
 namespace lesson::content {
+struct Chart;
+struct ChartPage;
 struct ChartRow;
-}
+} // namespace lesson::content
 
 namespace lesson::pages {
 
 class PageHost;
 
-// 反切表（前半） and 反切表（後半）: the syllable chart built row by row. A row
-// button draws its row cell by cell, each cell green while its recording is
-// opened and started, then blue, 700 ms apart. What is drawn stays on the
-// paint box; pressing a row again redraws it in place.
+// The syllable charts of both lessons, each made from its chart's rows: a
+// row button draws its row cell by cell, each cell green while its recording
+// is opened and started, then blue, 700 ms apart (playChartRow). What is
+// drawn stays on the paint box; pressing a row again redraws it in place.
+// What a chart's row adds is made where the chart has it: the vowels over
+// the columns, cells that are buttons playing their syllable alone, rows in
+// blocks side by side, a scrolled page under the page's texts. Tab goes down
+// the rows, each row's button before its cells.
 class ChartPages : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit ChartPages(PageHost& host);
+    ChartPages(PageHost& host, std::span<const content::ChartPage> charts);
+    ~ChartPages() override;
 
 private:
-    // A chart page's paint box and what a screen reader reads on it.
-    struct Board
-    {
-        toolkit::PaintBox* box;
-        ShownText shown;
-    };
+    struct Board;
 
-    void buildRow(const content::ChartRow& row, Board& board);
+    void makeChart(const content::ChartPage& page);
+    void buildRow(Board& board, const content::Chart& chart, const content::ChartRow& row);
+    void playCell(Board& board, const content::Chart& chart, const content::ChartRow& row,
+        std::size_t column);
 
-    std::map<std::string_view, Board> m_boards; // by paint box name
+    std::vector<std::unique_ptr<Board>> m_boards;
     PageHost& m_host;
 };
 

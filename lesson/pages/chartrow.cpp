@@ -20,11 +20,12 @@ constexpr std::uint32_t CellPauseMs = 700;
 
 void playChartCell(PageHost& host, toolkit::PaintBox& box, ShownText& shown, const ChartCell& cell)
 {
-    drawNow(box, cell.at, cell.coded, hangul::clGreen);
-    shown.show(cell.at, QString::fromStdString(cell.syllable));
-    host.questions().expose(ExposureKind::ChartCell, cell.syllable);
-    host.sound().playRecording(cell.recording);
-    drawNow(box, cell.at, cell.coded, hangul::clBlue);
+    const content::ChartSyllable& syllable = cell.syllable;
+    drawNow(box, cell.at, syllable.coded, hangul::clGreen);
+    shown.show(cell.at, QString::fromStdString(syllable.hangul));
+    host.questions().expose(ExposureKind::ChartCell, syllable.hangul);
+    host.sound().playRecording(syllable.recording);
+    drawNow(box, cell.at, syllable.coded, hangul::clBlue);
 }
 
 void playChartRow(PageHost& host, toolkit::PaintBox& box, ShownText& shown, const std::string& row,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "hangul/surface.h"
+#include "lesson/content/chart.h"
 
 #include <string>
 #include <vector>
@@ -16,13 +17,12 @@ namespace lesson::pages {
 class PageHost;
 class ShownText;
 
-// One cell of a syllable chart as its row plays it.
+// One cell of a syllable chart as its row plays it, at its drawing position
+// on the chart's paint box.
 struct ChartCell
 {
-    hangul::Point at; // the drawing position on the chart's paint box
-    std::string coded; // the syllable in the jamo code
-    std::string syllable; // the same in Unicode: "가"
-    std::string recording; // "Sounds\\ga.wav"
+    hangul::Point at;
+    content::ChartSyllable syllable;
 };
 
 // How both lessons' charts play. A cell is drawn green while its recording

@@ -51,9 +51,10 @@ std::unique_ptr<practice::Record> writeHistory(const std::filesystem::path& file
     practice::Record& record = *opened.record;
 
     std::vector<std::string> syllables;
-    for (const auto& row : lesson::content::ChartRows)
-        for (const auto& column : lesson::content::ChartColumns)
-            syllables.push_back(hangul::decodeJamo(lesson::content::chartCell(row, column)));
+    for (const auto& page : lesson::content::Lesson1Charts)
+        for (const auto& row : page.chart.rows)
+            for (const auto& cell : lesson::content::chartCells(page.chart, row))
+                syllables.push_back(cell.hangul);
 
     const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
     std::int64_t serial = 0;

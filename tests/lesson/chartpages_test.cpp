@@ -12,10 +12,13 @@
 
 namespace {
 
-using lesson::content::ChartColumns;
+using lesson::content::Chart;
 using lesson::content::ChartRow;
-using lesson::content::ChartRows;
 using namespace pagestest;
+
+// Both halves share their columns.
+const Chart& FirstChart = lesson::content::Lesson1Charts[0].chart;
+const Chart& SecondChart = lesson::content::Lesson1Charts[1].chart;
 
 constexpr const char* FirstHalf = "TabSheet13";
 constexpr const char* SecondHalf = "TabSheet14";
@@ -46,15 +49,15 @@ protected:
         std::size_t last, hangul::Colour colour)
     {
         for (std::size_t c = first; c < last; ++c) {
-            expected.texts.push_back({ ChartColumns[c].drawX, row.drawY,
-                lesson::content::chartCell(row, ChartColumns[c]), colour });
+            expected.texts.push_back({ FirstChart.columns[c].drawX, row.drawY,
+                lesson::content::chartCell(FirstChart, row, c).coded, colour });
         }
     }
     static Expected blueRows(std::initializer_list<const ChartRow*> rows)
     {
         Expected expected;
         for (const ChartRow* row : rows)
-            addCells(expected, *row, 0, ChartColumns.size(), hangul::clBlue);
+            addCells(expected, *row, 0, FirstChart.columns.size(), hangul::clBlue);
         return expected;
     }
 };
@@ -63,7 +66,7 @@ TEST_F(ChartPagesTest, RowBuildsCellByCellGreenWhileItsRecordingStartsThenBlue)
 {
     showPage(FirstHalf);
     toolkit::PaintBox& chart = box("PaintBox15");
-    const ChartRow& g = ChartRows[0];
+    const ChartRow& g = FirstChart.rows[0];
     PaintCounter counter(&chart);
     int paintsBefore = 0;
     // What is on the canvas, and whether it reached the screen, as each recording opens.
@@ -111,8 +114,8 @@ TEST_F(ChartPagesTest, RowBuildsCellByCellGreenWhileItsRecordingStartsThenBlue)
 TEST_F(ChartPagesTest, RowPressedDuringAWaitRunsToItsEndThenTheFirstGoesOnOnItsOwnLine)
 {
     showPage(FirstHalf);
-    const ChartRow& g = ChartRows[0];
-    const ChartRow& b = ChartRows[5];
+    const ChartRow& g = FirstChart.rows[0];
+    const ChartRow& b = FirstChart.rows[5];
     onOpen = [&](const std::string& path) {
         if (path == "Sounds\\geo.wav")
             QTimer::singleShot(0, [this] { press("BitBtn110"); });
@@ -145,7 +148,7 @@ TEST_F(ChartPagesTest, RowKeepsItsPlaceWhateverMovesTheSharedCursorDuringItsWait
     press("BitBtn110");
     EXPECT_EQ(hangul::DrawX, 300) << "the row drew through the shared cursor";
     EXPECT_EQ(hangul::DrawY, 250);
-    EXPECT_TRUE(drawsExactly(box("PaintBox15"), blueRows({ &ChartRows[5] })));
+    EXPECT_TRUE(drawsExactly(box("PaintBox15"), blueRows({ &FirstChart.rows[5] })));
 }
 
 // Twenty rows pressed quickly, each during the wait after the last one's first
@@ -161,7 +164,7 @@ TEST_F(ChartPagesTest, QuitWithTwentyRowsQueuedEndsEveryRowAtOnceAndSilently)
     std::uint64_t quitAt = 0;
     onOpen = [&](const std::string&) {
         if (pressed < Rows) {
-            const char* next = ChartRows[pressed++ % RowsOnPage].button.name;
+            const char* next = FirstChart.rows[pressed++ % RowsOnPage].button.name;
             QTimer::singleShot(0, [this, next] { press(next); });
         } else if (quitAt == 0) {
             QTimer::singleShot(0, [&] {
@@ -170,7 +173,7 @@ TEST_F(ChartPagesTest, QuitWithTwentyRowsQueuedEndsEveryRowAtOnceAndSilently)
             });
         }
     };
-    press(ChartRows[0].button.name);
+    press(FirstChart.rows[0].button.name);
 
     ASSERT_NE(quitAt, 0u) << "the quit never came";
     EXPECT_EQ(now(), quitAt) << "a wait went on after the quit";
@@ -178,7 +181,7 @@ TEST_F(ChartPagesTest, QuitWithTwentyRowsQueuedEndsEveryRowAtOnceAndSilently)
     EXPECT_EQ(playerLog->back(), "play");
     Expected all;
     for (std::size_t r = 0; r < RowsOnPage; ++r)
-        addCells(all, ChartRows[r], 0, ChartColumns.size(), hangul::clBlue);
+        addCells(all, FirstChart.rows[r], 0, FirstChart.columns.size(), hangul::clBlue);
     EXPECT_TRUE(drawsExactly(box("PaintBox15"), all));
     EXPECT_TRUE(errorBoxes.isEmpty());
 }
@@ -189,7 +192,7 @@ TEST_F(ChartPagesTest, MissingRecordingStopsTheRowAtAGreenCellAndTheWindowGoesOn
     usePlayer({ "Sounds\\neo.wav" });
     press("BitBtn106");
 
-    const ChartRow& n = ChartRows[1];
+    const ChartRow& n = FirstChart.rows[1];
     Expected stopped;
     addCells(stopped, n, 0, 2, hangul::clBlue);
     addCells(stopped, n, 2, 3, hangul::clGreen);
@@ -203,7 +206,7 @@ TEST_F(ChartPagesTest, MissingRecordingStopsTheRowAtAGreenCellAndTheWindowGoesOn
     showPage(SecondHalf);
     press("BitBtn118");
     EXPECT_EQ(opens.back().path, "Sounds\\hi.wav");
-    EXPECT_TRUE(drawsExactly(box("PaintBox16"), blueRows({ &ChartRows[13] })));
+    EXPECT_TRUE(drawsExactly(box("PaintBox16"), blueRows({ &SecondChart.rows[6] })));
     EXPECT_EQ(errorBoxes.size(), 1);
 }
 

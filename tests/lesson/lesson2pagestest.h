@@ -7,7 +7,8 @@
 #include "scopedhook.h"
 
 #include "hangul/scaledsurface.h"
-#include "lesson/pages/lesson2/charts.h"
+#include "lesson/content/lesson2/chart.h"
+#include "lesson/pages/chart.h"
 #include "lesson/pages/lesson2/finals.h"
 #include "lesson/pages/lesson2/letterpages.h"
 #include "lesson/pages/lesson2/soundchanges.h"
@@ -138,7 +139,8 @@ protected:
         m_ticker.setInterval(0);
         m_ticker.start();
         new lesson::pages::lesson2::WordListPages(host, { "Words1", "Words2", "Words3" });
-        new lesson::pages::lesson2::CellChartPages(host, { "TenseChart", "YChart" });
+        new lesson::pages::ChartPages(
+            host, lesson::content::lesson2::chartPages({ "TenseChart", "YChart" }));
         new lesson::pages::lesson2::FinalsPage(host, "Finals");
         new lesson::pages::lesson2::SoundChangesPage(host, "Changes");
         new lesson::pages::lesson2::LetterPages(host, { "YVowels", "Diphthongs", "Tense" });

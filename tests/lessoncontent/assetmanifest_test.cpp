@@ -98,11 +98,12 @@ std::set<std::string> tablePaths()
             paths.insert(answer.recording());
             paths.insert(picturePath(answer.stem));
         }
-    for (const ChartRow& row : ChartRows) {
-        paths.insert(row.picture);
-        for (const ChartColumn& column : ChartColumns)
-            paths.insert(chartRecording(row, column));
-    }
+    for (const ChartPage& page : Lesson1Charts)
+        for (const ChartRow& row : page.chart.rows) {
+            paths.insert(row.button.picture);
+            for (const ChartSyllable& cell : chartCells(page.chart, row))
+                paths.insert(cell.recording);
+        }
     for (const WordPage& page : WordPages)
         for (const WordColumn& column : page.columns)
             for (const WordEntry& w : column.entries)

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
+#include "hangul/codedtext.h"
 #include "hangul/jamounicode.h"
 #include "lesson/content/assetnames.h"
 #include "lesson/content/framepictures.h"
+#include "lesson/content/lesson2/chart.h"
+#include "lesson/content/lesson2/pages.h"
 #include "lesson/content/letters.h"
 #include "lesson/content/namesexercise.h"
 #include "lesson/content/quizpages.h"
@@ -125,12 +128,77 @@ TEST(ContentTables, SyllableGridsPutAConsonantInARowAndAVowelInAColumn)
 
 TEST(ContentTables, ChartCellsAndRecordings)
 {
-    const ChartRow& c = ChartRows[9];
-    EXPECT_EQ(chartCell(c, ChartColumns[2]), "\xAA\xB4");
-    EXPECT_EQ(chartRecording(c, ChartColumns[2]), "Sounds\\ceo.wav");
+    const Chart& second = Lesson1Charts[1].chart;
+    const ChartSyllable c = chartCell(second, second.rows[2], 2);
+    EXPECT_EQ(c.coded, "\xAA\xB4");
+    EXPECT_EQ(c.hangul, "처");
+    EXPECT_EQ(c.recording, "Sounds\\ceo.wav");
     // The silent consonant's row plays the vowels alone.
-    EXPECT_EQ(chartRecording(ChartRows[7], ChartColumns[0]), "Sounds\\a.wav");
-    EXPECT_EQ(chartRecording(ChartRows[13], ChartColumns[7]), "Sounds\\hi.wav");
+    EXPECT_EQ(chartCell(second, second.rows[0], 0).recording, "Sounds\\a.wav");
+    EXPECT_EQ(chartCell(second, second.rows[6], 7).recording, "Sounds\\hi.wav");
+    // A row read and reported as its consonant is the letter its cells start with.
+    for (const ChartPage& page : Lesson1Charts)
+        for (const ChartRow& row : page.chart.rows)
+            EXPECT_EQ(hangul::decodeJamo(std::string(1, row.leadCode)), row.consonant)
+                << row.button.name;
+}
+
+// Both lessons' charts: each row falls in a block that has a paint box, its
+// button before the box, and every cell (16 pixels a side), its button and
+// the column heads inside the box, clear of the cells beside them.
+TEST(ContentTables, ChartCellsLieInsideTheirBlocksBox)
+{
+    std::vector<std::pair<std::string, const Chart*>> charts;
+    for (const ChartPage& page : Lesson1Charts)
+        charts.emplace_back(page.sheet, &page.chart);
+    for (const auto& t : lesson2::tablesOf<Chart>())
+        charts.emplace_back(t.name, &t.table);
+    constexpr int Cell = 16;
+    const auto inside = [](const Box& box, int left, int top, int width, int height) {
+        return left >= 0 && top >= 0 && left + width <= box.width && top + height <= box.height;
+    };
+    for (const auto& [name, chart] : charts) {
+        SCOPED_TRACE(name);
+        const std::size_t perBlock = std::size_t(chart->rowsPerBlock);
+        EXPECT_GT(chart->rows.size(), (chart->boxes.size() - 1) * perBlock);
+        ASSERT_LE(chart->rows.size(), chart->boxes.size() * perBlock);
+        for (std::size_t c = 1; c < chart->columns.size(); ++c)
+            EXPECT_GE(chart->columns[c].drawX, chart->columns[c - 1].drawX + Cell) << c;
+        for (std::size_t r = 0; r < chart->rows.size(); ++r) {
+            const ChartRow& row = chart->rows[r];
+            const Box& box = chart->boxes[r / perBlock].box;
+            const Box& button = row.button.box;
+            EXPECT_LE(button.left + button.width, box.left) << row.button.name;
+            EXPECT_TRUE(button.top >= box.top && button.top + button.height <= box.top + box.height)
+                << row.button.name;
+            if (r % perBlock > 0) {
+                EXPECT_GE(row.drawY, chart->rows[r - 1].drawY + Cell) << row.button.name;
+            }
+            for (std::size_t c = 0; c < chart->columns.size(); ++c) {
+                const ChartSyllable cell = chartCell(*chart, row, c);
+                const int x = chart->columns[c].drawX;
+                EXPECT_EQ(hangul::codedWidth(cell.coded), Cell) << cell.hangul;
+                EXPECT_TRUE(inside(box, x, row.drawY, Cell, Cell)) << cell.hangul;
+                if (const ChartCellButtons* buttons = chart->cellButtons) {
+                    const Box& o = buttons->offset;
+                    EXPECT_TRUE(inside(box, x + o.left, row.drawY + o.top, o.width, o.height))
+                        << cell.hangul;
+                    EXPECT_TRUE(o.left <= 0 && o.top <= 0 && o.left + o.width >= Cell
+                        && o.top + o.height >= Cell)
+                        << cell.hangul << ": its button leaves part of it uncovered";
+                    if (c > 0) {
+                        EXPECT_LE(o.width, x - chart->columns[c - 1].drawX) << cell.hangul;
+                    }
+                    if (r % perBlock > 0) {
+                        EXPECT_LE(o.height, row.drawY - chart->rows[r - 1].drawY) << cell.hangul;
+                    }
+                }
+            }
+        }
+        if (const ChartHeads* heads = chart->heads) {
+            EXPECT_LE(heads->offset.top + heads->offset.height, 0) << "the heads cover the box";
+        }
+    }
 }
 
 TEST(ContentTables, EveryPictureControlIsListedOnce)
@@ -166,8 +234,9 @@ TEST(ContentTables, PicturesAgreeWithTheirRows)
         for (const QuizAnswer& answer : quiz.answers)
             expectShown(answer.picture.name ? answer.picture.name : answer.button.name,
                 picturePath(answer.stem));
-    for (const ChartRow& row : ChartRows)
-        expectShown(row.button.name, row.picture);
+    for (const ChartPage& page : Lesson1Charts)
+        for (const ChartRow& row : page.chart.rows)
+            expectShown(row.button.name, row.button.picture);
     expectShown(CardsPage.speaker.name, SpeakerPicture);
 }
 

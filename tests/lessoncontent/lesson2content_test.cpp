@@ -186,7 +186,7 @@ TEST(Lesson2Content, ChartCellsAreTheirRowAndColumn)
             for (std::size_t c = 0; c < row.cells.size(); ++c) {
                 const Letters cell = lettersOf(row.cells[c].hangul);
                 EXPECT_EQ(cell.initial, row.consonant) << row.cells[c].hangul;
-                EXPECT_EQ(cell.vowel, chart.columns[c]) << row.cells[c].hangul;
+                EXPECT_EQ(cell.vowel, chart.columns[c].vowel) << row.cells[c].hangul;
                 EXPECT_EQ(cell.final, "") << row.cells[c].hangul;
             }
         }

@@ -73,10 +73,10 @@ std::vector<PictureName> allPictures()
     for (const auto& [name, chart, _] : tablesOf<Chart>())
         for (const ChartRow& row : chart.rows) {
             // A row's picture is a letter's, of this lesson or the first.
-            std::string stem(row.picture);
+            std::string stem(row.button.picture);
             stem = stem.substr(stem.find('\\') + 1);
             stem = stem.substr(0, stem.size() - 4);
-            pictures.push_back({ row.picture, true, stem, row.consonant });
+            pictures.push_back({ row.button.picture, true, stem, row.consonant });
         }
     return pictures;
 }

@@ -2,12 +2,50 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "lesson/content/lesson2/chart.h"
 
+#include "lesson/content/lesson2/pages.h"
+
+#include <stdexcept>
+
 namespace lesson::content::lesson2 {
 
 namespace {
 
-const char* const TenseColumns[] = { "ㅏ", "ㅐ", "ㅓ", "ㅔ", "ㅗ", "ㅜ", "ㅡ", "ㅣ" };
-const char* const YVowelColumns[] = { "ㅑ", "ㅕ", "ㅛ", "ㅠ" };
+// Both charts scroll under their page's texts: every box below counts its top
+// from the first line under them. Each column's cell stands in a 36-pixel
+// pitch from 4 pixels into its box, drawn in the middle of its 32-pixel
+// button; each row in a 37-pixel pitch. A block is the rows' buttons, 6
+// pixels, the box and 16 pixels before the next.
+const ChartTexts Texts { { 8, 6 }, 484, 6 };
+const ChartHeads Heads { { 2, -20, 16, 16 }, { 12, true } };
+const ChartCellButtons CellButtons { { -8, -8, 32, 33 }, "この音節だけを発音します" };
+
+constexpr Control rowButton(const char* name, int left, int top, const char* picture)
+{
+    return { name, { left, top, 45, 35 }, "", "この行の音節を順に発音します", {},
+        Kind::PictureButton, picture };
+}
+
+const ChartColumn TenseColumns[] = {
+    { 12, "ㅏ" },
+    { 48, "ㅐ" },
+    { 84, "ㅓ" },
+    { 120, "ㅔ" },
+    { 156, "ㅗ" },
+    { 192, "ㅜ" },
+    { 228, "ㅡ" },
+    { 264, "ㅣ" },
+};
+const ChartColumn YVowelColumns[] = {
+    { 12, "ㅑ" },
+    { 48, "ㅕ" },
+    { 84, "ㅛ" },
+    { 120, "ㅠ" },
+};
+const Control TenseBoxes[] = { { "Chart1Box1", { 59, 20, 292, 185 } } };
+const Control YVowelBoxes[] = {
+    { "Chart2Box1", { 59, 20, 148, 259 } },
+    { "Chart2Box2", { 274, 20, 148, 259 } },
+};
 
 // clang-format off
 const Item Tense_gg[] = {
@@ -146,33 +184,46 @@ const Item YVowel_h[] = {
 };
 
 const ChartRow TenseRows[] = {
-    {"ㄲ", "Images\\gg.bmp", Tense_gg},
-    {"ㄸ", "Images\\dd.bmp", Tense_dd},
-    {"ㅃ", "Images\\bb.bmp", Tense_bb},
-    {"ㅆ", "Images\\ss.bmp", Tense_ss},
-    {"ㅉ", "Images\\jj.bmp", Tense_jj},
+    { rowButton("Chart1Row0", 8, 20, "Images\\gg.bmp"), "ㄲ", 10, Tense_gg },
+    { rowButton("Chart1Row1", 8, 57, "Images\\dd.bmp"), "ㄸ", 47, Tense_dd },
+    { rowButton("Chart1Row2", 8, 94, "Images\\bb.bmp"), "ㅃ", 84, Tense_bb },
+    { rowButton("Chart1Row3", 8, 131, "Images\\ss.bmp"), "ㅆ", 121, Tense_ss },
+    { rowButton("Chart1Row4", 8, 168, "Images\\jj.bmp"), "ㅉ", 158, Tense_jj },
 };
 const ChartRow YVowelRows[] = {
-    {"ㄱ", "Images\\g.bmp", YVowel_g},
-    {"ㄴ", "Images\\n.bmp", YVowel_n},
-    {"ㄷ", "Images\\d.bmp", YVowel_d},
-    {"ㄹ", "Images\\r.bmp", YVowel_r},
-    {"ㅁ", "Images\\m.bmp", YVowel_m},
-    {"ㅂ", "Images\\b.bmp", YVowel_b},
-    {"ㅅ", "Images\\s.bmp", YVowel_s},
-    {"ㅇ", "Images\\q.bmp", YVowel_q},
-    {"ㅈ", "Images\\j.bmp", YVowel_j},
-    {"ㅊ", "Images\\c.bmp", YVowel_c},
-    {"ㅋ", "Images\\k.bmp", YVowel_k},
-    {"ㅌ", "Images\\t.bmp", YVowel_t},
-    {"ㅍ", "Images\\p.bmp", YVowel_p},
-    {"ㅎ", "Images\\h.bmp", YVowel_h},
+    { rowButton("Chart2Row0", 8, 20, "Images\\g.bmp"), "ㄱ", 10, YVowel_g },
+    { rowButton("Chart2Row1", 8, 57, "Images\\n.bmp"), "ㄴ", 47, YVowel_n },
+    { rowButton("Chart2Row2", 8, 94, "Images\\d.bmp"), "ㄷ", 84, YVowel_d },
+    { rowButton("Chart2Row3", 8, 131, "Images\\r.bmp"), "ㄹ", 121, YVowel_r },
+    { rowButton("Chart2Row4", 8, 168, "Images\\m.bmp"), "ㅁ", 158, YVowel_m },
+    { rowButton("Chart2Row5", 8, 205, "Images\\b.bmp"), "ㅂ", 195, YVowel_b },
+    { rowButton("Chart2Row6", 8, 242, "Images\\s.bmp"), "ㅅ", 232, YVowel_s },
+    { rowButton("Chart2Row7", 223, 20, "Images\\q.bmp"), "ㅇ", 10, YVowel_q },
+    { rowButton("Chart2Row8", 223, 57, "Images\\j.bmp"), "ㅈ", 47, YVowel_j },
+    { rowButton("Chart2Row9", 223, 94, "Images\\c.bmp"), "ㅊ", 84, YVowel_c },
+    { rowButton("Chart2Row10", 223, 131, "Images\\k.bmp"), "ㅋ", 121, YVowel_k },
+    { rowButton("Chart2Row11", 223, 168, "Images\\t.bmp"), "ㅌ", 158, YVowel_t },
+    { rowButton("Chart2Row12", 223, 205, "Images\\p.bmp"), "ㅍ", 195, YVowel_p },
+    { rowButton("Chart2Row13", 223, 242, "Images\\h.bmp"), "ㅎ", 232, YVowel_h },
 };
 // clang-format on
 
 } // namespace
 
-const Chart TenseChart = { TenseColumns, TenseRows, "Chart1" };
-const Chart YVowelChart = { YVowelColumns, YVowelRows, "Chart2" };
+const Chart TenseChart
+    = { TenseBoxes, 7, TenseColumns, TenseRows, "Chart1", &Heads, &CellButtons, &Texts };
+const Chart YVowelChart
+    = { YVowelBoxes, 7, YVowelColumns, YVowelRows, "Chart2", &Heads, &CellButtons, &Texts };
+
+std::vector<ChartPage> chartPages(const std::vector<const char*>& sheets)
+{
+    const auto tables = tablesOf<Chart>();
+    if (tables.size() != sheets.size())
+        throw std::logic_error("第２課 has another number of charts");
+    std::vector<ChartPage> pages;
+    for (std::size_t c = 0; c < tables.size(); ++c)
+        pages.push_back({ sheets[c], tables[c].table, &tables[c].page });
+    return pages;
+}
 
 } // namespace lesson::content::lesson2

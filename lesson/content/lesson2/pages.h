@@ -7,13 +7,13 @@
 #include <vector>
 
 namespace lesson::content {
+struct Chart;
 struct ListeningQuiz;
-}
+} // namespace lesson::content
 
 namespace lesson::content::lesson2 {
 
 struct CardDeck;
-struct Chart;
 struct FinalTables;
 struct LetterPage;
 struct SoundChangeList;
