@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "lesson/content/lesson2/items.h"
 #include "lesson/pages/rowcontrols.h"
 
 #include <QObject>
@@ -13,7 +14,6 @@
 namespace lesson::content::lesson2 {
 struct Chart;
 struct ChartRow;
-struct Item;
 struct Page;
 } // namespace lesson::content::lesson2
 

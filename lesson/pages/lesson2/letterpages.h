@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "lesson/content/lesson2/items.h"
+
 #include <QFont>
 #include <QObject>
 #include <QString>
@@ -11,7 +13,6 @@
 
 namespace lesson::content::lesson2 {
 struct ChoiceGroup;
-struct Item;
 struct LetterDemonstration;
 struct LetterPage;
 struct Page;
