@@ -3,6 +3,7 @@
 #include "lesson/lesson1.h"
 
 #include "lesson/content/lessonsheets.h"
+#include "lesson/content/vocabularycards.h"
 #include "lesson/pages/cards.h"
 #include "lesson/pages/chart.h"
 #include "lesson/pages/demonstration.h"
@@ -39,7 +40,7 @@ void TLesson1::createPages()
     new pages::ChartPages(*this);
     new pages::NamesPage(*this);
     new pages::SimilarRowsPage(*this);
-    (new pages::CardsPage(*this))->setParent(this);
+    new pages::CardsPage(*this, content::VocabularyDeck);
 }
 
 } // namespace lesson

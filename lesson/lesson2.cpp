@@ -4,12 +4,13 @@
 
 #include "lesson/content/lesson2/pages.h"
 #include "lesson/content/lessonsheets.h"
+#include "lesson/content/vocabularycards.h"
+#include "lesson/pages/cards.h"
 #include "lesson/pages/lesson2/charts.h"
 #include "lesson/pages/lesson2/finals.h"
 #include "lesson/pages/lesson2/letterpages.h"
 #include "lesson/pages/lesson2/listeningquiz.h"
 #include "lesson/pages/lesson2/soundchanges.h"
-#include "lesson/pages/lesson2/streetcards.h"
 #include "lesson/pages/lesson2/wordlists.h"
 
 #include <map>
@@ -53,7 +54,8 @@ void TLesson2::createPages()
     new pages::lesson2::WordListPages(*this, sheets[Family::Words]);
     new pages::lesson2::CellChartPages(*this, sheets[Family::Chart]);
     new pages::lesson2::ListeningQuizPages(*this, sheets[Family::Quiz]);
-    pages::lesson2::addStreetCardsPage(*this, onlySheet(sheets[Family::Cards]));
+    for (const auto& [name, deck, page] : content::lesson2::tablesOf<content::CardDeck>())
+        new pages::CardsPage(*this, deck, onlySheet(sheets[Family::Cards]), &page);
 }
 
 } // namespace lesson

@@ -6,9 +6,12 @@
 #include <variant>
 #include <vector>
 
+namespace lesson::content {
+struct CardDeck;
+}
+
 namespace lesson::content::lesson2 {
 
-struct CardDeck;
 struct Chart;
 struct FinalTables;
 struct LetterPage;
