@@ -48,9 +48,6 @@ struct Page
 // 第２課's pages in tab order.
 extern const std::array<Page, 14> Pages;
 
-// The n-th page of family in tab order; a logic_error when it has fewer.
-const Page& pageOf(Family family, int n = 0);
-
 // A page's table of type T with its name and its page.
 template <typename T> struct PageTable
 {
