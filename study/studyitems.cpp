@@ -135,7 +135,8 @@ const std::map<std::string, WordFacts>& wordFacts()
                 for (const auto& entry : column.entries)
                     add(decoded(entry.coded), nullptr, nullptr, lesson1Page(page.page));
         for (const auto& card : content::VocabularyCards)
-            add(decoded(card.coded), card.meaning, nullptr, lesson1Page(content::CardsPage.page));
+            add(card.hangul, card.meaning, nullptr,
+                lesson1Page(content::VocabularyDeck.controls.page));
         for (const auto& page : content::WordPages)
             for (const auto& column : page.columns)
                 for (const auto& entry : column.entries)
@@ -394,7 +395,7 @@ const std::vector<WritingChoice>& writingChoices()
                 add(c, recordingOf(hangul::utf8Of(c)));
         };
         for (const auto& card : lesson::content::VocabularyCards)
-            addWord(decodedWord(card.coded));
+            addWord(card.hangul);
         for (const auto& page : lesson::content::WordPages)
             for (const auto& column : page.columns)
                 for (const auto& entry : column.entries)
