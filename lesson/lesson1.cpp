@@ -4,6 +4,7 @@
 
 #include "lesson/content/lessonsheets.h"
 #include "lesson/content/syllablechart.h"
+#include "lesson/content/vocabularycards.h"
 #include "lesson/pages/cards.h"
 #include "lesson/pages/chart.h"
 #include "lesson/pages/demonstration.h"
@@ -40,7 +41,7 @@ void TLesson1::createPages()
     new pages::ChartPages(*this, content::Lesson1Charts);
     new pages::NamesPage(*this);
     new pages::SimilarRowsPage(*this);
-    (new pages::CardsPage(*this))->setParent(this);
+    new pages::CardsPage(*this, content::VocabularyDeck);
 }
 
 } // namespace lesson

@@ -5,11 +5,12 @@
 #include "lesson/content/lesson2/chart.h"
 #include "lesson/content/lesson2/pages.h"
 #include "lesson/content/lessonsheets.h"
+#include "lesson/content/vocabularycards.h"
+#include "lesson/pages/cards.h"
 #include "lesson/pages/chart.h"
 #include "lesson/pages/lesson2/finals.h"
 #include "lesson/pages/lesson2/letterpages.h"
 #include "lesson/pages/lesson2/soundchanges.h"
-#include "lesson/pages/lesson2/streetcards.h"
 #include "lesson/pages/lesson2/wordlists.h"
 #include "lesson/pages/quiz.h"
 
@@ -54,7 +55,8 @@ void TLesson2::createPages()
     new pages::lesson2::WordListPages(*this, sheets[Family::Words]);
     new pages::ChartPages(*this, content::lesson2::chartPages(sheets[Family::Chart]));
     new pages::QuizPages(*this, pages::lesson2Quizzes(sheets[Family::Quiz]));
-    pages::lesson2::addStreetCardsPage(*this, onlySheet(sheets[Family::Cards]));
+    for (const auto& [name, deck, page] : content::lesson2::tablesOf<content::CardDeck>())
+        new pages::CardsPage(*this, deck, onlySheet(sheets[Family::Cards]), &page);
 }
 
 } // namespace lesson

@@ -125,14 +125,15 @@ const std::map<std::string, LessonPage>& demonstratedLetters()
     return letters;
 }
 
-// The finals the パッチム page shows: its seven sounds, the letters said as
-// each, and the double finals its words show.
-bool finalsPageTeaches(std::string_view jamo)
+// Whether finals, the パッチム page's tables, teach jamo as a final: its
+// seven sounds, the letters said as each, and the double finals its words
+// show.
+bool finalsTeach(const lesson2::FinalTables& finals, std::string_view jamo)
 {
-    for (const lesson2::FinalSound& sound : lesson2::FinalSounds)
+    for (const lesson2::FinalSound& sound : finals.sounds)
         if (jamo == sound.letter)
             return true;
-    for (const lesson2::FinalGroup& group : lesson2::FinalGroups) {
+    for (const lesson2::FinalGroup& group : finals.groups) {
         std::string_view letters = group.letters;
         while (!letters.empty()) {
             const std::size_t space = letters.find(' ');
@@ -171,8 +172,9 @@ std::string_view roleName(LetterRole role)
 std::optional<LessonPage> teachingPage(std::string_view jamo, LetterRole role)
 {
     if (role == LetterRole::Final) {
-        if (finalsPageTeaches(jamo))
-            return lesson2Page(lesson2::pageOf(lesson2::Family::Finals));
+        for (const auto& [name, finals, page] : lesson2::tablesOf<lesson2::FinalTables>())
+            if (finalsTeach(finals, jamo))
+                return lesson2Page(page);
         return std::nullopt;
     }
     const auto& letters = demonstratedLetters();

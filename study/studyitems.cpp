@@ -8,9 +8,9 @@
 #include "lesson/content/lesson2/chart.h"
 #include "lesson/content/lesson2/finals.h"
 #include "lesson/content/lesson2/letters.h"
+#include "lesson/content/lesson2/pageitems.h"
 #include "lesson/content/lesson2/pages.h"
 #include "lesson/content/lesson2/quizzes.h"
-#include "lesson/content/lesson2/words.h"
 #include "lesson/content/lessonsheets.h"
 #include "lesson/content/manifest.h"
 #include "lesson/content/syllablechart.h"
@@ -24,7 +24,6 @@
 #include <iterator>
 #include <map>
 #include <set>
-#include <span>
 
 namespace study {
 namespace {
@@ -82,6 +81,30 @@ std::string sheetCaption(std::string_view sheet)
     return {};
 }
 
+// What a page of 第２課's family is to a word on it. A word met on several
+// pages is first a word to practise (the word lists, the cards), then an
+// example (of the finals, of the sound changes); the letter, quiz and chart
+// pages teach sounds. A family added later is a warning here until placed.
+enum class WordRole { None, Practised, Example };
+
+WordRole wordRole(lesson::content::lesson2::Family family)
+{
+    using lesson::content::lesson2::Family;
+    switch (family) {
+    case Family::Words:
+    case Family::Cards:
+        return WordRole::Practised;
+    case Family::Finals:
+    case Family::SoundChanges:
+        return WordRole::Example;
+    case Family::Demonstration:
+    case Family::Quiz:
+    case Family::Chart:
+        return WordRole::None;
+    }
+    return WordRole::None;
+}
+
 const std::map<std::string, WordFacts>& wordFacts()
 {
     static const std::map<std::string, WordFacts> table = [] {
@@ -113,35 +136,23 @@ const std::map<std::string, WordFacts>& wordFacts()
                 for (const auto& entry : column.entries)
                     add(decoded(entry.coded), nullptr, nullptr, lesson1Page(page.page));
         for (const auto& card : content::VocabularyCards)
-            add(decoded(card.coded), card.meaning, nullptr, lesson1Page(content::CardsPage.page));
+            add(card.hangul, card.meaning, nullptr,
+                lesson1Page(content::VocabularyDeck.controls.page));
         for (const auto& page : content::WordPages)
             for (const auto& column : page.columns)
                 for (const auto& entry : column.entries)
                     add(decoded(entry.coded), entry.gloss, nullptr, lesson1Page(page.page));
-        const auto lesson2Page = [](lesson2::Family family, int n) {
-            return std::string("第２課「") + lesson2::pageOf(family, n).caption + "」";
-        };
-        const auto addItem = [&](const lesson2::Item& item, const std::string& page) {
-            add(item.hangul ? item.hangul : "", item.meaning, item.said, page);
-        };
-        for (std::size_t n = 0; n < lesson2::WordLists.size(); ++n)
-            for (const lesson2::Item& item : lesson2::WordLists[n].words)
-                addItem(item, lesson2Page(lesson2::Family::Words, int(n)));
-        for (const lesson2::Item& item : lesson2::StreetCards)
-            addItem(item, lesson2Page(lesson2::Family::Cards, 0));
-        const std::string finals = lesson2Page(lesson2::Family::Finals, 0);
-        for (const auto& sound : lesson2::FinalSounds)
-            for (const lesson2::Item& item : sound.words)
-                addItem(item, finals);
-        for (const auto& group : lesson2::FinalGroups)
-            for (const lesson2::Item& item : group.words)
-                addItem(item, finals);
-        for (const lesson2::Item& item : lesson2::DoubleFinalWords)
-            addItem(item, finals);
-        const std::string changes = lesson2Page(lesson2::Family::SoundChanges, 0);
-        for (const auto& change : lesson2::SoundChanges)
-            for (const lesson2::Item& item : change.examples)
-                addItem(item, changes);
+        // 第２課's words, a syllable heard for its sound (a final's 각) none.
+        for (const WordRole role : { WordRole::Practised, WordRole::Example })
+            for (const lesson2::Page& page : lesson2::Pages) {
+                if (wordRole(page.family) != role)
+                    continue;
+                const std::string caption = std::string("第２課「") + page.caption + "」";
+                lesson2::forEachItem(page, [&](const std::string&, const lesson2::Item& item) {
+                    if (*item.meaning)
+                        add(item.hangul, item.meaning, item.said, caption);
+                });
+            }
         return byWord;
     }();
     return table;
@@ -268,9 +279,11 @@ MapCells finalsMap()
             }
         }
     }
-    for (const auto& sound : lesson::content::lesson2::FinalSounds)
-        if (!placed.count(sound.syllable.hangul))
-            addItem(map, sound.syllable);
+    namespace l2 = lesson::content::lesson2;
+    for (const auto& [name, finals, _] : l2::tablesOf<l2::FinalTables>())
+        for (const l2::FinalSound& sound : finals.sounds)
+            if (!placed.count(sound.syllable.hangul))
+                addItem(map, sound.syllable);
     while (map.cells.size() % Columns)
         map.cells.emplace_back();
     return map;
@@ -381,17 +394,18 @@ const std::vector<WritingChoice>& writingChoices()
                 add(c, recordingOf(hangul::utf8Of(c)));
         };
         for (const auto& card : lesson::content::VocabularyCards)
-            addWord(decodedWord(card.coded));
+            addWord(card.hangul);
         for (const auto& page : lesson::content::WordPages)
             for (const auto& column : page.columns)
                 for (const auto& entry : column.entries)
                     addWord(decodedWord(entry.coded));
-        for (const l2::WordList& list : l2::WordLists)
-            for (const l2::Item& item : list.words)
-                addWord(item.hangul);
-        for (const std::span<const l2::Item> items : { std::span<const l2::Item>(l2::StreetCards),
-                 std::span<const l2::Item>(l2::DoubleFinalWords) })
-            for (const l2::Item& item : items)
+        for (const l2::Page& page : l2::Pages)
+            if (wordRole(page.family) == WordRole::Practised)
+                l2::forEachItem(
+                    page, [&](const std::string&, const l2::Item& item) { addWord(item.hangul); });
+        // The letters of a double final that its said form drops: 값 [갑].
+        for (const auto& [name, finals, _] : l2::tablesOf<l2::FinalTables>())
+            for (const l2::Item& item : finals.doubleWords)
                 addWord(item.hangul);
         for (const lesson::content::Asset& asset : lesson::content::assetManifest())
             if (asset.kind == lesson::content::AssetKind::Speech)

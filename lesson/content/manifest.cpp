@@ -160,7 +160,7 @@ std::vector<Asset> buildManifest()
             b.addSpeech(row.words[i].recording, row.words[i].coded);
     }
 
-    for (const VocabularyCard& card : VocabularyCards)
+    for (const Item& card : VocabularyCards)
         b.addSpeech(card.recording, card.coded);
 
     for (Asset& a : lesson2::assets())

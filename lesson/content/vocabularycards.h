@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "hangul/surface.h"
 #include "lesson/content/control.h"
+#include "lesson/content/item.h"
 
 #include <array>
 #include <span>
@@ -10,14 +12,9 @@
 namespace lesson::content {
 
 // 練習１－１３: card k is drawn in Hangul by 出題, its meaning is shown by 意味
-// and its recording played by the speaker button.
-struct VocabularyCard
-{
-    const char* coded;
-    const char* meaning;
-    const char* recording;
-};
-extern const std::array<VocabularyCard, 56> VocabularyCards;
+// and its recording played by the speaker button. Its recording says the
+// written form.
+extern const std::array<Item, 56> VocabularyCards;
 
 // The controls of a cards page that act on the current card (練習１－１３,
 // 練習：街で読む), and how it draws and deals its cards.
@@ -40,7 +37,24 @@ struct CardsSheet
     // Under the card, its said form in brackets where that differs from the
     // spelling; none without a name.
     Control said {};
+    // Where a card drawn at the font's size starts in its box.
+    hangul::Point origin {};
+    // What the page teaches and what to click, from the lesson's row of the
+    // page: "<name>Explanation" above "<name>Steps", wrapped to the box's
+    // width from its corner; none without a name.
+    Control texts {};
 };
 extern const CardsSheet CardsPage;
+
+// A cards page's row: its controls and the cards it draws from. Card k is
+// the record's item of its Hangul under the controls' key.
+struct CardDeck
+{
+    const char* name; // the page's object name
+    const CardsSheet& controls;
+    std::span<const Item> cards;
+};
+// 練習１－１３.
+extern const CardDeck VocabularyDeck;
 
 } // namespace lesson::content

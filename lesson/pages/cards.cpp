@@ -6,6 +6,7 @@
 #include "hangul/scaledsurface.h"
 #include "lesson/content/vocabularycards.h"
 #include "lesson/helpers.h"
+#include "lesson/pages/lesson2/itemboard.h"
 #include "lesson/pages/pagekit.h"
 #include "lesson/pages/rowcontrols.h"
 #include "toolkit/controls.h"
@@ -22,18 +23,6 @@ namespace lesson::pages {
 
 namespace {
 
-std::vector<CardFace> vocabularyFaces()
-{
-    std::vector<CardFace> faces;
-    for (const content::VocabularyCard& card : content::VocabularyCards)
-        faces.push_back({ hangulText(card.coded).toStdString(), card.coded, card.meaning,
-            card.recording, {}, {} });
-    return faces;
-}
-
-// Where a card's first syllable is drawn in its paint box at the font's size.
-constexpr hangul::Point CardOrigin { 4, 4 };
-
 // Where coded text of the font's height is centred in a box of size.
 hangul::Point centred(const std::string& coded, int width, int height)
 {
@@ -41,6 +30,18 @@ hangul::Point centred(const std::string& coded, int width, int height)
 }
 
 } // namespace
+
+CardFace cardFace(const content::Item& card, bool withSaid)
+{
+    CardFace face { card.hangul, card.coded, card.meaning, card.recording, {}, {} };
+    if (withSaid && content::saidDiffers(card)) {
+        face.saidCoded = "[" + content::saidCoded(card) + "]";
+        face.said
+            = QStringLiteral("発音 [%1]").arg(QString::fromStdString(content::saidForm(card)));
+    }
+    return face;
+}
+
 CardControls makeCardControls(PageHost& host, QWidget& page, const content::CardsSheet& rows,
     std::function<void()> draw, std::function<void()> showMeaning, std::function<void()> play)
 {
@@ -65,24 +66,24 @@ CardControls makeCardControls(PageHost& host, QWidget& page, const content::Card
     return made;
 }
 
-CardsPage::CardsPage(PageHost& host)
-    : CardsPage(
-        host, host.sheet(content::CardsPage.page), content::CardsPage, vocabularyFaces(), nullptr)
-{
-    setObjectName(QStringLiteral("CardsPage"));
-}
-
-CardsPage::CardsPage(PageHost& host, QWidget& page, const content::CardsSheet& rows,
-    std::vector<CardFace> cards, QObject* parent)
-    : QObject(parent)
-    , m_rows(rows)
-    , m_faces(std::move(cards))
+CardsPage::CardsPage(PageHost& host, const content::CardDeck& deck, const char* sheet,
+    const content::lesson2::Page* about)
+    : m_rows(deck.controls)
     , m_questions(host.questions())
     , m_sound(host.sound())
-    , m_cards { rows.key, QuestionKind::Card, {} }
+    , m_cards { m_rows.key, QuestionKind::Card, {} }
 {
-    for (const CardFace& card : m_faces)
-        m_cards.questions.push_back({ card.text, {} });
+    const content::CardsSheet& rows = m_rows;
+    QWidget& page = host.sheet(rows.page ? rows.page : sheet);
+    setParent(&page);
+    setObjectName(QString::fromLatin1(deck.name));
+    if (about && rows.texts.name)
+        lesson2::addPageTexts(page, rows.texts.name, { rows.texts.box.left, rows.texts.box.top },
+            rows.texts.box.width, *about);
+    for (const content::Item& card : deck.cards) {
+        m_faces.push_back(cardFace(card, rows.said.name != nullptr));
+        m_cards.questions.push_back({ card.hangul, {} });
+    }
     const CardControls made = makeCardControls(
         host, page, rows, [this] { drawNewCard(); }, [this] { showMeaning(); },
         [this] { playCard(); });
@@ -116,7 +117,7 @@ void CardsPage::drawNewCard()
         m_questions.ask(m_cards);
     const CardFace& card = currentCard();
     if (m_rows.scale == 1) {
-        hangul::DrawCodedAt(*m_card, CardOrigin, card.coded, hangul::clBlack);
+        hangul::DrawCodedAt(*m_card, m_rows.origin, card.coded, hangul::clBlack);
     } else {
         // Centred in the box, counted in the font's own pixels.
         hangul::ScaledSurface large(*m_card, m_rows.scale);

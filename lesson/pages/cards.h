@@ -20,7 +20,13 @@ class PaintBox;
 }
 
 namespace lesson::content {
+struct CardDeck;
 struct CardsSheet;
+struct Item;
+} // namespace lesson::content
+
+namespace lesson::content::lesson2 {
+struct Page;
 }
 
 namespace lesson::pages {
@@ -40,7 +46,8 @@ struct CardControls
 CardControls makeCardControls(PageHost& host, QWidget& page, const content::CardsSheet& rows,
     std::function<void()> draw, std::function<void()> showMeaning, std::function<void()> play);
 
-// A card as a cards page shows it.
+// A card as a cards page shows it, from its item: the said form only where
+// the page shows it.
 struct CardFace
 {
     std::string text; // in Unicode: the question and what the box reads as
@@ -50,6 +57,7 @@ struct CardFace
     std::string saidCoded; // "[...]" in the font where the said form differs; else empty
     QString said; // what the said box reads as: "発音 [정뉴장]"; else empty
 };
+CardFace cardFace(const content::Item& card, bool withSaid);
 
 // A page of cards. 出題 draws a card, at random or from the row's deck, and
 // makes it the window's current question; 意味 and the speaker act on
@@ -61,11 +69,12 @@ class CardsPage : public QObject
     Q_OBJECT
 
 public:
-    // 練習１－１３: the vocabulary cards.
-    explicit CardsPage(PageHost& host);
-    // The cards of rows on page, owned by page.
-    CardsPage(PageHost& host, QWidget& page, const content::CardsSheet& rows,
-        std::vector<CardFace> cards, QObject* parent);
+    // The cards of deck on the sheet its row names, or on sheet where the
+    // row names none (the lesson's page order gives it), owned by that page.
+    // about, where given, is the lesson's row of the page, whose explanation
+    // and steps stand where the deck's row places its texts.
+    CardsPage(PageHost& host, const content::CardDeck& deck, const char* sheet = nullptr,
+        const content::lesson2::Page* about = nullptr);
 
 private:
     void drawNewCard();

@@ -111,7 +111,7 @@ std::set<std::string> tablePaths()
     for (const SimilarRow& row : SimilarRows)
         for (int i = 0; i < row.wordCount(); ++i)
             paths.insert(row.words[i].recording);
-    for (const VocabularyCard& card : VocabularyCards)
+    for (const Item& card : VocabularyCards)
         paths.insert(card.recording);
     return paths;
 }

@@ -7,6 +7,7 @@
 #include "lesson/content/lesson2/chart.h"
 #include "lesson/content/lesson2/pages.h"
 #include "lesson/content/letters.h"
+#include "lesson/content/manifest.h"
 #include "lesson/content/namesexercise.h"
 #include "lesson/content/quizpages.h"
 #include "lesson/content/quizzes.h"
@@ -78,6 +79,24 @@ TEST(ContentTables, EveryCodedWordIsWholeSyllablesThatEncodeBack)
         ASSERT_NO_THROW(hangul = hangul::decodeJamo(coded));
         EXPECT_EQ(hangul.size(), coded.size() / 2 * 3); // one syllable per byte pair
         EXPECT_EQ(hangul::encodeJamo(hangul), coded);
+    }
+}
+
+// A card's Hangul is its key in the practice record and what the page reads
+// out to a screen reader; the recording was made from the coded form. A row
+// whose Hangul strays from its coded word, or whose recording is another
+// card's, would key or say the wrong word.
+TEST(ContentTables, EachCardsHangulIsItsCodedWordAndWhatItsOwnRecordingSays)
+{
+    std::map<std::string, std::string> spoken;
+    for (const Asset& asset : assetManifest())
+        if (asset.kind == AssetKind::Speech)
+            spoken.emplace(asset.path, asset.hangul);
+    std::set<std::string> recordings;
+    for (const Item& card : VocabularyCards) {
+        EXPECT_EQ(hangul::decodeJamo(card.coded), card.hangul);
+        EXPECT_EQ(spoken[card.recording], card.hangul) << card.recording;
+        EXPECT_TRUE(recordings.insert(card.recording).second) << card.recording << " twice";
     }
 }
 

@@ -5,6 +5,7 @@
 #include "lesson/content/lesson2/chart.h"
 #include "lesson/content/lesson2/finals.h"
 #include "lesson/content/lesson2/letters.h"
+#include "lesson/content/lesson2/pageitems.h"
 #include "lesson/content/lesson2/pages.h"
 #include "lesson/content/lesson2/quizzes.h"
 #include "lesson/content/lesson2/words.h"
@@ -122,6 +123,28 @@ TEST(Lesson2Content, CodedFormsOfKnownRows)
         SCOPED_TRACE(c.item.hangul);
         EXPECT_EQ(std::string(c.item.coded), c.coded);
         EXPECT_EQ(saidDiffers(c.item) ? saidCoded(c.item) : std::string(), c.saidCoded);
+    }
+}
+
+// The walk that the asset list and the study items stand on: every page
+// shows items, each named once and under its page's table (the
+// finals' parts under names of their own), so that no table is left out,
+// walked twice or taken for another page's.
+TEST(Lesson2Content, TheWalkNamesEveryPagesItemsOnceUnderItsTable)
+{
+    std::set<std::string> rows;
+    for (const Page& page : Pages) {
+        SCOPED_TRACE(page.caption);
+        int shown = 0;
+        forEachItem(page, [&](const std::string& row, const Item& item) {
+            ++shown;
+            EXPECT_TRUE(rows.insert(row).second) << row << " twice";
+            const bool underItsTable = page.family == Family::Finals
+                || row.starts_with(std::string(page.tableName) + " ");
+            EXPECT_TRUE(underItsTable) << row;
+            EXPECT_NE(item.hangul, nullptr) << row;
+        });
+        EXPECT_GT(shown, 0);
     }
 }
 

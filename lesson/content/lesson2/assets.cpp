@@ -6,55 +6,20 @@
 #include "lesson/content/lesson2/chart.h"
 #include "lesson/content/lesson2/finals.h"
 #include "lesson/content/lesson2/letters.h"
+#include "lesson/content/lesson2/pageitems.h"
 #include "lesson/content/lesson2/pages.h"
 #include "lesson/content/lesson2/quizzes.h"
-#include "lesson/content/lesson2/words.h"
 
 #include <utility>
 
 namespace lesson::content::lesson2 {
 
-namespace {
-
-template <typename Items>
-void addAll(std::vector<NamedItem>& out, const std::string& table, const Items& items)
-{
-    int k = 0;
-    for (const Item& i : items)
-        out.push_back({ table + " " + std::to_string(k++) + ": " + i.hangul, &i });
-}
-
-} // namespace
-
 std::vector<NamedItem> allItems()
 {
     std::vector<NamedItem> items;
-    for (const auto& [name, page, _] : tablesOf<LetterPage>()) {
-        for (const LetterDemonstration& d : page.letters)
-            items.push_back({ std::string(name) + " " + d.stem + ": " + d.sound.hangul, &d.sound });
-        addAll(items, name, page.examples);
-    }
-    for (const auto& [name, quiz, _] : tablesOf<ListeningQuiz>())
-        for (int k = 0; k < quiz.questionCount(); ++k) {
-            const Item& i = quiz.answerOf(k).item;
-            items.push_back({ std::string(name) + " " + std::to_string(k) + ": " + i.hangul, &i });
-        }
-    for (const FinalSound& f : FinalSounds) {
-        items.push_back(
-            { std::string("FinalSounds ") + f.letter + ": " + f.syllable.hangul, &f.syllable });
-        addAll(items, std::string("FinalSounds ") + f.letter, f.words);
-    }
-    for (const FinalGroup& g : FinalGroups)
-        addAll(items, std::string("FinalGroups ") + g.sound, g.words);
-    addAll(items, "DoubleFinalWords", DoubleFinalWords);
-    for (const SoundChange& c : SoundChanges)
-        addAll(items, std::string("SoundChanges ") + c.name, c.examples);
-    for (const auto& [name, list, _] : tablesOf<WordList>())
-        addAll(items, name, list.words);
-    addAll(items, "StreetCards", StreetCards);
-    for (const auto& [name, chart, _] : tablesOf<Chart>())
-        for (const ChartRow& row : chart.rows)
-            addAll(items, std::string(name) + " " + row.consonant, row.cells);
+    forEachItem([&items](const std::string& row, const Item& item) {
+        items.push_back({ row + ": " + item.hangul, &item });
+    });
     return items;
 }
 
@@ -68,8 +33,9 @@ std::vector<PictureName> allPictures()
             const QuizSyllable s = quiz.syllable(k);
             pictures.push_back({ s.picture, false, {}, s.hangul });
         }
-    for (const FinalSound& f : FinalSounds)
-        pictures.push_back({ f.syllablePicture, false, {}, f.syllable.hangul });
+    for (const auto& [name, finals, _] : tablesOf<FinalTables>())
+        for (const FinalSound& f : finals.sounds)
+            pictures.push_back({ f.syllablePicture, false, {}, f.syllable.hangul });
     for (const auto& [name, chart, _] : tablesOf<Chart>())
         for (const ChartRow& row : chart.rows) {
             // A row's picture is a letter's, of this lesson or the first.

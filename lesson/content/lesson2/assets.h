@@ -10,7 +10,7 @@
 
 namespace lesson::content::lesson2 {
 
-// Every Korean item of the lesson's tables, named for messages
+// Every Korean item the lesson's pages show, in tab order, named for messages
 // ("ConsonantQuiz 3: 까").
 struct NamedItem
 {

@@ -8,8 +8,6 @@
 #include "lesson/content/lesson2/quizzes.h"
 #include "lesson/content/lesson2/words.h"
 
-#include <stdexcept>
-
 namespace lesson::content::lesson2 {
 
 namespace {
@@ -93,13 +91,5 @@ const std::array<Page, 14> Pages = { {
       "発音が示されます。", "StreetCards", &StreetCardDeck },
 } };
 // clang-format on
-
-const Page& pageOf(Family family, int n)
-{
-    for (const Page& page : Pages)
-        if (page.family == family && n-- == 0)
-            return page;
-    throw std::logic_error("第２課 has fewer pages of a family than asked for");
-}
 
 } // namespace lesson::content::lesson2

@@ -7,13 +7,13 @@
 #include <vector>
 
 namespace lesson::content {
+struct CardDeck;
 struct Chart;
 struct ListeningQuiz;
 } // namespace lesson::content
 
 namespace lesson::content::lesson2 {
 
-struct CardDeck;
 struct FinalTables;
 struct LetterPage;
 struct SoundChangeList;
@@ -47,9 +47,6 @@ struct Page
 
 // 第２課's pages in tab order.
 extern const std::array<Page, 14> Pages;
-
-// The n-th page of family in tab order; a logic_error when it has fewer.
-const Page& pageOf(Family family, int n = 0);
 
 // A page's table of type T with its name and its page.
 template <typename T> struct PageTable

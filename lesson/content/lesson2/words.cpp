@@ -163,8 +163,11 @@ const CardsSheet StreetCardsPage = {
     true,
     // At the font's own size: 정류장 [정뉴장].
     { .name = "StreetCardsSaid", .box = { 176, 172, 168, 20 }, .kind = Kind::PaintBox },
+    {}, // a scaled card is centred
+    // Under the heading.
+    { .name = "StreetCards", .box = { 8, 30, 505, 0 } },
 };
 
-const CardDeck StreetCardDeck = { StreetCardsPage, StreetCards };
+const CardDeck StreetCardDeck = { "StreetCardsPage", StreetCardsPage, StreetCards };
 
 } // namespace lesson::content::lesson2

@@ -34,12 +34,6 @@ extern const std::array<Item, 28> StreetCards;
 // names none.
 extern const CardsSheet StreetCardsPage;
 
-// A cards page's tables: its controls and the cards it draws from.
-struct CardDeck
-{
-    const CardsSheet& controls;
-    std::span<const Item> cards;
-};
 extern const CardDeck StreetCardDeck;
 
 } // namespace lesson::content::lesson2

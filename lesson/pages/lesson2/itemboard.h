@@ -3,6 +3,7 @@
 #pragma once
 
 #include "hangul/surface.h"
+#include "lesson/content/lesson2/items.h"
 #include "lesson/pages/rowcontrols.h"
 
 #include <QRect>
@@ -15,7 +16,6 @@
 class QScrollArea;
 
 namespace lesson::content::lesson2 {
-struct Item;
 struct Page;
 } // namespace lesson::content::lesson2
 

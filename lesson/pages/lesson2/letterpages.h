@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "lesson/content/lesson2/items.h"
+
 #include <QFont>
 #include <QObject>
 #include <QString>
@@ -14,7 +16,6 @@ struct ChoiceGroup;
 }
 
 namespace lesson::content::lesson2 {
-struct Item;
 struct LetterDemonstration;
 struct LetterPage;
 struct Page;

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
-#include "lesson/content/lesson2/items.h"
+#include "lesson/content/item.h"
 
 #include "hangul/jamounicode.h"
 
 #include "pronounce/pronounce.h"
 
-namespace lesson::content::lesson2 {
+namespace lesson::content {
 
 std::string Item::spoken() const
 {
@@ -28,4 +28,4 @@ bool saidDiffers(const Item& item)
     return saidForm(item) != item.hangul;
 }
 
-} // namespace lesson::content::lesson2
+} // namespace lesson::content
