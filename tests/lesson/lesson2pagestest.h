@@ -7,9 +7,9 @@
 #include "scopedhook.h"
 
 #include "hangul/scaledsurface.h"
+#include "lesson/pages/demonstration.h"
 #include "lesson/pages/lesson2/charts.h"
 #include "lesson/pages/lesson2/finals.h"
-#include "lesson/pages/lesson2/letterpages.h"
 #include "lesson/pages/lesson2/listeningquiz.h"
 #include "lesson/pages/lesson2/soundchanges.h"
 #include "lesson/pages/lesson2/wordlists.h"
@@ -141,7 +141,7 @@ protected:
         new lesson::pages::lesson2::CellChartPages(host, { "TenseChart", "YChart" });
         new lesson::pages::lesson2::FinalsPage(host, "Finals");
         new lesson::pages::lesson2::SoundChangesPage(host, "Changes");
-        new lesson::pages::lesson2::LetterPages(host, { "YVowels", "Diphthongs", "Tense" });
+        new lesson::pages::DemonstrationPages(host, { "YVowels", "Diphthongs", "Tense" });
         new lesson::pages::lesson2::ListeningQuizPages(host, { "Quiz1", "Quiz2", "Quiz3" });
         host.fitSheets();
     }

@@ -29,10 +29,11 @@ void addAll(std::vector<NamedItem>& out, const std::string& table, const Items& 
 std::vector<NamedItem> allItems()
 {
     std::vector<NamedItem> items;
-    for (const auto& [name, page, _] : tablesOf<LetterPage>()) {
-        for (const LetterDemonstration& d : page.letters)
+    for (const auto& [name, page, _] : tablesOf<DemonstrationPage>()) {
+        for (const Demonstration& d : page.buttons)
             items.push_back({ std::string(name) + " " + d.stem + ": " + d.sound.hangul, &d.sound });
-        addAll(items, name, page.examples);
+        if (page.rows)
+            addAll(items, name, page.rows->examples);
     }
     for (const auto& [name, quiz, _] : tablesOf<ListeningQuiz>())
         for (int k = 0; k < quiz.questionCount(); ++k) {

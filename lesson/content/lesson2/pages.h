@@ -6,12 +6,15 @@
 #include <variant>
 #include <vector>
 
+namespace lesson::content {
+struct DemonstrationPage;
+}
+
 namespace lesson::content::lesson2 {
 
 struct CardDeck;
 struct Chart;
 struct FinalTables;
-struct LetterPage;
 struct ListeningQuiz;
 struct SoundChangeList;
 struct WordList;
@@ -37,7 +40,7 @@ struct Page
     // The table the page shows and its name in the asset list ("TenseChart");
     // a page over several tables shows them gathered in one (FinalTables).
     const char* tableName = nullptr;
-    std::variant<std::monostate, const LetterPage*, const ListeningQuiz*, const WordList*,
+    std::variant<std::monostate, const DemonstrationPage*, const ListeningQuiz*, const WordList*,
         const Chart*, const FinalTables*, const SoundChangeList*, const CardDeck*>
         table {};
 };
