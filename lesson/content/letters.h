@@ -70,8 +70,8 @@ struct ButtonColumn
     hangul::Point padding;
 };
 
-// Rows under the buttons, each a line with a speaker at its left that plays
-// it: a word written and said (the ways ㅢ is said), or a group of syllables
+// Rows under the buttons, under a caption across the scrolled page, each a line with a speaker at
+// its left that plays it: a word written and said (the ways ㅢ is said), or a group of syllables
 // heard side by side (가 카 까), a pause between them. The Korean is drawn
 // with the lesson's font in one paint box, the words' meanings beside it.
 struct DemonstrationRows
@@ -92,6 +92,7 @@ struct DemonstrationRows
     std::uint32_t pauseMs; // between a group's syllables
     int meaningGap; // between the box and a meaning
     int meaningTop; // a meaning's top in its line
+    int meaningHeight; // its label's; the label is as wide as its text
 };
 
 // A page whose controls sit on a page of the sheet that scrolls where it is

@@ -103,6 +103,8 @@ void DemonstrationPages::makePage(PageHost& host, QWidget& sheet,
     std::optional<lesson2::ScrolledPage> scrolled;
     QWidget* page = &sheet;
     int y = 0;
+    if (row.rows && !row.scroll)
+        throw std::logic_error(std::string("rows without a scrolled page: ") + row.stage.name);
     if (row.scroll) {
         scrolled.emplace(sheet, named(row.name, "Scroll").c_str());
         page = &scrolled->content();
@@ -225,7 +227,7 @@ void DemonstrationPages::makeRows(PageHost& host, QWidget& page,
         toolkit::makeLabel(&page,
             { name.c_str(),
                 QRect(rows.boxLeft + boxWidth + rows.meaningGap,
-                    y + int(r) * rows.line + rows.meaningTop, 0, 16),
+                    y + int(r) * rows.line + rows.meaningTop, 0, rows.meaningHeight),
                 QString::fromUtf8(rows.examples[r].meaning) });
     }
 }

@@ -87,7 +87,8 @@ constexpr DemonstrationRows rowsOf(
         .pitch = 32,
         .pauseMs = 500,
         .meaningGap = 8,
-        .meaningTop = 5 };
+        .meaningTop = 5,
+        .meaningHeight = 16 };
 }
 
 // clang-format off
