@@ -89,7 +89,7 @@ DemonstrationPages::DemonstrationPages(PageHost& host, const std::vector<const c
     , m_questions(host.questions())
     , m_sound(host.sound())
 {
-    setObjectName(QStringLiteral("LetterPages"));
+    setObjectName(QStringLiteral("DemonstrationPages"));
     const auto tables = content::lesson2::tablesOf<content::DemonstrationPage>();
     if (tables.size() != sheets.size())
         throw std::logic_error("第２課 has another number of letter pages");
