@@ -8,8 +8,8 @@
 #include "lesson/content/vocabularycards.h"
 #include "lesson/pages/cards.h"
 #include "lesson/pages/chart.h"
+#include "lesson/pages/demonstration.h"
 #include "lesson/pages/lesson2/finals.h"
-#include "lesson/pages/lesson2/letterpages.h"
 #include "lesson/pages/lesson2/soundchanges.h"
 #include "lesson/pages/lesson2/wordlists.h"
 #include "lesson/pages/quiz.h"
@@ -49,7 +49,7 @@ void TLesson2::createPages()
     const std::vector<content::Sheet> names = content::lesson2Sheets();
     for (std::size_t i = 0; i < content::lesson2::Pages.size(); ++i)
         sheets[content::lesson2::Pages[i].family].push_back(names.at(i).name);
-    new pages::lesson2::LetterPages(*this, sheets[Family::Demonstration]);
+    new pages::DemonstrationPages(*this, sheets[Family::Demonstration]);
     new pages::lesson2::FinalsPage(*this, onlySheet(sheets[Family::Finals]));
     new pages::lesson2::SoundChangesPage(*this, onlySheet(sheets[Family::SoundChanges]));
     new pages::lesson2::WordListPages(*this, sheets[Family::Words]);

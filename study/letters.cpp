@@ -111,8 +111,8 @@ const std::map<std::string, LessonPage>& demonstratedLetters()
                 if (const content::Letter* letter = content::findLetter(button.stem))
                     found.emplace(
                         hangul::decodeJamo(std::string(1, letter->code)), lesson1Page(page.page));
-        for (const auto& [name, letters, page] : lesson2::tablesOf<lesson2::LetterPage>())
-            for (const lesson2::LetterDemonstration& shown : letters.letters)
+        for (const auto& [name, letters, page] : lesson2::tablesOf<content::DemonstrationPage>())
+            for (const content::Demonstration& shown : letters.buttons)
                 if (const lesson2::NewLetter* letter = lesson2::findNewLetter(shown.stem))
                     found.emplace(letter->jamo, lesson2Page(page));
         // The silent initial has no demonstration of its own: the vowel page

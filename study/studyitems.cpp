@@ -306,8 +306,8 @@ std::string letterRecording(std::string_view letter)
     for (const l2::NewLetter& added : l2::NewLetters) {
         if (added.jamo != letter)
             continue;
-        for (const auto& [name, page, _] : l2::tablesOf<l2::LetterPage>())
-            for (const l2::LetterDemonstration& shown : page.letters)
+        for (const auto& [name, page, _] : l2::tablesOf<lesson::content::DemonstrationPage>())
+            for (const lesson::content::Demonstration& shown : page.buttons)
                 if (std::string_view(shown.stem) == added.stem)
                     return shown.sound.recording;
     }

@@ -3,8 +3,11 @@
 #pragma once
 
 #include "lesson/content/control.h"
+#include "lesson/content/lesson2/items.h"
+#include "lesson/content/lesson2/quizzes.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -40,21 +43,85 @@ std::string syllableCode(std::string_view consonant, std::string_view vowel);
 
 // A description button: clicking it animates the letter's stroke order in its
 // page's demonstration picture. Beside it stands the letter's small picture.
+// A button with a sound then plays it: the letter in a syllable (야 for ㅑ).
 struct Demonstration
 {
     Control button;
     const char* stem;
     Control letter;
+    lesson2::Item sound = {};
 };
 
+// Buttons stacked down a page instead of standing in their rows' boxes: each
+// caption wrapped to the button's width, a sentence (ending in 。) starting a
+// line of its own unless it fits on the line before, the button as tall as
+// its lines and read by a screen reader as its letter and whole caption; the
+// letter's picture stands beside it, centred on it. The stage stands halfway
+// down the buttons, in view whichever is clicked.
+struct ButtonColumn
+{
+    int gap; // between two buttons, and below the last button or the stage
+    int letterLeft;
+    int letterSize;
+    int buttonLeft;
+    int buttonWidth;
+    int minHeight;
+    // What the style keeps free around a push button's caption, across and down.
+    hangul::Point padding;
+};
+
+// Rows under the buttons, under a caption across the scrolled page, each a line with a speaker at
+// its left that plays it: a word written and said (the ways ㅢ is said), or a group of syllables
+// heard side by side (가 카 까), a pause between them. The Korean is drawn
+// with the lesson's font in one paint box, the words' meanings beside it.
+struct DemonstrationRows
+{
+    const char* caption; // heads the rows
+    const char* exampleHint; // a word's speaker's
+    const char* comparisonHint; // a group's speaker's
+    std::span<const lesson2::Item> examples;
+    std::span<const lesson2::ChoiceGroup> comparisons;
+    int captionGap; // below the caption
+    int line; // a row's height
+    int speakerLeft;
+    int speakerSize;
+    int boxLeft; // the paint box's
+    hangul::Point inset; // where a row's Korean stands in its line of the box
+    int boxMargin; // right of the widest row
+    int pitch; // a syllable of a group, and the gap after it
+    std::uint32_t pauseMs; // between a group's syllables
+    int meaningGap; // between the box and a meaning
+    int meaningTop; // a meaning's top in its line
+    int meaningHeight; // its label's; the label is as wide as its text
+};
+
+// A page whose controls sit on a page of the sheet that scrolls where it is
+// taller than the sheet, under the page's explanation and steps.
+struct DemonstrationScroll
+{
+    hangul::Point texts; // the texts' top left
+    int width; // the texts' and the rows' caption's width
+    int gap; // below the texts
+};
+
+// A page of description buttons. Its options, left off on 第１課's pages: a
+// scrolled page with texts, buttons stacked in a column, and rows under them.
+// A page with a name names its other controls by it: the scrolled page
+// "<name>Scroll", its texts "<name>Explanation" and "<name>Steps", the rows'
+// caption "<name>RowsCaption", their paint box "<name>Rows", and in row r the
+// speaker "<name>Speaker<r>" and a word's meaning "<name>Meaning<r>".
 struct DemonstrationPage
 {
-    const char* page;
+    const char* page; // the tab sheet; none where the lesson gives its sheets
     Control stage; // the demonstration picture that receives the frames
     bool autoSize; // the stage takes the size of each bitmap it shows
     bool playsRecording; // the vowel page plays "Sounds\\" + stem + ".wav" after the frames
     std::span<const Demonstration> buttons;
     std::span<const Control> labels;
+    const char* name = nullptr;
+    const DemonstrationScroll* scroll = nullptr;
+    const ButtonColumn* column = nullptr;
+    const DemonstrationRows* rows = nullptr;
 };
 
 // 単母音字, 唇音, 歯茎音, 硬口蓋音, 軟口蓋音・喉音; buttons in keyboard order.

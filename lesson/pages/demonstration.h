@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include <QFont>
 #include <QObject>
+#include <QString>
 
 #include <vector>
 
@@ -14,7 +16,12 @@ class QuestionState;
 namespace lesson::content {
 struct Demonstration;
 struct DemonstrationPage;
+struct DemonstrationRows;
 } // namespace lesson::content
+
+namespace lesson::content::lesson2 {
+struct Page;
+}
 
 namespace toolkit {
 class Picture;
@@ -24,20 +31,38 @@ namespace lesson::pages {
 
 class PageHost;
 
-// The letter demonstrations of 単母音字 and the four consonant pages: each
-// description button animates its letter's stroke order in its page's
-// demonstration picture, and on 単母音字 then pronounces the letter.
+// The letter demonstrations of both lessons: each description button
+// animates its letter's stroke order in its page's demonstration picture,
+// then plays what its row plays (on 単母音字 the letter, on 第２課's pages the
+// letter in a syllable). The page's row adds what it has: a scrolled page
+// under the page's explanation and steps, buttons stacked with wrapped
+// captions, and rows of words or syllable groups with a speaker each.
 class DemonstrationPages : public QObject
 {
     Q_OBJECT
 
 public:
+    // 第１課's pages, on the sheets their rows name.
     explicit DemonstrationPages(PageHost& host);
+    // 第２課's, on sheets in the order of its pages.
+    DemonstrationPages(PageHost& host, const std::vector<const char*>& sheets);
+
+    // A caption laid out in lines no wider than width in font, each sentence
+    // (ending in 。) starting a line of its own unless it fits on the line
+    // before: "…でよい。\n筆順は縦→横→横".
+    static QString wrapped(const QString& caption, const QFont& font, int width);
 
 private:
+    void makePage(PageHost& host, QWidget& sheet, const content::DemonstrationPage& page,
+        const content::lesson2::Page* about);
+    // Makes the rows under the buttons from y on and adds their speakers to
+    // order.
+    void makeRows(PageHost& host, QWidget& page, const content::DemonstrationPage& row,
+        const content::DemonstrationRows& rows, int y, std::vector<QWidget*>& order);
     // Blank picture, the seven stroke frames 150 ms apart, the letter, then
-    // (on 単母音字) its recording. A click during a wait runs its own whole
-    // sequence there; this one then goes on with its next frame.
+    // its recording where the page or the button has one. A click during a
+    // wait runs its own whole sequence there; this one then goes on with its
+    // next frame.
     void demonstrate(const content::DemonstrationPage& page, toolkit::Picture& stage,
         const content::Demonstration& row);
 

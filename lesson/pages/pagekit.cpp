@@ -5,6 +5,7 @@
 #include "hangul/codedtext.h"
 #include "hangul/jamounicode.h"
 #include "lesson/content/assetnames.h"
+#include "lesson/content/lesson2/letters.h"
 #include "lesson/content/letters.h"
 #include "lesson/helpers.h"
 #include "lesson/pages/rowcontrols.h"
@@ -257,8 +258,10 @@ QString hangulText(std::string_view coded)
 
 QString letterText(std::string_view stem)
 {
-    const content::Letter* letter = content::findLetter(stem);
-    return letter ? hangulText(std::string(1, letter->code)) : QString();
+    if (const content::Letter* letter = content::findLetter(stem))
+        return hangulText(std::string(1, letter->code));
+    const content::lesson2::NewLetter* added = content::lesson2::findNewLetter(stem);
+    return added ? QString::fromUtf8(added->jamo) : QString();
 }
 
 void setShownText(toolkit::PaintBox& box, const QString& text)

@@ -84,8 +84,8 @@ template <typename Handler> void onClick(QAbstractButton* button, Handler handle
 // -> "아이"); bytes that Unicode cannot write are left out.
 QString hangulText(std::string_view coded);
 
-// A letter of the lesson as Unicode for screen readers, by its stem ("a" ->
-// "ㅏ", "m" -> "ㅁ"); empty for a stem that names no letter.
+// A letter of either lesson as Unicode for screen readers, by its stem ("a"
+// -> "ㅏ", "m" -> "ㅁ", "gg" -> "ㄲ"); empty for a stem that names no letter.
 QString letterText(std::string_view stem);
 
 // What a paint box shows, as text: its accessible name, so that a screen reader

@@ -9,8 +9,8 @@
 #include "hangul/scaledsurface.h"
 #include "lesson/content/lesson2/chart.h"
 #include "lesson/pages/chart.h"
+#include "lesson/pages/demonstration.h"
 #include "lesson/pages/lesson2/finals.h"
-#include "lesson/pages/lesson2/letterpages.h"
 #include "lesson/pages/lesson2/soundchanges.h"
 #include "lesson/pages/lesson2/wordlists.h"
 #include "lesson/pages/pagehost.h"
@@ -143,7 +143,7 @@ protected:
             host, lesson::content::lesson2::chartPages({ "TenseChart", "YChart" }));
         new lesson::pages::lesson2::FinalsPage(host, "Finals");
         new lesson::pages::lesson2::SoundChangesPage(host, "Changes");
-        new lesson::pages::lesson2::LetterPages(host, { "YVowels", "Diphthongs", "Tense" });
+        new lesson::pages::DemonstrationPages(host, { "YVowels", "Diphthongs", "Tense" });
         new lesson::pages::QuizPages(
             host, lesson::pages::lesson2Quizzes({ "Quiz1", "Quiz2", "Quiz3" }));
         host.fitSheets();

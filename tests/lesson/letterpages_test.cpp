@@ -24,10 +24,10 @@
 namespace {
 
 using namespace lesson2test;
+using lesson::content::DemonstrationPage;
 using lesson::content::lesson2::ChoiceGroup;
 using lesson::content::lesson2::DiphthongPage;
 using lesson::content::lesson2::Item;
-using lesson::content::lesson2::LetterPage;
 using lesson::content::lesson2::TensePage;
 using lesson::content::lesson2::YVowelPage;
 using lesson::pages::lesson2::ItemBoard;
@@ -112,7 +112,7 @@ struct LetterCase
     const char* name;
     const char* sheet;
     const char* prefix;
-    const LetterPage& page;
+    const DemonstrationPage& page;
     std::size_t row;
     const char* jamo;
 };
@@ -133,7 +133,7 @@ class LetterDemonstration : public LetterPagesTest, public ::testing::WithParamI
 TEST_P(LetterDemonstration, ShowsTheStrokesThenTheLetterThenPlaysIt)
 {
     const LetterCase& c = GetParam();
-    const auto& row = c.page.letters[c.row];
+    const auto& row = c.page.buttons[c.row];
     show(c.sheet);
     const std::string prefix = c.prefix;
     auto& stage = control<toolkit::Picture>((prefix + "Stage").c_str());
@@ -153,7 +153,7 @@ TEST_P(LetterDemonstration, ShowsTheStrokesThenTheLetterThenPlaysIt)
     EXPECT_EQ(host.fake.played, Log { row.sound.recording });
     EXPECT_EQ(host.exposures.lines, Log { std::string("demonstration ") + c.jamo });
     EXPECT_EQ(stage.accessibleName(), QString::fromUtf8(c.jamo));
-    const QString caption = QString::fromUtf8(row.caption);
+    const QString caption = QString::fromUtf8(row.button.caption);
     EXPECT_EQ(button.accessibleName(), QString::fromUtf8(c.jamo) + QLatin1Char(' ') + caption);
     EXPECT_EQ(button.text().remove(QLatin1Char('\n')), caption) << "nothing of it lost";
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u' ').toStdString();
@@ -193,7 +193,7 @@ TEST_F(LetterPagesTest, ClickDuringTheStrokesRunsInsideTheWait)
     EXPECT_EQ(Log(painted.begin() + 5, painted.begin() + 12), yu);
     EXPECT_EQ(painted.back(), lesson::content::picturePath("ya"));
     EXPECT_EQ(host.fake.played,
-        (Log { YVowelPage.letters[3].sound.recording, YVowelPage.letters[0].sound.recording }));
+        (Log { YVowelPage.buttons[3].sound.recording, YVowelPage.buttons[0].sound.recording }));
     EXPECT_EQ(stage.accessibleName(), QStringLiteral("ㅑ"));
 }
 
@@ -244,22 +244,22 @@ TEST_P(LetterRows, SpeakerPlaysItsRowInOrder)
 
 // The rows of a page as drawn: a word with its said form in brackets, or the
 // syllables of a group 32 pixels apart; a line each.
-Expected exampleRows(const LetterPage& page)
+Expected exampleRows(const DemonstrationPage& page)
 {
     Expected expected;
-    for (std::size_t r = 0; r < page.examples.size(); ++r)
+    for (std::size_t r = 0; r < page.rows->examples.size(); ++r)
         expected.texts.push_back({ 4, 4 + int(r) * 24,
-            ItemBoard::drawnCode(page.examples[r], SaidForm::Bracketed), hangul::clBlack });
+            ItemBoard::drawnCode(page.rows->examples[r], SaidForm::Bracketed), hangul::clBlack });
     return expected;
 }
 
-Expected groupRows(const LetterPage& page)
+Expected groupRows(const DemonstrationPage& page)
 {
     Expected expected;
-    for (std::size_t r = 0; r < page.comparisons.size(); ++r)
-        for (int c = 0; c < page.comparisons[r].size(); ++c)
+    for (std::size_t r = 0; r < page.rows->comparisons.size(); ++r)
+        for (int c = 0; c < page.rows->comparisons[r].size(); ++c)
             expected.texts.push_back({ 4 + c * 32, 4 + int(r) * 24,
-                page.comparisons[r].choices[std::size_t(c)].item.coded, hangul::clBlack });
+                page.rows->comparisons[r].choices[std::size_t(c)].item.coded, hangul::clBlack });
     return expected;
 }
 
@@ -274,14 +274,14 @@ Log recordingsOf(const ChoiceGroup& group)
 INSTANTIATE_TEST_SUITE_P(Pages, LetterRows,
     ::testing::Values(
         RowCase { "UiAfterAConsonant", "Diphthongs", "DiphthongsSpeaker1",
-            { DiphthongPage.examples[1].recording }, "word 희망",
+            { DiphthongPage.rows->examples[1].recording }, "word 희망",
             QStringLiteral("発音 희망 [히망] 希望"), "DiphthongsRows", exampleRows(DiphthongPage) },
         RowCase { "PlainAspiratedTense", "Tense", "TenseLettersSpeaker0",
-            recordingsOf(TensePage.comparisons[0]), "similar 가 카 까",
+            recordingsOf(TensePage.rows->comparisons[0]), "similar 가 카 까",
             QStringLiteral("発音 가 카 까"), "TenseLettersRows", groupRows(TensePage) },
         RowCase { "PairWithoutAspirated", "Tense", "TenseLettersSpeaker4",
-            recordingsOf(TensePage.comparisons[4]), "similar 사 싸", QStringLiteral("発音 사 싸"),
-            "TenseLettersRows", groupRows(TensePage) }),
+            recordingsOf(TensePage.rows->comparisons[4]), "similar 사 싸",
+            QStringLiteral("発音 사 싸"), "TenseLettersRows", groupRows(TensePage) }),
     pagestest::RowName {});
 
 } // namespace

@@ -116,7 +116,7 @@ TEST(Lesson2Content, CodedFormsOfKnownRows)
         { SoundChanges[1].examples[0], "\x5F\xBD\xC5\xA2\xBD\xCC",
             "\x5F\xBD\xD9\xA2\xBD\xCC" }, // 국물 [궁물]
         { DoubleFinalWords[3], "\x7D\xB0\xCD", "\x7D\xB0\xC5" }, // 닭 [닥]
-        { DiphthongPage.examples[1], "\xAE\xC3\xA2\xB0\xD9",
+        { DiphthongPage.rows->examples[1], "\xAE\xC3\xA2\xB0\xD9",
             "\xAE\xC4\xA2\xB0\xD9" }, // 희망 [히망]
     };
     for (const auto& c : cases) {
@@ -246,7 +246,7 @@ TEST(Lesson2Content, FinalsAreSaidAsTheirSound)
 TEST(Lesson2Content, WaeOeAndWeAreSaidAlike)
 {
     std::map<std::string, std::string> spoken;
-    for (const LetterDemonstration& d : DiphthongPage.letters)
+    for (const Demonstration& d : DiphthongPage.buttons)
         spoken[d.stem] = d.sound.spoken();
     EXPECT_EQ(spoken["wae"], "웨");
     EXPECT_EQ(spoken["oe"], "웨");
@@ -303,13 +303,33 @@ TEST(Lesson2Content, QuizControlNamesStartWithTheirQuizAndDiffer)
     }
 }
 
+// A letter page's buttons and pictures are named in its rows, so a name
+// copied from another row would make two controls of one name: each starts
+// with its page's name and none repeats.
+TEST(Lesson2Content, LetterControlNamesStartWithTheirPageAndDiffer)
+{
+    std::set<std::string> seen;
+    for (const auto& [name, page, _] : tablesOf<DemonstrationPage>()) {
+        std::vector<const char*> names { page.stage.name };
+        for (const Demonstration& d : page.buttons) {
+            names.push_back(d.button.name);
+            names.push_back(d.letter.name);
+        }
+        for (const char* control : names) {
+            SCOPED_TRACE(control);
+            EXPECT_TRUE(std::string_view(control).starts_with(page.name));
+            EXPECT_TRUE(seen.insert(control).second);
+        }
+    }
+}
+
 // The pages' control names start with their table's prefix, so no prefix may
 // begin another: Chart1 and Chart10 would name the same row twice.
 TEST(Lesson2Content, NoPagePrefixBeginsAnother)
 {
     std::vector<std::string> prefixes;
-    for (const auto& t : tablesOf<LetterPage>())
-        prefixes.push_back(t.table.controls);
+    for (const auto& t : tablesOf<DemonstrationPage>())
+        prefixes.push_back(t.table.name);
     for (const auto& t : tablesOf<ListeningQuiz>())
         prefixes.push_back(t.table.controls);
     for (const auto& t : tablesOf<WordList>())

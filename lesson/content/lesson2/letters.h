@@ -2,11 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
-#include "lesson/content/lesson2/items.h"
-#include "lesson/content/lesson2/quizzes.h"
+#include "lesson/content/letters.h"
 
 #include <array>
-#include <span>
 #include <string_view>
 
 namespace lesson::content::lesson2 {
@@ -26,30 +24,11 @@ extern const std::array<NewLetter, 18> NewLetters;
 
 const NewLetter* findNewLetter(std::string_view stem);
 
-// A description button: it animates the letter's stroke order, then plays
-// the sound of the letter in a syllable.
-struct LetterDemonstration
-{
-    const char* stem; // a NewLetters stem
-    const char* caption; // how to say it, and the stroke order
-    Item sound; // 야 for ㅑ, 까 for ㄲ
-};
-
-// A page of description buttons, with rows a speaker button plays under
-// them: the ways ㅢ is said, the plain / aspirated / tense groups.
-struct LetterPage
-{
-    std::span<const LetterDemonstration> letters;
-    const char* examplesCaption; // heads the rows; empty without rows
-    std::span<const Item> examples; // each row one word, written and said
-    std::span<const ChoiceGroup> comparisons; // each row a group heard side by side
-    // What its controls' names start with: "TenseLetters" (TenseLettersScroll ...).
-    const char* controls;
-};
-
-// ヤ行の母音, 二重母音, 濃音.
-extern const LetterPage YVowelPage;
-extern const LetterPage DiphthongPage;
-extern const LetterPage TensePage;
+// ヤ行の母音, 二重母音, 濃音, on their pages' sheets in tab order. Their buttons play the letter in
+// a syllable (야 for ㅑ, 까 for ㄲ); 二重母音 and 濃音 have rows under them: the ways ㅢ is said,
+// the plain / aspirated / tense groups.
+extern const DemonstrationPage YVowelPage;
+extern const DemonstrationPage DiphthongPage;
+extern const DemonstrationPage TensePage;
 
 } // namespace lesson::content::lesson2

@@ -26,13 +26,15 @@ void each(const std::string& row, std::span<const Item> items, const ItemVisitor
         visit(row + " " + std::to_string(k++), item);
 }
 
-void walk(const std::string& name, const LetterPage& page, const ItemVisitor& visit)
+void walk(const std::string& name, const DemonstrationPage& page, const ItemVisitor& visit)
 {
-    for (const LetterDemonstration& shown : page.letters)
+    for (const Demonstration& shown : page.buttons)
         visit(name + " " + shown.stem, shown.sound);
-    each(name, page.examples, visit);
+    if (!page.rows)
+        return;
+    each(name, page.rows->examples, visit);
     int k = 0;
-    for (const ChoiceGroup& group : page.comparisons) {
+    for (const ChoiceGroup& group : page.rows->comparisons) {
         const std::string row = name + " compared " + std::to_string(k++);
         for (int c = 0; c < group.size(); ++c)
             visit(row + " " + std::to_string(c), group.choices[std::size_t(c)].item);

@@ -15,7 +15,7 @@ namespace {
 constexpr const char* DemonstrationSteps
     = "説明ボタンをクリックすると，筆順が示された後，発音が聞けます。";
 
-// The pages whose LetterPage has rows under the buttons.
+// The pages whose letters have rows under them.
 constexpr const char* DemonstrationAndRowsSteps
     = "説明ボタンをクリックすると，筆順が示された後，発音が聞けます。下の段のスピーカをクリック"
       "すると，その段の音が順に聞けます。";

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace lesson::content {
+struct DemonstrationPage;
 struct CardDeck;
 struct Chart;
 struct ListeningQuiz;
@@ -15,7 +16,6 @@ struct ListeningQuiz;
 namespace lesson::content::lesson2 {
 
 struct FinalTables;
-struct LetterPage;
 struct SoundChangeList;
 struct WordList;
 
@@ -40,7 +40,7 @@ struct Page
     // The table the page shows and its name in the asset list ("TenseChart");
     // a page over several tables shows them gathered in one (FinalTables).
     const char* tableName = nullptr;
-    std::variant<std::monostate, const LetterPage*, const ListeningQuiz*, const WordList*,
+    std::variant<std::monostate, const DemonstrationPage*, const ListeningQuiz*, const WordList*,
         const Chart*, const FinalTables*, const SoundChangeList*, const CardDeck*>
         table {};
 };
