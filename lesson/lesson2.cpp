@@ -10,7 +10,7 @@
 #include "lesson/pages/lesson2/listeningquiz.h"
 #include "lesson/pages/lesson2/soundchanges.h"
 #include "lesson/pages/lesson2/streetcards.h"
-#include "lesson/pages/lesson2/wordlists.h"
+#include "lesson/pages/wordpage.h"
 
 #include <map>
 #include <stdexcept>
@@ -50,7 +50,7 @@ void TLesson2::createPages()
     new pages::lesson2::LetterPages(*this, sheets[Family::Demonstration]);
     new pages::lesson2::FinalsPage(*this, onlySheet(sheets[Family::Finals]));
     new pages::lesson2::SoundChangesPage(*this, onlySheet(sheets[Family::SoundChanges]));
-    new pages::lesson2::WordListPages(*this, sheets[Family::Words]);
+    new pages::WordPages(*this, sheets[Family::Words]);
     new pages::lesson2::CellChartPages(*this, sheets[Family::Chart]);
     new pages::lesson2::ListeningQuizPages(*this, sheets[Family::Quiz]);
     pages::lesson2::addStreetCardsPage(*this, onlySheet(sheets[Family::Cards]));

@@ -387,7 +387,7 @@ const std::vector<WritingChoice>& writingChoices()
             for (const auto& column : page.columns)
                 for (const auto& entry : column.entries)
                     addWord(decodedWord(entry.coded));
-        for (const l2::WordList& list : l2::WordLists)
+        for (const lesson::content::WordPage& list : l2::WordLists)
             for (const l2::Item& item : list.words)
                 addWord(item.hangul);
         for (const std::span<const l2::Item> items : { std::span<const l2::Item>(l2::StreetCards),

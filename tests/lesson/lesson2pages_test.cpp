@@ -15,8 +15,8 @@
 #include "lesson/pages/lesson2/finals.h"
 #include "lesson/pages/lesson2/listeningquiz.h"
 #include "lesson/pages/lesson2/soundchanges.h"
-#include "lesson/pages/lesson2/wordlists.h"
 #include "lesson/pages/pagehost.h"
+#include "lesson/pages/wordpage.h"
 #include "lesson/questionstate.h"
 #include "platform/mediaerrors.h"
 #include "platform/random.h"
@@ -52,8 +52,8 @@ namespace {
 
 using namespace lesson2test;
 using lesson::content::lesson2::Item;
-using lesson::pages::lesson2::ItemBoard;
-using lesson::pages::lesson2::SaidForm;
+using lesson::pages::ItemBoard;
+using lesson::pages::SaidForm;
 
 // Every page: a click on a word plays its recording and reports it, and the
 // paint box shows exactly the words of its table, in their colours, drawn

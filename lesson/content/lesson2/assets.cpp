@@ -49,7 +49,7 @@ std::vector<NamedItem> allItems()
     addAll(items, "DoubleFinalWords", DoubleFinalWords);
     for (const SoundChange& c : SoundChanges)
         addAll(items, std::string("SoundChanges ") + c.name, c.examples);
-    for (const auto& [name, list, _] : tablesOf<WordList>())
+    for (const auto& [name, list, _] : tablesOf<WordPage>())
         addAll(items, name, list.words);
     addAll(items, "StreetCards", StreetCards);
     for (const auto& [name, chart, _] : tablesOf<Chart>())

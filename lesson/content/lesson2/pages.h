@@ -6,6 +6,10 @@
 #include <variant>
 #include <vector>
 
+namespace lesson::content {
+struct WordPage;
+} // namespace lesson::content
+
 namespace lesson::content::lesson2 {
 
 struct CardDeck;
@@ -14,7 +18,6 @@ struct FinalTables;
 struct LetterPage;
 struct ListeningQuiz;
 struct SoundChangeList;
-struct WordList;
 
 // The family of pages a page belongs to. Every page names the table it shows
 // in its row.
@@ -37,7 +40,7 @@ struct Page
     // The table the page shows and its name in the asset list ("TenseChart");
     // a page over several tables shows them gathered in one (FinalTables).
     const char* tableName = nullptr;
-    std::variant<std::monostate, const LetterPage*, const ListeningQuiz*, const WordList*,
+    std::variant<std::monostate, const LetterPage*, const ListeningQuiz*, const WordPage*,
         const Chart*, const FinalTables*, const SoundChangeList*, const CardDeck*>
         table {};
 };
