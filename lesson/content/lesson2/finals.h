@@ -62,6 +62,7 @@ struct FinalsLayout
 {
     const char* controls;
     int left; // of every text; the texts leave as much room at the right
+    int textsTop; // of the page's explanation
     int belowTexts;
     int gap; // below a heading or a text
     int line; // a board's line of items
@@ -135,6 +136,7 @@ struct SoundChangesLayout
 {
     const char* controls;
     int left; // of every text; the texts leave as much room at the right
+    int textsTop; // of the page's explanation
     int belowTexts;
     const char* name;
     const char* how;

@@ -62,7 +62,7 @@ FinalsPage::FinalsPage(PageHost& host, const char* sheet)
     QWidget& page = scrolled.content();
     const int left = row.left;
     const int width = ScrolledPage::ContentWidth - 2 * left;
-    int y = addPageTexts(page, prefix, { left, 6 }, width, tables.page) + row.belowTexts;
+    int y = addPageTexts(page, prefix, { left, row.textsTop }, width, tables.page) + row.belowTexts;
     auto heading = [&](const content::lesson2::Titled& title) {
         y += addText(
                  page, title.name, { left, y }, width, QString::fromUtf8(title.caption), 12, true)

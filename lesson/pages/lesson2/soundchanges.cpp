@@ -31,8 +31,8 @@ SoundChangesPage::SoundChangesPage(PageHost& host, const char* sheet)
     const std::string prefix = row.controls;
     ScrolledPage scrolled(host.sheet(sheet), (prefix + "Scroll").c_str());
     QWidget& page = scrolled.content();
-    int y = addPageTexts(page, prefix, { row.left, 6 }, ScrolledPage::ContentWidth - 2 * row.left,
-                tables.page)
+    int y = addPageTexts(page, prefix, { row.left, row.textsTop },
+                ScrolledPage::ContentWidth - 2 * row.left, tables.page)
         + row.belowTexts;
     for (std::size_t i = 0; i < tables.table.changes.size(); ++i) {
         const SoundChange& change = tables.table.changes[i];
