@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "lesson/content/boards.h"
 #include "lesson/content/control.h"
 #include "lesson/content/lesson2/items.h"
 
@@ -49,19 +50,21 @@ struct WordBoards
     int pitch = 0;
     int gap = 0;
     int buttonWidth = 0;
+    BoardLayout boardLayout = LessonBoard; // the buttons over the drawn words
 };
 
 // A page of words. Word k (from 0) of a column or board is drawn at
 // (left, firstLine + k * step) of its paint box. The labels stand on the page
 // beside the columns.
 //
-// What 第２課 added are options that 第１課's rows leave off: words as items on
-// boards, each drawn with its said form in brackets beside its meaning,
-// Sino-Korean ones in maroon when sinoKoreanInMaroon is set, under the page's
-// texts, on a page that scrolls when scrolled is set. Their controls are
-// named by one rule from controls ("WordList2"): the scroll area
-// WordList2Scroll, the texts WordList2Explanation and WordList2Steps, board c
-// (from 1) WordList2Column<c>, and its k-th word's button (from 0)
+// What 第２課 added are options that 第１課's rows leave off: words as items
+// on boards, each drawn with its said form in brackets beside its meaning,
+// Sino-Korean ones in maroon when sinoKoreanInMaroon is set, under the texts
+// of the lesson's page that shows the row, on a page that scrolls as scrolled
+// says where it is set. Their controls are named by one rule from controls
+// ("WordList2"): the scroll area WordList2Scroll, the texts
+// WordList2Explanation and WordList2Steps, board c (from 1)
+// WordList2Column<c>, and its k-th word's button (from 0)
 // WordList2Column<c>Item<k>.
 struct WordPage
 {
@@ -75,7 +78,7 @@ struct WordPage
     const char* controls = nullptr;
     WordBoards boards = {};
     bool sinoKoreanInMaroon = false;
-    bool scrolled = false;
+    const ScrollLayout* scrolled = nullptr;
 };
 
 // 母音だけでできた単語, 練習１－４, 練習１－５, 練習１－６, 練習１－７ / ８.

@@ -76,7 +76,7 @@ void WordPages::addPage(QWidget& sheet, const WordPage& page, const content::les
     // Texts and two columns of ten words are taller than the sheet.
     std::optional<ScrolledPage> scrolled;
     if (page.scrolled)
-        scrolled.emplace(sheet, (prefix + "Scroll").c_str());
+        scrolled.emplace(sheet, (prefix + "Scroll").c_str(), *page.scrolled);
     QWidget& surface = scrolled ? scrolled->content() : sheet;
 
     for (const WordColumn& column : page.columns) {
@@ -122,8 +122,8 @@ std::vector<QWidget*> WordPages::addBoards(QWidget& surface, const WordPage& pag
         const std::string name = prefix + "Column" + std::to_string(c + 1);
         const QRect geometry(boards.boardLeft + int(c) * boards.pitch, top,
             boards.pitch - boards.gap, perColumn * page.step);
-        auto& board = *m_boards.emplace_back(
-            std::make_unique<ItemBoard>(m_host, surface, name.c_str(), geometry));
+        auto& board = *m_boards.emplace_back(std::make_unique<ItemBoard>(
+            m_host, surface, name.c_str(), geometry, boards.boardLayout));
         for (int line = 0; line < perColumn; ++line) {
             const std::size_t w = c * std::size_t(perColumn) + std::size_t(line);
             if (w >= page.words.size())

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "lesson/content/boards.h"
 #include "lesson/content/control.h"
 #include "lesson/content/lesson2/items.h"
 
@@ -102,6 +103,9 @@ struct FinalsLayout
     int doublesPerLine;
     int doublesPitch;
     int doublesWidth;
+    // The page's scrolling and how its boards' buttons stand over their items.
+    ScrollLayout scroll = LessonScroll;
+    BoardLayout boardLayout = LessonBoard;
 };
 
 // パッチム's tables: the seven final sounds, the letters said as one sound,
@@ -148,6 +152,9 @@ struct SoundChangesLayout
     int line;
     int inset; // the first example's drawing from its board's top left
     int belowChange;
+    // The page's scrolling and how its boards' buttons stand over their items.
+    ScrollLayout scroll = LessonScroll;
+    BoardLayout boardLayout = LessonBoard;
 };
 
 // 発音の変化's table.

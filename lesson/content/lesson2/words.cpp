@@ -97,7 +97,7 @@ constexpr WordPage wordList(std::span<const Item> words, const char* controls)
         .controls = controls,
         .boards = TwoColumns,
         .sinoKoreanInMaroon = true,
-        .scrolled = true };
+        .scrolled = &LessonScroll };
 }
 
 } // namespace

@@ -58,10 +58,10 @@ FinalsPage::FinalsPage(PageHost& host, const char* sheet)
     const FinalTables& finals = tables.table;
     const FinalsLayout& row = finals.layout;
     const std::string prefix = row.controls;
-    ScrolledPage scrolled(host.sheet(sheet), (prefix + "Scroll").c_str());
+    ScrolledPage scrolled(host.sheet(sheet), (prefix + "Scroll").c_str(), row.scroll);
     QWidget& page = scrolled.content();
     const int left = row.left;
-    const int width = ScrolledPage::ContentWidth - 2 * left;
+    const int width = row.scroll.width - 2 * left;
     int y = addPageTexts(page, prefix, { left, row.textsTop }, width, tables.page) + row.belowTexts;
     auto heading = [&](const content::lesson2::Titled& title) {
         y += addText(
@@ -96,7 +96,8 @@ FinalsPage::FinalsPage(PageHost& host, const char* sheet)
             row.likeBox.width, QStringLiteral("「%1」").arg(QString::fromUtf8(sound.likeJapanese)),
             12, false, false);
         ItemBoard& words = board(page, named(row.soundBoard, i),
-            { row.soundBoardLeft, y, width - row.soundBoardLeft + left, row.line });
+            { row.soundBoardLeft, y, width - row.soundBoardLeft + left, row.line },
+            row.boardLayout);
         const Item* items[] = { &sound.syllable, &sound.words[0], &sound.words[1] };
         for (std::size_t s = 0; s < row.soundSlots.size(); ++s)
             words.add(*items[s], { row.soundSlots[s].left, row.inset }, row.soundSlots[s].width,
@@ -120,8 +121,8 @@ FinalsPage::FinalsPage(PageHost& host, const char* sheet)
             QStringLiteral("%1 → すべて「%2」の音")
                 .arg(QString::fromUtf8(group.letters), QString::fromUtf8(group.sound)));
         const int lines = linesOf(group.words.size(), row.groupPerLine);
-        ItemBoard& words
-            = board(page, named(row.groupBoard, g), { left, y, width, lines * row.line });
+        ItemBoard& words = board(
+            page, named(row.groupBoard, g), { left, y, width, lines * row.line }, row.boardLayout);
         itemLines(words, group.words, row.groupPerLine, row.groupPitch, row.groupWidth);
         y += lines * row.line + row.belowGroup;
     }
@@ -129,15 +130,17 @@ FinalsPage::FinalsPage(PageHost& host, const char* sheet)
     heading(row.doublesHeading);
     text(row.doublesHow, QString::fromUtf8(finals.doublesExplanation));
     const int lines = linesOf(finals.doubleWords.size(), row.doublesPerLine);
-    ItemBoard& doubles = board(page, row.doublesBoard, { left, y, width, lines * row.line });
+    ItemBoard& doubles
+        = board(page, row.doublesBoard, { left, y, width, lines * row.line }, row.boardLayout);
     itemLines(doubles, finals.doubleWords, row.doublesPerLine, row.doublesPitch, row.doublesWidth);
     scrolled.fitContent();
 }
 
-ItemBoard& FinalsPage::board(QWidget& parent, const std::string& name, QRect geometry)
+ItemBoard& FinalsPage::board(
+    QWidget& parent, const std::string& name, QRect geometry, const content::BoardLayout& layout)
 {
     return *m_boards.emplace_back(
-        std::make_unique<ItemBoard>(m_host, parent, name.c_str(), geometry));
+        std::make_unique<ItemBoard>(m_host, parent, name.c_str(), geometry, layout));
 }
 
 } // namespace lesson::pages::lesson2

@@ -29,10 +29,10 @@ SoundChangesPage::SoundChangesPage(PageHost& host, const char* sheet)
     const auto tables = content::lesson2::tablesOf<SoundChangeList>().at(0);
     const SoundChangesLayout& row = tables.table.layout;
     const std::string prefix = row.controls;
-    ScrolledPage scrolled(host.sheet(sheet), (prefix + "Scroll").c_str());
+    ScrolledPage scrolled(host.sheet(sheet), (prefix + "Scroll").c_str(), row.scroll);
     QWidget& page = scrolled.content();
-    int y = addPageTexts(page, prefix, { row.left, row.textsTop },
-                ScrolledPage::ContentWidth - 2 * row.left, tables.page)
+    int y = addPageTexts(page, prefix, { row.left, row.textsTop }, row.scroll.width - 2 * row.left,
+                tables.page)
         + row.belowTexts;
     for (std::size_t i = 0; i < tables.table.changes.size(); ++i) {
         const SoundChange& change = tables.table.changes[i];
@@ -45,7 +45,8 @@ SoundChangesPage::SoundChangesPage(PageHost& host, const char* sheet)
         const std::string boxName = row.board + n;
         ItemBoard& board
             = *m_boards.emplace_back(std::make_unique<ItemBoard>(host, page, boxName.c_str(),
-                QRect(row.boardLeft, y, row.boardWidth, int(change.examples.size()) * row.line)));
+                QRect(row.boardLeft, y, row.boardWidth, int(change.examples.size()) * row.line),
+                row.boardLayout));
         for (std::size_t e = 0; e < change.examples.size(); ++e)
             board.add(change.examples[e], { row.inset, row.inset + int(e) * row.line },
                 row.boardWidth - row.inset, SaidForm::Bracketed);
