@@ -42,6 +42,7 @@
 #include <ostream>
 
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -213,6 +214,19 @@ INSTANTIATE_TEST_SUITE_P(Boards, Lesson2Board,
         BoardCase { "Finals", "Finals", "DoubleFinals" },
         BoardCase { "SoundChanges", "Changes", "SoundChange0" }),
     pagestest::RowName {});
+
+// The pages' control names come from their rows, numbered ones by a row's
+// rule: a name two controls share would send a test, a script or a screen
+// reader's search to the wrong one (a FinalHow row named FinalLetter).
+TEST_F(Lesson2Pages, NoTwoControlsShareAName)
+{
+    std::map<QString, int> named;
+    for (const QObject* object : host.findChildren<QObject*>())
+        if (!object->objectName().isEmpty() && !object->objectName().startsWith(u"qt_"))
+            ++named[object->objectName()];
+    for (const auto& [name, count] : named)
+        EXPECT_EQ(count, 1) << name.toStdString();
+}
 
 TEST(Lesson2ItemBoard, DrawsTheSaidFormInBracketsAndMeasuresEveryCell)
 {
