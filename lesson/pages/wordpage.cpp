@@ -60,7 +60,7 @@ WordPages::WordPages(PageHost& host, const std::vector<const char*>& sheets)
     : QObject(&host.sheet(sheets.at(0)))
     , m_host(host)
 {
-    setObjectName(QStringLiteral("WordListPages"));
+    setObjectName(QStringLiteral("WordPages"));
     const auto tables = content::lesson2::tablesOf<WordPage>();
     if (tables.size() != sheets.size())
         throw std::logic_error("第２課 has another number of word pages");
@@ -73,7 +73,7 @@ WordPages::~WordPages() = default;
 void WordPages::addPage(QWidget& sheet, const WordPage& page, const content::lesson2::Page* about)
 {
     const std::string prefix = page.controls ? page.controls : "";
-    // Texts and two columns of ten words are taller than the sheet.
+    // A 第２課 page of texts and two columns of ten words is taller than the sheet.
     std::optional<ScrolledPage> scrolled;
     if (page.scrolled)
         scrolled.emplace(sheet, (prefix + "Scroll").c_str(), *page.scrolled);
