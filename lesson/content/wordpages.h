@@ -73,7 +73,7 @@ struct WordPage
     int step = 0;
     std::span<const WordColumn> columns = {};
     std::span<const Control> labels = {};
-    int left = 2;
+    int left = 0;
     std::span<const lesson2::Item> words = {};
     const char* controls = nullptr;
     WordBoards boards = {};
