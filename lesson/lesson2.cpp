@@ -11,8 +11,8 @@
 #include "lesson/pages/demonstration.h"
 #include "lesson/pages/lesson2/finals.h"
 #include "lesson/pages/lesson2/soundchanges.h"
-#include "lesson/pages/lesson2/wordlists.h"
 #include "lesson/pages/quiz.h"
+#include "lesson/pages/wordpage.h"
 
 #include <map>
 #include <stdexcept>
@@ -52,7 +52,7 @@ void TLesson2::createPages()
     new pages::DemonstrationPages(*this, sheets[Family::Demonstration]);
     new pages::lesson2::FinalsPage(*this, onlySheet(sheets[Family::Finals]));
     new pages::lesson2::SoundChangesPage(*this, onlySheet(sheets[Family::SoundChanges]));
-    new pages::lesson2::WordListPages(*this, sheets[Family::Words]);
+    new pages::WordPages(*this, sheets[Family::Words]);
     new pages::ChartPages(*this, content::lesson2::chartPages(sheets[Family::Chart]));
     new pages::QuizPages(*this, pages::lesson2Quizzes(sheets[Family::Quiz]));
     for (const auto& [name, deck, page] : content::lesson2::tablesOf<content::CardDeck>())

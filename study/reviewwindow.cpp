@@ -5,6 +5,7 @@
 #include "hangul/codedtext.h"
 #include "hangul/jamounicode.h"
 #include "hangul/pixelgrid.h"
+#include "hangul/utf8.h"
 #include "lesson/content/assetnames.h"
 #include "lesson/questionstate.h"
 #include "strokes/syllable.h"
@@ -70,7 +71,8 @@ hangul::PixelGrid renderHangul(const std::string& text)
     } catch (const hangul::ConversionError&) {
         return hangul::PixelGrid(0, 0);
     }
-    hangul::PixelGrid grid(int(fromUtf8(text).size()) * CellPixels, CellPixels);
+    // A cell per code point: UTF-16 would count a character outside the BMP twice.
+    hangul::PixelGrid grid(int(hangul::codePoints(text).size()) * CellPixels, CellPixels);
     hangul::DrawCodedAt(grid, { 0, 0 }, coded, hangul::clBlack);
     return grid;
 }
@@ -560,7 +562,8 @@ void TReview::showAnswer()
     QString meaning = fromUtf8(meaningOf(item.text));
     if (item.kind == practice::ItemKind::Letter) {
         // Compatibility jamo from ㅏ (U+314F) on are vowels.
-        const bool vowel = QString::fromStdString(item.text).front().unicode() >= 0x314F;
+        const std::u32string letter = hangul::codePoints(item.text);
+        const bool vowel = !letter.empty() && letter.front() >= U'\u314F';
         meaning = QStringLiteral("%1。「%2」の音で聞けます（スペース）")
                       .arg(vowel ? QStringLiteral("母音字") : QStringLiteral("子音字"),
                           fromUtf8(syllableOfLetter(item.text)));

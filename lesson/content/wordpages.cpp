@@ -242,12 +242,13 @@ const Control Exercise5Labels[] = {
 
 } // namespace
 
+// The words 2 pixels from their paint boxes' left.
 const std::array<WordPage, 5> WordPages = { {
-    { "TabSheet4", 4, 41, VowelWordColumns, VowelWordLabels },
-    { "TabSheet5", 4, 41, Exercise4Columns, Exercise4Labels },
-    { "TabSheet7", 2, 24, Exercise5Columns, Exercise5Labels },
-    { "TabSheet9", 4, 32, Exercise6Columns, {} },
-    { "TabSheet11", 4, 32, Exercise78Columns, {} },
+    { "TabSheet4", 4, 41, VowelWordColumns, VowelWordLabels, 2 },
+    { "TabSheet5", 4, 41, Exercise4Columns, Exercise4Labels, 2 },
+    { "TabSheet7", 2, 24, Exercise5Columns, Exercise5Labels, 2 },
+    { "TabSheet9", 4, 32, Exercise6Columns, {}, 2 },
+    { "TabSheet11", 4, 32, Exercise78Columns, {}, 2 },
 } };
 
 } // namespace lesson::content

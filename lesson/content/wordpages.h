@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "lesson/content/boards.h"
 #include "lesson/content/control.h"
+#include "lesson/content/lesson2/items.h"
 
 #include <array>
 #include <span>
@@ -35,15 +37,48 @@ struct WordColumn
     std::span<const WordEntry> entries;
 };
 
-// Word k (from 0) of a column is drawn at (2, firstLine + k * step) of the
-// paint box. The labels stand on the page beside the columns.
+// Where 第２課's words stand: under the page's texts (an explanation and its
+// steps, from left, top, width wide), dealt in order down `columns` item
+// boards side by side, the first at boardLeft, one every pitch pixels, each
+// pitch - gap wide; a word's button is buttonWidth wide.
+struct WordBoards
+{
+    int columns = 0; // 0: no boards
+    Box texts = {}; // the page texts' left, top and width
+    int belowTexts = 0; // from the texts' end to the boards' top
+    int boardLeft = 0;
+    int pitch = 0;
+    int gap = 0;
+    int buttonWidth = 0;
+    BoardLayout boardLayout = LessonBoard; // the buttons over the drawn words
+};
+
+// A page of words. Word k (from 0) of a column or board is drawn at
+// (left, firstLine + k * step) of its paint box. The labels stand on the page
+// beside the columns.
+//
+// What 第２課 added are options that 第１課's rows leave off: words as items
+// on boards, each drawn with its said form in brackets beside its meaning,
+// Sino-Korean ones in maroon when sinoKoreanInMaroon is set, under the texts
+// of the lesson's page that shows the row, on a page that scrolls as scrolled
+// says where it is set. Their controls are named by one rule from controls
+// ("WordList2"): the scroll area WordList2Scroll, the texts
+// WordList2Explanation and WordList2Steps, board c (from 1)
+// WordList2Column<c>, and its k-th word's button (from 0)
+// WordList2Column<c>Item<k>.
 struct WordPage
 {
-    const char* page; // the tab sheet
-    int firstLine;
-    int step;
-    std::span<const WordColumn> columns;
-    std::span<const Control> labels;
+    const char* page = nullptr; // the tab sheet; none where the lesson's page order gives it
+    int firstLine = 0;
+    int step = 0;
+    std::span<const WordColumn> columns = {};
+    std::span<const Control> labels = {};
+    int left = 0;
+    std::span<const lesson2::Item> words = {};
+    const char* controls = nullptr;
+    WordBoards boards = {};
+    bool sinoKoreanInMaroon = false;
+    const ScrollLayout* scrolled = nullptr;
 };
 
 // 母音だけでできた単語, 練習１－４, 練習１－５, 練習１－６, 練習１－７ / ８.

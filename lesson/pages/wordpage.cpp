@@ -3,7 +3,9 @@
 #include "lesson/pages/wordpage.h"
 
 #include "hangul/codedtext.h"
+#include "lesson/content/lesson2/pages.h"
 #include "lesson/content/wordpages.h"
+#include "lesson/pages/itemboard.h"
 #include "lesson/pages/pagehost.h"
 #include "lesson/pages/pagekit.h"
 #include "lesson/pages/rowcontrols.h"
@@ -13,6 +15,10 @@
 #include "toolkit/paintbox.h"
 
 #include <QToolButton>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 namespace lesson::pages {
 
@@ -46,30 +52,95 @@ WordPages::WordPages(PageHost& host)
     , m_host(host)
 {
     setObjectName(QStringLiteral("WordPages"));
-    for (const WordPage& page : content::WordPages) {
-        QWidget& sheet = host.sheet(page.page);
-        for (const WordColumn& column : page.columns) {
-            toolkit::PaintBox* box = makePaintBox(sheet, column.paintBox);
-            box->setPaintHandler(
-                toolkit::guarded([box, &page, &column] { paintColumn(*box, page, column); }));
-            ShownText shown(*box);
-            int line = page.firstLine;
-            for (const WordEntry& entry : column.entries) {
-                QToolButton* button = makeWordButton(sheet, entry);
-                onClick(button, [this, &entry] { playWord(entry); });
-                shown.show({ 2, line },
-                    hangulText(entry.coded) + QLatin1Char(' ') + QString::fromUtf8(entry.gloss));
-                line += page.step;
-            }
+    for (const WordPage& page : content::WordPages)
+        addPage(host.sheet(page.page), page, nullptr);
+}
+
+WordPages::WordPages(PageHost& host, const std::vector<const char*>& sheets)
+    : QObject(&host.sheet(sheets.at(0)))
+    , m_host(host)
+{
+    setObjectName(QStringLiteral("WordPages"));
+    const auto tables = content::lesson2::tablesOf<WordPage>();
+    if (tables.size() != sheets.size())
+        throw std::logic_error("第２課 has another number of word pages");
+    for (std::size_t p = 0; p < tables.size(); ++p)
+        addPage(host.sheet(sheets[p]), tables[p].table, &tables[p].page);
+}
+
+WordPages::~WordPages() = default;
+
+void WordPages::addPage(QWidget& sheet, const WordPage& page, const content::lesson2::Page* about)
+{
+    const std::string prefix = page.controls ? page.controls : "";
+    // A 第２課 page of texts and two columns of ten words is taller than the sheet.
+    std::optional<ScrolledPage> scrolled;
+    if (page.scrolled)
+        scrolled.emplace(sheet, (prefix + "Scroll").c_str(), *page.scrolled);
+    QWidget& surface = scrolled ? scrolled->content() : sheet;
+
+    for (const WordColumn& column : page.columns) {
+        toolkit::PaintBox* box = makePaintBox(surface, column.paintBox);
+        box->setPaintHandler(
+            toolkit::guarded([box, &page, &column] { paintColumn(*box, page, column); }));
+        ShownText shown(*box);
+        int line = page.firstLine;
+        for (const WordEntry& entry : column.entries) {
+            QToolButton* button = makeWordButton(surface, entry);
+            onClick(button, [this, &entry] { playWord(entry); });
+            shown.show({ page.left, line },
+                hangulText(entry.coded) + QLatin1Char(' ') + QString::fromUtf8(entry.gloss));
+            line += page.step;
         }
-        for (const content::Control& label : page.labels)
-            makeLabel(sheet, label);
     }
+
+    if (page.boards.columns > 0) {
+        int top = 0;
+        // The steps also say what the maroon words are.
+        if (about) {
+            const content::Box& texts = page.boards.texts;
+            top = addPageTexts(surface, prefix, { texts.left, texts.top }, texts.width, *about)
+                + page.boards.belowTexts;
+        }
+        setTabChain(addBoards(surface, page, top));
+    }
+
+    for (const content::Control& label : page.labels)
+        makeLabel(surface, label);
+    if (scrolled)
+        scrolled->fitContent();
+}
+
+std::vector<QWidget*> WordPages::addBoards(QWidget& surface, const WordPage& page, int top)
+{
+    const content::WordBoards& boards = page.boards;
+    const std::string prefix = page.controls ? page.controls : "";
+    const std::size_t columns = std::size_t(boards.columns);
+    const int perColumn = int((page.words.size() + columns - 1) / columns);
+    std::vector<QWidget*> order;
+    for (std::size_t c = 0; c < columns; ++c) {
+        const std::string name = prefix + "Column" + std::to_string(c + 1);
+        const QRect geometry(boards.boardLeft + int(c) * boards.pitch, top,
+            boards.pitch - boards.gap, perColumn * page.step);
+        auto& board = *m_boards.emplace_back(std::make_unique<ItemBoard>(
+            m_host, surface, name.c_str(), geometry, boards.boardLayout));
+        for (int line = 0; line < perColumn; ++line) {
+            const std::size_t w = c * std::size_t(perColumn) + std::size_t(line);
+            if (w >= page.words.size())
+                break;
+            const content::lesson2::Item& word = page.words[w];
+            const bool maroon = page.sinoKoreanInMaroon && word.sinoKorean;
+            board.add(word, { page.left, page.firstLine + line * page.step }, boards.buttonWidth,
+                SaidForm::Bracketed, maroon ? hangul::clMaroon : hangul::clBlack);
+        }
+        order.insert(order.end(), board.buttons().begin(), board.buttons().end());
+    }
+    return order;
 }
 
 void WordPages::paintColumn(toolkit::PaintBox& box, const WordPage& page, const WordColumn& column)
 {
-    hangul::Point at { 2, page.firstLine };
+    hangul::Point at { page.left, page.firstLine };
     for (const WordEntry& entry : column.entries) {
         hangul::DrawCodedAt(box, at, entry.coded, hangul::clBlack);
         at.y += page.step;

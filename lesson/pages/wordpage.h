@@ -4,11 +4,20 @@
 
 #include <QObject>
 
+#include <memory>
+#include <vector>
+
+class QWidget;
+
 namespace lesson::content {
 struct WordEntry;
 struct WordPage;
 struct WordColumn;
 } // namespace lesson::content
+
+namespace lesson::content::lesson2 {
+struct Page;
+} // namespace lesson::content::lesson2
 
 namespace toolkit {
 class PaintBox;
@@ -16,25 +25,41 @@ class PaintBox;
 
 namespace lesson::pages {
 
+class ItemBoard;
 class PageHost;
 
-// The five word pages: columns of words drawn in Hangul in black on paint
-// boxes, each word under a flat, transparent button captioned with its gloss
-// that plays the word's recording.
+// The word pages of both lessons, made from their rows. A column of coded
+// words is drawn in Hangul in black on a paint box, each word under a flat,
+// transparent button captioned with its gloss that plays the word's
+// recording. Where a row asks for them, its items stand on item boards
+// instead (with their said forms and meanings, Sino-Korean words in maroon),
+// under the page's texts, on a page that scrolls; a click plays a word
+// there too.
 class WordPages : public QObject
 {
     Q_OBJECT
 
 public:
+    // 第１課's five word pages, each on the sheet its row names.
     explicit WordPages(PageHost& host);
+    // 第２課's word pages: the lesson's pages that show a word page, on
+    // sheets, given in the same order.
+    WordPages(PageHost& host, const std::vector<const char*>& sheets);
+    ~WordPages() override;
 
 private:
+    void addPage(
+        QWidget& sheet, const content::WordPage& page, const content::lesson2::Page* about);
+    // The row's items dealt down its boards on surface from top; returns
+    // their buttons in keyboard order.
+    std::vector<QWidget*> addBoards(QWidget& surface, const content::WordPage& page, int top);
     // Draws the column's words one line apart from the page's first line.
     static void paintColumn(
         toolkit::PaintBox& box, const content::WordPage& page, const content::WordColumn& column);
     void playWord(const content::WordEntry& entry);
 
     PageHost& m_host;
+    std::vector<std::unique_ptr<ItemBoard>> m_boards;
 };
 
 } // namespace lesson::pages

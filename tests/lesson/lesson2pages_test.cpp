@@ -13,9 +13,9 @@
 #include "lesson/content/lesson2/words.h"
 #include "lesson/pages/lesson2/finals.h"
 #include "lesson/pages/lesson2/soundchanges.h"
-#include "lesson/pages/lesson2/wordlists.h"
 #include "lesson/pages/pagehost.h"
 #include "lesson/pages/quiz.h"
+#include "lesson/pages/wordpage.h"
 #include "lesson/questionstate.h"
 #include "platform/mediaerrors.h"
 #include "platform/random.h"
@@ -41,6 +41,7 @@
 #include <ostream>
 
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -51,8 +52,8 @@ namespace {
 
 using namespace lesson2test;
 using lesson::content::lesson2::Item;
-using lesson::pages::lesson2::ItemBoard;
-using lesson::pages::lesson2::SaidForm;
+using lesson::pages::ItemBoard;
+using lesson::pages::SaidForm;
 
 // Every page: a click on a word plays its recording and reports it, and the
 // paint box shows exactly the words of its table, in their colours, drawn
@@ -212,6 +213,19 @@ INSTANTIATE_TEST_SUITE_P(Boards, Lesson2Board,
         BoardCase { "Finals", "Finals", "DoubleFinals" },
         BoardCase { "SoundChanges", "Changes", "SoundChange0" }),
     pagestest::RowName {});
+
+// The pages' control names come from their rows, numbered ones by a row's
+// rule: a name two controls share would send a test, a script or a screen
+// reader's search to the wrong one (a FinalHow row named FinalLetter).
+TEST_F(Lesson2Pages, NoTwoControlsShareAName)
+{
+    std::map<QString, int> named;
+    for (const QObject* object : host.findChildren<QObject*>())
+        if (!object->objectName().isEmpty() && !object->objectName().startsWith(u"qt_"))
+            ++named[object->objectName()];
+    for (const auto& [name, count] : named)
+        EXPECT_EQ(count, 1) << name.toStdString();
+}
 
 TEST(Lesson2ItemBoard, DrawsTheSaidFormInBracketsAndMeasuresEveryCell)
 {

@@ -12,9 +12,9 @@
 #include "lesson/pages/demonstration.h"
 #include "lesson/pages/lesson2/finals.h"
 #include "lesson/pages/lesson2/soundchanges.h"
-#include "lesson/pages/lesson2/wordlists.h"
 #include "lesson/pages/pagehost.h"
 #include "lesson/pages/quiz.h"
+#include "lesson/pages/wordpage.h"
 #include "lesson/questionstate.h"
 #include "platform/random.h"
 #include "platform/tickclock.h"
@@ -138,7 +138,7 @@ protected:
         hangul::InitHangulFont(HANMIRE_SOURCE_DATA_DIR "/HnglFont.txt");
         m_ticker.setInterval(0);
         m_ticker.start();
-        new lesson::pages::lesson2::WordListPages(host, { "Words1", "Words2", "Words3" });
+        new lesson::pages::WordPages(host, { "Words1", "Words2", "Words3" });
         new lesson::pages::ChartPages(
             host, lesson::content::lesson2::chartPages({ "TenseChart", "YChart" }));
         new lesson::pages::lesson2::FinalsPage(host, "Finals");

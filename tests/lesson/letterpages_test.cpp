@@ -30,8 +30,8 @@ using lesson::content::lesson2::DiphthongPage;
 using lesson::content::lesson2::Item;
 using lesson::content::lesson2::TensePage;
 using lesson::content::lesson2::YVowelPage;
-using lesson::pages::lesson2::ItemBoard;
-using lesson::pages::lesson2::SaidForm;
+using lesson::pages::ItemBoard;
+using lesson::pages::SaidForm;
 
 // Every picture a demonstration can show, in a colour of its own on a white
 // corner (the colour the stage makes transparent), so the colour on screen

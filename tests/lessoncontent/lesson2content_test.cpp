@@ -157,7 +157,7 @@ TEST(Lesson2Content, WordsHaveMeaningsAndRecordingsHaveFileNames)
         SCOPED_TRACE(name);
         EXPECT_TRUE(std::regex_match(item->recording, recording)) << item->recording;
     }
-    for (const WordList& list : WordLists)
+    for (const WordPage& list : WordLists)
         for (const Item& w : list.words)
             EXPECT_STRNE(w.meaning, "") << w.hangul;
     for (const Item& card : StreetCards)
@@ -283,7 +283,7 @@ TEST(Lesson2Content, EveryPageNamesATableOfItsFamily)
         EXPECT_TRUE(tables.insert(table).second);
     }
     // Every word list has its page.
-    EXPECT_EQ(tablesOf<WordList>().size(), WordLists.size());
+    EXPECT_EQ(tablesOf<WordPage>().size(), WordLists.size());
 }
 
 // A quiz's controls are named after it, and no two controls of the quizzes
@@ -332,7 +332,7 @@ TEST(Lesson2Content, NoPagePrefixBeginsAnother)
         prefixes.push_back(t.table.name);
     for (const auto& t : tablesOf<ListeningQuiz>())
         prefixes.push_back(t.table.controls);
-    for (const auto& t : tablesOf<WordList>())
+    for (const auto& t : tablesOf<WordPage>())
         prefixes.push_back(t.table.controls);
     for (const auto& t : tablesOf<Chart>())
         prefixes.push_back(t.table.controls);

@@ -66,8 +66,47 @@ const std::array<Item, 4> DoubleFinalWords = {{
     {"닭", "\x7D\xB0\xCD", "鶏", "", "", "Sounds\\l2_dalk.wav"},
 }};
 
-const FinalTables Finals
-    = { FinalSounds, FinalGroups, DoubleFinalsExplanation, DoubleFinalWords };
+// On the 500-pixel scrolled page: texts 484 wide from 8; a word with its
+// said form and meaning needs about 128 pixels, so three a line in a group.
+const FinalTables Finals = { FinalSounds, FinalGroups, DoubleFinalsExplanation, DoubleFinalWords,
+    { .controls = "Finals",
+        .left = 8,
+        .textsTop = 6,
+        .belowTexts = 8,
+        .gap = 4,
+        .line = 24,
+        .inset = 4,
+        .soundsHeading = { "FinalSoundsHeading", "パッチムの七つの音" },
+        .letter = "FinalLetter",
+        .letterBox = { 0, 2, 20, 0 },
+        .like = "FinalLike",
+        .likeBox = { 22, 5, 38, 0 },
+        .soundBoard = "FinalSound",
+        .soundBoardLeft = 70,
+        .soundSlots = { { { 4, 40 }, { 48, 180 }, { 234, 184 } } },
+        .how = "FinalHow",
+        .howIndent = 24,
+        .belowSound = 2,
+        .belowHow = 4,
+        .kanaHeading = { "KanaHeading", "「ん」と「っ」の区別" },
+        .kanaSounds = "KanaSounds",
+        .kanaNote = { "KanaNote",
+            "日本語では同じ「ん」「っ」でも，韓国語では唇で閉じるか，舌のどこで閉じるかで別の音になり，"
+            "意味も変わります（감 柿，간 肝臓，강 川）。" },
+        .belowKana = 6,
+        .groupsHeading = { "GroupsHeading", "同じ音で発音するパッチム" },
+        .groupLetters = "GroupLetters",
+        .groupBoard = "FinalGroup",
+        .groupPerLine = 3,
+        .groupPitch = 160,
+        .groupWidth = 156,
+        .belowGroup = 8,
+        .doublesHeading = { "DoubleHeading", "二文字のパッチム" },
+        .doublesHow = "DoubleHow",
+        .doublesBoard = "DoubleFinals",
+        .doublesPerLine = 2,
+        .doublesPitch = 240,
+        .doublesWidth = 236 } };
 
 const std::array<SoundChange, 9> SoundChanges = {{
     {"連音化", "パッチムの後にㅇで始まる（母音で始まる）音節が来ると，パッチムは次の音節の初めに移って発音される", {{
@@ -118,6 +157,22 @@ const std::array<SoundChange, 9> SoundChanges = {{
 }};
 // clang-format on
 
-const SoundChangeList SoundChangesPage = { SoundChanges };
+// On the 500-pixel scrolled page: the names and explanations 156 wide from
+// 8, the boards 4 pixels right of them, to 8 from the page's right edge.
+const SoundChangeList SoundChangesPage = { SoundChanges,
+    { .controls = "SoundChanges",
+        .left = 8,
+        .textsTop = 6,
+        .belowTexts = 8,
+        .name = "ChangeName",
+        .how = "ChangeHow",
+        .textWidth = 156,
+        .belowName = 2,
+        .board = "SoundChange",
+        .boardLeft = 168,
+        .boardWidth = 324,
+        .line = 24,
+        .inset = 4,
+        .belowChange = 10 } };
 
 } // namespace lesson::content::lesson2

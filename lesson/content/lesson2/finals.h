@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "lesson/content/boards.h"
+#include "lesson/content/control.h"
 #include "lesson/content/lesson2/items.h"
 
 #include <array>
@@ -36,14 +38,85 @@ extern const std::array<FinalGroup, 3> FinalGroups;
 extern const char* const DoubleFinalsExplanation;
 extern const std::array<Item, 4> DoubleFinalWords;
 
+// A control a row names, with the caption it shows.
+struct Titled
+{
+    const char* name;
+    const char* caption;
+};
+
+// Where an item stands on its board's line: its drawing's left and its
+// button's width.
+struct Slot
+{
+    int left;
+    int width;
+};
+
+// How パッチム places and names its controls on its scrolled page, top to
+// bottom. Where a control comes once per row of a table, its name is the
+// name given here followed by the row's number from 0: FinalHow2 explains
+// the third final sound, FinalGroup1 holds the second group's words. The
+// page's own scroll area and texts are named from controls ("FinalsScroll",
+// "FinalsExplanation", "FinalsSteps").
+struct FinalsLayout
+{
+    const char* controls;
+    int left; // of every text; the texts leave as much room at the right
+    int textsTop; // of the page's explanation
+    int belowTexts;
+    int gap; // below a heading or a text
+    int line; // a board's line of items
+    int inset; // the first item's drawing from its board's top left
+    // The seven sounds: the letter (16 px bold) and what it sounds like, at
+    // the line's left, then a board of the syllable and its two words from
+    // soundBoardLeft, and under them how to say it, indented by howIndent.
+    Titled soundsHeading;
+    const char* letter;
+    Box letterBox; // from the line's top left; the height is unused
+    const char* like;
+    Box likeBox;
+    const char* soundBoard;
+    int soundBoardLeft;
+    std::array<Slot, 3> soundSlots;
+    const char* how;
+    int howIndent;
+    int belowSound; // between the board and its explanation
+    int belowHow;
+    // Which finals sound like 「ん」 and which like 「っ」, one line a kana.
+    Titled kanaHeading;
+    const char* kanaSounds;
+    Titled kanaNote;
+    int belowKana;
+    // The letters said as one sound, each group's words perLine to a line.
+    Titled groupsHeading;
+    const char* groupLetters;
+    const char* groupBoard;
+    int groupPerLine;
+    int groupPitch;
+    int groupWidth;
+    int belowGroup;
+    // The double finals and their words.
+    Titled doublesHeading;
+    const char* doublesHow;
+    const char* doublesBoard;
+    int doublesPerLine;
+    int doublesPitch;
+    int doublesWidth;
+    // The page's scrolling and how its boards' buttons stand over their items.
+    ScrollLayout scroll = LessonScroll;
+    BoardLayout boardLayout = LessonBoard;
+};
+
 // パッチム's tables: the seven final sounds, the letters said as one sound,
-// and the double finals with their words.
+// and the double finals with their words, and how the page lays them out.
 struct FinalTables
 {
     std::span<const FinalSound> sounds;
     std::span<const FinalGroup> groups;
     const char* doublesExplanation;
     std::span<const Item> doubleWords;
+    FinalsLayout layout;
 };
 extern const FinalTables Finals;
 
@@ -59,10 +132,36 @@ struct SoundChange
 // ㄴ said as ㄹ beside ㄹ.
 extern const std::array<SoundChange, 9> SoundChanges;
 
+// How 発音の変化 places and names its controls: for change n (from 0) its
+// name in bold (<name>n) over its explanation (<how>n), textWidth wide at
+// left, beside a board of its examples (<board>n) one line each. The page's
+// own scroll area and texts are named from controls ("SoundChangesScroll").
+struct SoundChangesLayout
+{
+    const char* controls;
+    int left; // of every text; the texts leave as much room at the right
+    int textsTop; // of the page's explanation
+    int belowTexts;
+    const char* name;
+    const char* how;
+    int textWidth;
+    int belowName;
+    const char* board;
+    int boardLeft;
+    int boardWidth;
+    int line;
+    int inset; // the first example's drawing from its board's top left
+    int belowChange;
+    // The page's scrolling and how its boards' buttons stand over their items.
+    ScrollLayout scroll = LessonScroll;
+    BoardLayout boardLayout = LessonBoard;
+};
+
 // 発音の変化's table.
 struct SoundChangeList
 {
     std::span<const SoundChange> changes;
+    SoundChangesLayout layout;
 };
 extern const SoundChangeList SoundChangesPage;
 

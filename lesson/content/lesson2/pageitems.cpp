@@ -66,7 +66,7 @@ void walk(const std::string& name, const SoundChangeList& list, const ItemVisito
         each(name + " " + change.name, change.examples, visit);
 }
 
-void walk(const std::string& name, const WordList& list, const ItemVisitor& visit)
+void walk(const std::string& name, const WordPage& list, const ItemVisitor& visit)
 {
     each(name, list.words, visit);
 }

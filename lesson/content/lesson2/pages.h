@@ -8,6 +8,7 @@
 
 namespace lesson::content {
 struct DemonstrationPage;
+struct WordPage;
 struct CardDeck;
 struct Chart;
 struct ListeningQuiz;
@@ -17,7 +18,6 @@ namespace lesson::content::lesson2 {
 
 struct FinalTables;
 struct SoundChangeList;
-struct WordList;
 
 // The family of pages a page belongs to. Every page names the table it shows
 // in its row.
@@ -40,7 +40,7 @@ struct Page
     // The table the page shows and its name in the asset list ("TenseChart");
     // a page over several tables shows them gathered in one (FinalTables).
     const char* tableName = nullptr;
-    std::variant<std::monostate, const DemonstrationPage*, const ListeningQuiz*, const WordList*,
+    std::variant<std::monostate, const DemonstrationPage*, const ListeningQuiz*, const WordPage*,
         const Chart*, const FinalTables*, const SoundChangeList*, const CardDeck*>
         table {};
 };

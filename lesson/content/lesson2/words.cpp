@@ -77,12 +77,35 @@ const Item FinalWords[] = {
 };
 // clang-format on
 
+// Two columns closer to the sheet's edges than the texts: a word with its
+// said form and its meaning (맛있어요[마시써요] おいしいです) needs the whole
+// width of a 500-pixel scrolled page.
+constexpr WordBoards TwoColumns { .columns = 2,
+    .texts = { 8, 6, 484, 0 },
+    .belowTexts = 6,
+    .boardLeft = 4,
+    .pitch = 246,
+    .gap = 4,
+    .buttonWidth = 238 };
+
+constexpr WordPage wordList(std::span<const Item> words, const char* controls)
+{
+    return { .firstLine = 4,
+        .step = 24,
+        .left = 4,
+        .words = words,
+        .controls = controls,
+        .boards = TwoColumns,
+        .sinoKoreanInMaroon = true,
+        .scrolled = &LessonScroll };
+}
+
 } // namespace
 
-const std::array<WordList, 3> WordLists = { {
-    { NewVowelWords, "WordList1" },
-    { TenseWords, "WordList2" },
-    { FinalWords, "WordList3" },
+const std::array<WordPage, 3> WordLists = { {
+    wordList(NewVowelWords, "WordList1"),
+    wordList(TenseWords, "WordList2"),
+    wordList(FinalWords, "WordList3"),
 } };
 
 // clang-format off

@@ -4,24 +4,16 @@
 
 #include "lesson/content/lesson2/items.h"
 #include "lesson/content/vocabularycards.h"
+#include "lesson/content/wordpages.h"
 
 #include <array>
 #include <span>
 
 namespace lesson::content::lesson2 {
 
-// A word page: each word drawn with the lesson's font beside its meaning,
-// Sino-Korean words in maroon; a click plays it.
-struct WordList
-{
-    std::span<const Item> words;
-    // What its controls' names start with: "WordList2" (WordList2Column1 ...).
-    const char* controls;
-};
-
 // 練習２－１ (the new vowels), 練習２－２ (the tense consonants), 練習２－３
 // (final consonants).
-extern const std::array<WordList, 3> WordLists;
+extern const std::array<WordPage, 3> WordLists;
 
 // 練習：街で読む: what a traveller reads first, on signs, at stations and
 // on menus, and the greetings heard most. 出題 draws card k large with its

@@ -16,13 +16,10 @@ namespace lesson::pages::lesson2 {
 
 namespace {
 
+using content::lesson2::FinalsLayout;
 using content::lesson2::FinalSound;
 using content::lesson2::FinalTables;
-
-constexpr int Left = 8;
-constexpr int Width = ScrolledPage::ContentWidth - 2 * Left;
-constexpr int BoardLeft = 70;
-constexpr int Line = 24;
+using content::lesson2::Item;
 
 std::string named(const char* kind, std::size_t n)
 {
@@ -57,73 +54,93 @@ FinalsPage::FinalsPage(PageHost& host, const char* sheet)
     , m_host(host)
 {
     setObjectName(QStringLiteral("FinalsPage"));
-    ScrolledPage scrolled(host.sheet(sheet), "FinalsScroll");
-    QWidget& page = scrolled.content();
     const auto tables = content::lesson2::tablesOf<FinalTables>().at(0);
     const FinalTables& finals = tables.table;
-    int y = addPageTexts(page, "Finals", { Left, 6 }, Width, tables.page) + 8;
-    auto heading = [&](const char* name, const QString& text) {
-        y += addText(page, name, { Left, y }, Width, text, 12, true)->height() + 4;
+    const FinalsLayout& row = finals.layout;
+    const std::string prefix = row.controls;
+    ScrolledPage scrolled(host.sheet(sheet), (prefix + "Scroll").c_str(), row.scroll);
+    QWidget& page = scrolled.content();
+    const int left = row.left;
+    const int width = row.scroll.width - 2 * left;
+    int y = addPageTexts(page, prefix, { left, row.textsTop }, width, tables.page) + row.belowTexts;
+    auto heading = [&](const content::lesson2::Titled& title) {
+        y += addText(
+                 page, title.name, { left, y }, width, QString::fromUtf8(title.caption), 12, true)
+                 ->height()
+            + row.gap;
     };
-    auto text = [&](const char* name, const QString& caption, int left = Left) {
-        y += addText(page, name, { left, y }, Width - (left - Left), caption)->height() + 4;
+    auto text = [&](const std::string& name, const QString& caption, int indent = 0) {
+        y += addText(page, name.c_str(), { left + indent, y }, width - indent, caption)->height()
+            + row.gap;
+    };
+    // Items perLine to a line, pitch apart, from the board's inset.
+    auto itemLines = [&](ItemBoard& board, std::span<const Item> items, int perLine, int pitch,
+                         int itemWidth) {
+        for (std::size_t w = 0; w < items.size(); ++w)
+            board.add(items[w],
+                { row.inset + int(w % std::size_t(perLine)) * pitch,
+                    row.inset + int(w / std::size_t(perLine)) * row.line },
+                itemWidth, SaidForm::Bracketed);
+    };
+    auto linesOf = [](std::size_t count, int perLine) {
+        return int((count + std::size_t(perLine) - 1) / std::size_t(perLine));
     };
 
-    heading("FinalSoundsHeading", QStringLiteral("パッチムの七つの音"));
+    heading(row.soundsHeading);
     for (std::size_t i = 0; i < finals.sounds.size(); ++i) {
         const FinalSound& sound = finals.sounds[i];
-        addText(page, named("FinalLetter", i).c_str(), { Left, y + 2 }, 20,
+        addText(page, named(row.letter, i).c_str(),
+            { left + row.letterBox.left, y + row.letterBox.top }, row.letterBox.width,
             QString::fromUtf8(sound.letter), 16, true, false);
-        addText(page, named("FinalLike", i).c_str(), { Left + 22, y + 5 }, 38,
-            QStringLiteral("「%1」").arg(QString::fromUtf8(sound.likeJapanese)), 12, false, false);
-        ItemBoard& words
-            = board(page, named("FinalSound", i), { BoardLeft, y, Width - BoardLeft + Left, Line });
-        words.add(sound.syllable, { 4, 4 }, 40, SaidForm::Bracketed);
-        words.add(sound.words[0], { 48, 4 }, 180, SaidForm::Bracketed);
-        words.add(sound.words[1], { 234, 4 }, 184, SaidForm::Bracketed);
-        y += Line + 2;
-        text(named("FinalHow", i).c_str(), QString::fromUtf8(sound.explanation), Left + 24);
-        y += 4;
+        addText(page, named(row.like, i).c_str(), { left + row.likeBox.left, y + row.likeBox.top },
+            row.likeBox.width, QStringLiteral("「%1」").arg(QString::fromUtf8(sound.likeJapanese)),
+            12, false, false);
+        ItemBoard& words = board(page, named(row.soundBoard, i),
+            { row.soundBoardLeft, y, width - row.soundBoardLeft + left, row.line },
+            row.boardLayout);
+        const Item* items[] = { &sound.syllable, &sound.words[0], &sound.words[1] };
+        for (std::size_t s = 0; s < row.soundSlots.size(); ++s)
+            words.add(*items[s], { row.soundSlots[s].left, row.inset }, row.soundSlots[s].width,
+                SaidForm::Bracketed);
+        y += row.line + row.belowSound;
+        text(named(row.how, i), QString::fromUtf8(sound.explanation), row.howIndent);
+        y += row.belowHow;
     }
 
-    heading("KanaHeading", QStringLiteral("「ん」と「っ」の区別"));
+    heading(row.kanaHeading);
     const QStringList kana = soundsLikeKana(finals.sounds);
     for (qsizetype k = 0; k < kana.size(); ++k)
-        text(named("KanaSounds", std::size_t(k)).c_str(), kana[k]);
-    text("KanaNote",
-        QStringLiteral("日本語では同じ「ん」「っ」でも，韓国語では唇で閉じるか，舌のどこで閉じるか"
-                       "で別の音になり，"
-                       "意味も変わります（감 柿，간 肝臓，강 川）。"));
-    y += 6;
+        text(named(row.kanaSounds, std::size_t(k)), kana[k]);
+    text(row.kanaNote.name, QString::fromUtf8(row.kanaNote.caption));
+    y += row.belowKana;
 
-    heading("GroupsHeading", QStringLiteral("同じ音で発音するパッチム"));
+    heading(row.groupsHeading);
     for (std::size_t g = 0; g < finals.groups.size(); ++g) {
         const auto& group = finals.groups[g];
-        text(named("GroupLetters", g).c_str(),
+        text(named(row.groupLetters, g),
             QStringLiteral("%1 → すべて「%2」の音")
                 .arg(QString::fromUtf8(group.letters), QString::fromUtf8(group.sound)));
-        // Three words to a line: a word with its said form and meaning needs 128 pixels.
-        const int lines = int((group.words.size() + 2) / 3);
-        ItemBoard& words = board(page, named("FinalGroup", g), { Left, y, Width, lines * Line });
-        for (std::size_t w = 0; w < group.words.size(); ++w)
-            words.add(group.words[w], { 4 + int(w % 3) * 160, 4 + int(w / 3) * Line }, 156,
-                SaidForm::Bracketed);
-        y += lines * Line + 8;
+        const int lines = linesOf(group.words.size(), row.groupPerLine);
+        ItemBoard& words = board(
+            page, named(row.groupBoard, g), { left, y, width, lines * row.line }, row.boardLayout);
+        itemLines(words, group.words, row.groupPerLine, row.groupPitch, row.groupWidth);
+        y += lines * row.line + row.belowGroup;
     }
 
-    heading("DoubleHeading", QStringLiteral("二文字のパッチム"));
-    text("DoubleHow", QString::fromUtf8(finals.doublesExplanation));
-    ItemBoard& doubles = board(page, "DoubleFinals", { Left, y, Width, 2 * Line });
-    for (std::size_t w = 0; w < finals.doubleWords.size(); ++w)
-        doubles.add(finals.doubleWords[w], { 4 + int(w % 2) * 240, 4 + int(w / 2) * Line }, 236,
-            SaidForm::Bracketed);
+    heading(row.doublesHeading);
+    text(row.doublesHow, QString::fromUtf8(finals.doublesExplanation));
+    const int lines = linesOf(finals.doubleWords.size(), row.doublesPerLine);
+    ItemBoard& doubles
+        = board(page, row.doublesBoard, { left, y, width, lines * row.line }, row.boardLayout);
+    itemLines(doubles, finals.doubleWords, row.doublesPerLine, row.doublesPitch, row.doublesWidth);
     scrolled.fitContent();
 }
 
-ItemBoard& FinalsPage::board(QWidget& parent, const std::string& name, QRect geometry)
+ItemBoard& FinalsPage::board(
+    QWidget& parent, const std::string& name, QRect geometry, const content::BoardLayout& layout)
 {
     return *m_boards.emplace_back(
-        std::make_unique<ItemBoard>(m_host, parent, name.c_str(), geometry));
+        std::make_unique<ItemBoard>(m_host, parent, name.c_str(), geometry, layout));
 }
 
 } // namespace lesson::pages::lesson2

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
-#include "lesson/pages/lesson2/itemboard.h"
+#include "lesson/pages/itemboard.h"
 
 #include <QObject>
 
@@ -24,7 +24,8 @@ public:
     FinalsPage(PageHost& host, const char* sheet);
 
 private:
-    ItemBoard& board(QWidget& parent, const std::string& name, QRect geometry);
+    ItemBoard& board(QWidget& parent, const std::string& name, QRect geometry,
+        const content::BoardLayout& layout);
 
     PageHost& m_host;
     std::vector<std::unique_ptr<ItemBoard>> m_boards;

@@ -2,114 +2,17 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
-#include "hangul/surface.h"
-#include "lesson/content/lesson2/items.h"
-#include "lesson/pages/rowcontrols.h"
-
-#include <QRect>
-#include <QString>
-
-#include <string>
-#include <string_view>
-#include <vector>
-
-class QScrollArea;
-
-namespace lesson::content::lesson2 {
-struct Page;
-} // namespace lesson::content::lesson2
-
-namespace lesson::pages {
-class PageHost;
-}
+// The item board serves both lessons now; this keeps 第２課's pages that
+// include it here compiling under their old names.
+#include "lesson/pages/itemboard.h"
 
 namespace lesson::pages::lesson2 {
 
 using content::lesson2::Item;
-
-// How an item is drawn: as written only, or as written and then as said in
-// brackets where the two differ (국물[궁물]); a bracket is a text cell with
-// blanks of its own.
-enum class SaidForm { Hidden, Bracketed };
-
-// A paint box of Korean items drawn with the lesson's font, each under a flat
-// button that plays its recording: the button covers the drawing and shows
-// the item's meaning beside it, and a screen reader gets the item, its said
-// form and its meaning from the button alone: the box has no name, so the
-// drawn list is not read a second time. What is drawn is drawn again on every repaint, so it
-// stays whatever passes over it.
-class ItemBoard
-{
-public:
-    // The board's paint box on parent, named name, at geometry in parent's pixels.
-    ItemBoard(PageHost& host, QWidget& parent, const char* name, QRect geometry);
-    ItemBoard(const ItemBoard&) = delete;
-    ItemBoard& operator=(const ItemBoard&) = delete;
-
-    // Draws item at `at` of the box in colour and puts over it a button, width
-    // pixels wide, named after the box and the item's number on it
-    // ("FinalsBoard1Item0"). A click reports the item as a word heard and
-    // plays it.
-    FlatButton* add(const Item& item, hangul::Point at, int width, SaidForm said,
-        hangul::Colour colour = hangul::clBlack);
-
-    toolkit::PaintBox& box() { return *m_box; }
-    // The buttons in the order added: the keyboard order of the board.
-    const std::vector<QWidget*>& buttons() const { return m_buttons; }
-
-    // The jamo code an item is drawn with: the written form, then the said
-    // form in brackets when said is Bracketed and the item has one.
-    static std::string drawnCode(const Item& item, SaidForm said);
-    // What a screen reader reads for an item: "국물 [궁물] スープ・汁".
-    static QString spokenText(const Item& item);
-
-private:
-    struct Drawing
-    {
-        hangul::Point at;
-        std::string coded;
-        hangul::Colour colour;
-    };
-
-    void play(const Item& item);
-
-    PageHost& m_host;
-    toolkit::PaintBox* m_box;
-    std::vector<Drawing> m_drawings;
-    std::vector<QWidget*> m_buttons;
-};
-
-// A page of the sheet that scrolls vertically when its content is taller than
-// the sheet: content is the widget to make controls on, ContentWidth wide,
-// which leaves room for the scroll bar on a 第１課-sized sheet (525 pixels);
-// call fitContent() once every control is made.
-class ScrolledPage
-{
-public:
-    static constexpr int ContentWidth = 500;
-
-    ScrolledPage(QWidget& sheet, const char* name);
-
-    QWidget& content() { return *m_content; }
-    // Makes content as tall as its lowest control plus a margin.
-    void fitContent();
-
-private:
-    QScrollArea* m_area;
-    QWidget* m_content;
-};
-
-// A heading or explanation label on a page of the lesson: ＭＳ Ｐゴシック at
-// pixels in colour, wrapped to width when wrap is set, its height fitted to
-// its text.
-QLabel* addText(QWidget& parent, const char* name, QPoint at, int width, const QString& text,
-    int pixels = 12, bool bold = false, bool wrap = true, hangul::Colour colour = hangul::clBlack);
-
-// What a page teaches and what to click on it, in the lessons' navy
-// instruction look: "<prefix>Explanation" in regular type above
-// "<prefix>Steps" in bold, both wrapped to width from at. Returns the first
-// y below them.
-int addPageTexts(QWidget& page, const std::string& prefix, QPoint at, int width,
-    const content::lesson2::Page& about);
+using pages::addPageTexts;
+using pages::addText;
+using pages::ItemBoard;
+using pages::SaidForm;
+using pages::ScrolledPage;
 
 } // namespace lesson::pages::lesson2

@@ -18,12 +18,7 @@ namespace {
 
 using content::lesson2::SoundChange;
 using content::lesson2::SoundChangeList;
-
-constexpr int Left = 8;
-constexpr int TextWidth = 156;
-constexpr int BoardLeft = Left + TextWidth + 4;
-constexpr int BoardWidth = ScrolledPage::ContentWidth - Left - BoardLeft;
-constexpr int Line = 24;
+using content::lesson2::SoundChangesLayout;
 
 } // namespace
 
@@ -31,26 +26,31 @@ SoundChangesPage::SoundChangesPage(PageHost& host, const char* sheet)
     : QObject(&host.sheet(sheet))
 {
     setObjectName(QStringLiteral("SoundChangesPage"));
-    ScrolledPage scrolled(host.sheet(sheet), "SoundChangesScroll");
-    QWidget& page = scrolled.content();
     const auto tables = content::lesson2::tablesOf<SoundChangeList>().at(0);
-    int y = addPageTexts(page, "SoundChanges", { Left, 6 }, ScrolledPage::ContentWidth - 2 * Left,
+    const SoundChangesLayout& row = tables.table.layout;
+    const std::string prefix = row.controls;
+    ScrolledPage scrolled(host.sheet(sheet), (prefix + "Scroll").c_str(), row.scroll);
+    QWidget& page = scrolled.content();
+    int y = addPageTexts(page, prefix, { row.left, row.textsTop }, row.scroll.width - 2 * row.left,
                 tables.page)
-        + 8;
+        + row.belowTexts;
     for (std::size_t i = 0; i < tables.table.changes.size(); ++i) {
         const SoundChange& change = tables.table.changes[i];
         const std::string n = std::to_string(i);
-        QLabel* name = addText(page, ("ChangeName" + n).c_str(), { Left, y }, TextWidth,
+        QLabel* name = addText(page, (row.name + n).c_str(), { row.left, y }, row.textWidth,
             QString::fromUtf8(change.name), 12, true);
-        QLabel* how = addText(page, ("ChangeHow" + n).c_str(), { Left, y + name->height() + 2 },
-            TextWidth, QString::fromUtf8(change.explanation));
-        const std::string boxName = "SoundChange" + n;
-        ItemBoard& board = *m_boards.emplace_back(std::make_unique<ItemBoard>(host, page,
-            boxName.c_str(), QRect(BoardLeft, y, BoardWidth, int(change.examples.size()) * Line)));
+        QLabel* how
+            = addText(page, (row.how + n).c_str(), { row.left, y + name->height() + row.belowName },
+                row.textWidth, QString::fromUtf8(change.explanation));
+        const std::string boxName = row.board + n;
+        ItemBoard& board
+            = *m_boards.emplace_back(std::make_unique<ItemBoard>(host, page, boxName.c_str(),
+                QRect(row.boardLeft, y, row.boardWidth, int(change.examples.size()) * row.line),
+                row.boardLayout));
         for (std::size_t e = 0; e < change.examples.size(); ++e)
-            board.add(
-                change.examples[e], { 4, 4 + int(e) * Line }, BoardWidth - 4, SaidForm::Bracketed);
-        y = std::max(how->geometry().bottom(), board.box().geometry().bottom()) + 10;
+            board.add(change.examples[e], { row.inset, row.inset + int(e) * row.line },
+                row.boardWidth - row.inset, SaidForm::Bracketed);
+        y = std::max(how->geometry().bottom(), board.box().geometry().bottom()) + row.belowChange;
     }
     scrolled.fitContent();
 }

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
-#include "lesson/pages/lesson2/itemboard.h"
+#include "lesson/pages/itemboard.h"
 
 #include "hangul/codedtext.h"
-#include "lesson/content/lesson2/items.h"
 #include "lesson/content/lesson2/pages.h"
 #include "lesson/pages/pagehost.h"
 #include "lesson/pages/pagekit.h"
@@ -19,20 +18,14 @@
 
 #include <algorithm>
 
-namespace lesson::pages::lesson2 {
+namespace lesson::pages {
 
-namespace {
+using content::lesson2::Item;
 
-constexpr int ButtonHeight = 24;
-// Where a drawing stands in its button: the 16-pixel glyphs sit 4 pixels
-// below the button's top and 2 pixels right of its left.
-constexpr int DrawnInsetX = 2;
-constexpr int DrawnInsetY = 4;
-
-} // namespace
-
-ItemBoard::ItemBoard(PageHost& host, QWidget& parent, const char* name, QRect geometry)
+ItemBoard::ItemBoard(PageHost& host, QWidget& parent, const char* name, QRect geometry,
+    const content::BoardLayout& layout)
     : m_host(host)
+    , m_layout(layout)
     , m_box(makePaintBox(
           parent, { name, { geometry.x(), geometry.y(), geometry.width(), geometry.height() } }))
 {
@@ -54,11 +47,11 @@ FlatButton* ItemBoard::add(
     auto* button = new FlatButton(m_box->parentWidget());
     button->setObjectName(
         m_box->objectName() + QStringLiteral("Item") + QString::number(m_buttons.size()));
-    button->setGeometry(
-        m_box->x() + at.x - DrawnInsetX, m_box->y() + at.y - DrawnInsetY, width, ButtonHeight);
+    button->setGeometry(m_box->x() + at.x - m_layout.drawnLeft,
+        m_box->y() + at.y - m_layout.drawnTop, width, m_layout.height);
     button->setFont(toolkit::formFont(12));
     button->setText(QString::fromUtf8(item.meaning));
-    button->setCaptionIndent(DrawnInsetX + hangul::codedWidth(coded) + 6);
+    button->setCaptionIndent(m_layout.drawnLeft + hangul::codedWidth(coded) + m_layout.captionGap);
     QPalette palette = button->palette();
     palette.setColor(QPalette::ButtonText, toolkit::toQColor(colour));
     button->setPalette(palette);
@@ -93,22 +86,23 @@ void ItemBoard::play(const Item& item)
     m_host.sound().playRecording(item.recording);
 }
 
-ScrolledPage::ScrolledPage(QWidget& sheet, const char* name)
+ScrolledPage::ScrolledPage(QWidget& sheet, const char* name, const content::ScrollLayout& layout)
     : m_area(new QScrollArea(&sheet))
     , m_content(new QWidget)
+    , m_bottomMargin(layout.bottomMargin)
 {
     m_area->setObjectName(QString::fromLatin1(name));
     // The sheet takes its size from the tab widget only when shown.
-    auto* layout = new QVBoxLayout(&sheet);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_area);
+    auto* fill = new QVBoxLayout(&sheet);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(m_area);
     m_area->setFrameShape(QFrame::NoFrame);
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_area->setWidgetResizable(false);
     m_area->setBackgroundRole(QPalette::Window);
     m_content->setObjectName(QString::fromLatin1(name) + QStringLiteral("Content"));
-    m_content->resize(ContentWidth, 0);
+    m_content->resize(layout.width, 0);
     m_area->setWidget(m_content);
 }
 
@@ -117,7 +111,7 @@ void ScrolledPage::fitContent()
     int bottom = 0;
     for (const QWidget* child : m_content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         bottom = std::max(bottom, child->geometry().bottom());
-    m_content->resize(m_content->width(), bottom + 8);
+    m_content->resize(m_content->width(), bottom + m_bottomMargin);
 }
 
 QLabel* addText(QWidget& parent, const char* name, QPoint at, int width, const QString& text,
@@ -143,4 +137,4 @@ int addPageTexts(QWidget& page, const std::string& prefix, QPoint at, int width,
     return steps->geometry().bottom() + 1;
 }
 
-} // namespace lesson::pages::lesson2
+} // namespace lesson::pages
