@@ -148,10 +148,11 @@ const std::map<std::string, WordFacts>& wordFacts()
                 if (wordRole(page.family) != role)
                     continue;
                 const std::string caption = std::string("第２課「") + page.caption + "」";
-                lesson2::forEachItem(page, [&](const std::string&, const lesson2::Item& item) {
-                    if (*item.meaning)
-                        add(item.hangul, item.meaning, item.said, caption);
-                });
+                lesson2::forEachItem(
+                    page, [&](const std::string&, const lesson::content::Item& item) {
+                        if (*item.meaning)
+                            add(item.hangul, item.meaning, item.said, caption);
+                    });
             }
         return byWord;
     }();
@@ -230,7 +231,7 @@ practice::Item practiceItem(std::string_view text)
 
 namespace {
 
-void addItem(MapCells& map, const lesson::content::lesson2::Item& item)
+void addItem(MapCells& map, const lesson::content::Item& item)
 {
     map.cells.push_back({ item.hangul ? item.hangul : "", item.coded ? item.coded : "" });
 }
@@ -401,11 +402,12 @@ const std::vector<WritingChoice>& writingChoices()
                     addWord(decodedWord(entry.coded));
         for (const l2::Page& page : l2::Pages)
             if (wordRole(page.family) == WordRole::Practised)
-                l2::forEachItem(
-                    page, [&](const std::string&, const l2::Item& item) { addWord(item.hangul); });
+                l2::forEachItem(page, [&](const std::string&, const lesson::content::Item& item) {
+                    addWord(item.hangul);
+                });
         // The letters of a double final that its said form drops: 값 [갑].
         for (const auto& [name, finals, _] : l2::tablesOf<l2::FinalTables>())
-            for (const l2::Item& item : finals.doubleWords)
+            for (const lesson::content::Item& item : finals.doubleWords)
                 addWord(item.hangul);
         for (const lesson::content::Asset& asset : lesson::content::assetManifest())
             if (asset.kind == lesson::content::AssetKind::Speech)

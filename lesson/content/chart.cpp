@@ -10,7 +10,7 @@ namespace lesson::content {
 ChartSyllable chartCell(const Chart& chart, const ChartRow& row, std::size_t column)
 {
     if (!row.cells.empty()) {
-        const lesson2::Item& cell = row.cells[column];
+        const Item& cell = row.cells[column];
         return { cell.hangul ? cell.hangul : "", cell.coded, cell.recording };
     }
     const ChartColumn& vowel = chart.columns[column];

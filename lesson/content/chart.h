@@ -3,7 +3,7 @@
 #pragma once
 
 #include "lesson/content/control.h"
-#include "lesson/content/lesson2/items.h"
+#include "lesson/content/item.h"
 
 #include <span>
 #include <string>
@@ -41,7 +41,7 @@ struct ChartRow
     int drawY; // on the paint box of the row's block
     // The cells, one per column; empty: built from the lead byte and the
     // columns' bytes, said by the recording of stem + the column's stem.
-    std::span<const lesson2::Item> cells = {};
+    std::span<const Item> cells = {};
     char leadCode = 0;
     const char* stem = ""; // empty for the silent consonant: its row says the vowels alone
 };

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "lesson/content/control.h"
-#include "lesson/content/lesson2/items.h"
+#include "lesson/content/item.h"
 #include "lesson/content/lesson2/quizzes.h"
 
 #include <array>
@@ -49,7 +49,7 @@ struct Demonstration
     Control button;
     const char* stem;
     Control letter;
-    lesson2::Item sound = {};
+    Item sound = {};
 };
 
 // Buttons stacked down a page instead of standing in their rows' boxes: each
@@ -79,8 +79,8 @@ struct DemonstrationRows
     const char* caption; // heads the rows
     const char* exampleHint; // a word's speaker's
     const char* comparisonHint; // a group's speaker's
-    std::span<const lesson2::Item> examples;
-    std::span<const lesson2::ChoiceGroup> comparisons;
+    std::span<const Item> examples;
+    std::span<const ChoiceGroup> comparisons;
     int captionGap; // below the caption
     int line; // a row's height
     int speakerLeft;

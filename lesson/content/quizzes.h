@@ -3,7 +3,7 @@
 #pragma once
 
 #include "lesson/content/control.h"
-#include "lesson/content/lesson2/items.h"
+#include "lesson/content/item.h"
 
 #include <array>
 #include <span>
@@ -27,7 +27,7 @@ struct QuizAnswer
 // An answer dealt into a slot: the syllable and its picture.
 struct Choice
 {
-    lesson2::Item item;
+    Item item;
     const char* picture = nullptr; // "Images\\gga.bmp": initial, vowel and final stems
 };
 

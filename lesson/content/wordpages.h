@@ -4,7 +4,7 @@
 
 #include "lesson/content/boards.h"
 #include "lesson/content/control.h"
-#include "lesson/content/lesson2/items.h"
+#include "lesson/content/item.h"
 
 #include <array>
 #include <span>
@@ -74,7 +74,7 @@ struct WordPage
     std::span<const WordColumn> columns = {};
     std::span<const Control> labels = {};
     int left = 0;
-    std::span<const lesson2::Item> words = {};
+    std::span<const Item> words = {};
     const char* controls = nullptr;
     WordBoards boards = {};
     bool sinoKoreanInMaroon = false;

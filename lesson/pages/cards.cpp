@@ -6,7 +6,7 @@
 #include "hangul/scaledsurface.h"
 #include "lesson/content/vocabularycards.h"
 #include "lesson/helpers.h"
-#include "lesson/pages/lesson2/itemboard.h"
+#include "lesson/pages/itemboard.h"
 #include "lesson/pages/pagekit.h"
 #include "lesson/pages/rowcontrols.h"
 #include "toolkit/controls.h"
@@ -78,7 +78,7 @@ CardsPage::CardsPage(PageHost& host, const content::CardDeck& deck, const char* 
     setParent(&page);
     setObjectName(QString::fromLatin1(deck.name));
     if (about && rows.texts.name)
-        lesson2::addPageTexts(page, rows.texts.name, { rows.texts.box.left, rows.texts.box.top },
+        addPageTexts(page, rows.texts.name, { rows.texts.box.left, rows.texts.box.top },
             rows.texts.box.width, *about);
     for (const content::Item& card : deck.cards) {
         m_faces.push_back(cardFace(card, rows.said.name != nullptr));

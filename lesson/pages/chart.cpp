@@ -4,7 +4,7 @@
 
 #include "lesson/content/chart.h"
 #include "lesson/pages/chartrow.h"
-#include "lesson/pages/lesson2/itemboard.h"
+#include "lesson/pages/itemboard.h"
 #include "lesson/pages/pagehost.h"
 #include "lesson/pages/pagekit.h"
 #include "toolkit/paintbox.h"
@@ -56,15 +56,14 @@ void ChartPages::makeChart(const content::ChartPage& about)
     const content::Chart& chart = about.chart;
     const std::string prefix = chart.controls;
     QWidget* page = &m_host.sheet(about.sheet);
-    std::optional<lesson2::ScrolledPage> scrolled;
+    std::optional<ScrolledPage> scrolled;
     int top = 0;
     if (const content::ChartTexts* texts = chart.texts) {
         if (!about.about)
             throw std::logic_error("a chart with texts on a page without them: " + prefix);
         scrolled.emplace(*page, (prefix + "Scroll").c_str());
         page = &scrolled->content();
-        top = lesson2::addPageTexts(
-                  *page, prefix, { texts->at.x, texts->at.y }, texts->width, *about.about)
+        top = addPageTexts(*page, prefix, { texts->at.x, texts->at.y }, texts->width, *about.about)
             + texts->gap;
     }
 
@@ -81,7 +80,7 @@ void ChartPages::makeChart(const content::ChartPage& about)
             for (std::size_t c = 0; c < chart.columns.size(); ++c) {
                 const std::string name
                     = prefix + "Vowel" + std::to_string(b * chart.columns.size() + c);
-                lesson2::addText(*page, name.c_str(),
+                addText(*page, name.c_str(),
                     { at.left + chart.columns[c].drawX + heads->offset.left,
                         at.top + heads->offset.top },
                     heads->offset.width, QString::fromUtf8(chart.columns[c].vowel),

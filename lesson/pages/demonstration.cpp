@@ -8,7 +8,7 @@
 #include "lesson/content/lesson2/pages.h"
 #include "lesson/content/letters.h"
 #include "lesson/helpers.h"
-#include "lesson/pages/lesson2/itemboard.h"
+#include "lesson/pages/itemboard.h"
 #include "lesson/pages/pagekit.h"
 #include "lesson/pages/rowcontrols.h"
 #include "lesson/questionstate.h"
@@ -33,8 +33,8 @@ namespace lesson::pages {
 
 namespace {
 
-using content::lesson2::ChoiceGroup;
-using content::lesson2::Item;
+using lesson::content::ChoiceGroup;
+using lesson::content::Item;
 
 // A control the page's name names: "TenseLetters" + "Speaker" + 0.
 std::string named(const char* name, const char* what)
@@ -100,7 +100,7 @@ DemonstrationPages::DemonstrationPages(PageHost& host, const std::vector<const c
 void DemonstrationPages::makePage(PageHost& host, QWidget& sheet,
     const content::DemonstrationPage& row, const content::lesson2::Page* about)
 {
-    std::optional<lesson2::ScrolledPage> scrolled;
+    std::optional<ScrolledPage> scrolled;
     QWidget* page = &sheet;
     int y = 0;
     if (row.rows && !row.scroll)
@@ -110,7 +110,7 @@ void DemonstrationPages::makePage(PageHost& host, QWidget& sheet,
         page = &scrolled->content();
         if (!about)
             throw std::logic_error(std::string("no texts for the page ") + row.name);
-        y = lesson2::addPageTexts(*page, row.name, { row.scroll->texts.x, row.scroll->texts.y },
+        y = addPageTexts(*page, row.name, { row.scroll->texts.x, row.scroll->texts.y },
                 row.scroll->width, *about)
             + row.scroll->gap;
     }
@@ -162,7 +162,7 @@ void DemonstrationPages::makeRows(PageHost& host, QWidget& page,
     const std::size_t rowCount = rows.examples.size() + rows.comparisons.size();
     if (rowCount == 0)
         return;
-    y += lesson2::addText(page, named(row.name, "RowsCaption").c_str(), { row.scroll->texts.x, y },
+    y += addText(page, named(row.name, "RowsCaption").c_str(), { row.scroll->texts.x, y },
              row.scroll->width, QString::fromUtf8(rows.caption), 12, true, true, hangul::clNavy)
              ->height()
         + rows.captionGap;
@@ -191,10 +191,10 @@ void DemonstrationPages::makeRows(PageHost& host, QWidget& page,
     };
     for (std::size_t r = 0; r < rows.examples.size(); ++r) {
         const Item& item = rows.examples[r];
-        const std::string coded = lesson2::ItemBoard::drawnCode(item, lesson2::SaidForm::Bracketed);
+        const std::string coded = ItemBoard::drawnCode(item, SaidForm::Bracketed);
         drawings.push_back({ { rows.inset.x, rows.inset.y + int(r) * rows.line }, coded });
         drawnWidth = std::max(drawnWidth, hangul::codedWidth(coded));
-        onClick(speaker(r, lesson2::ItemBoard::spokenText(item), rows.exampleHint),
+        onClick(speaker(r, ItemBoard::spokenText(item), rows.exampleHint),
             [this, &item] { playExample(m_questions, m_sound, item); });
     }
     for (std::size_t g = 0; g < rows.comparisons.size(); ++g) {

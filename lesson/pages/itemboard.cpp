@@ -20,7 +20,7 @@
 
 namespace lesson::pages {
 
-using content::lesson2::Item;
+using lesson::content::Item;
 
 ItemBoard::ItemBoard(PageHost& host, QWidget& parent, const char* name, QRect geometry,
     const content::BoardLayout& layout)
@@ -64,16 +64,16 @@ FlatButton* ItemBoard::add(
 std::string ItemBoard::drawnCode(const Item& item, SaidForm said)
 {
     std::string coded = item.coded;
-    if (said == SaidForm::Bracketed && content::lesson2::saidDiffers(item))
-        coded += "[" + content::lesson2::saidCoded(item) + "]";
+    if (said == SaidForm::Bracketed && content::saidDiffers(item))
+        coded += "[" + content::saidCoded(item) + "]";
     return coded;
 }
 
 QString ItemBoard::spokenText(const Item& item)
 {
     QString text = QString::fromUtf8(item.hangul);
-    if (content::lesson2::saidDiffers(item))
-        text += QStringLiteral(" [") + QString::fromStdString(content::lesson2::saidForm(item))
+    if (content::saidDiffers(item))
+        text += QStringLiteral(" [") + QString::fromStdString(content::saidForm(item))
             + QLatin1Char(']');
     if (*item.meaning)
         text += QLatin1Char(' ') + QString::fromUtf8(item.meaning);

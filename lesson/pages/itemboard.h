@@ -4,7 +4,7 @@
 
 #include "hangul/surface.h"
 #include "lesson/content/boards.h"
-#include "lesson/content/lesson2/items.h"
+#include "lesson/content/item.h"
 #include "lesson/pages/rowcontrols.h"
 
 #include <QRect>
@@ -49,7 +49,7 @@ public:
     // pixels wide, named after the box and the item's number on it
     // ("FinalsBoard1Item0"). A click reports the item as a word heard and
     // plays it.
-    FlatButton* add(const content::lesson2::Item& item, hangul::Point at, int width, SaidForm said,
+    FlatButton* add(const content::Item& item, hangul::Point at, int width, SaidForm said,
         hangul::Colour colour = hangul::clBlack);
 
     toolkit::PaintBox& box() { return *m_box; }
@@ -58,9 +58,9 @@ public:
 
     // The jamo code an item is drawn with: the written form, then the said
     // form in brackets when said is Bracketed and the item has one.
-    static std::string drawnCode(const content::lesson2::Item& item, SaidForm said);
+    static std::string drawnCode(const content::Item& item, SaidForm said);
     // What a screen reader reads for an item: "국물 [궁물] スープ・汁".
-    static QString spokenText(const content::lesson2::Item& item);
+    static QString spokenText(const content::Item& item);
 
 private:
     struct Drawing
@@ -70,7 +70,7 @@ private:
         hangul::Colour colour;
     };
 
-    void play(const content::lesson2::Item& item);
+    void play(const content::Item& item);
 
     PageHost& m_host;
     content::BoardLayout m_layout;

@@ -8,7 +8,7 @@
 #include "lesson/content/letters.h"
 #include "lesson/content/quizzes.h"
 #include "lesson/helpers.h"
-#include "lesson/pages/lesson2/itemboard.h"
+#include "lesson/pages/itemboard.h"
 #include "lesson/pages/pagehost.h"
 #include "lesson/pages/pagekit.h"
 #include "toolkit/controls.h"
@@ -85,7 +85,7 @@ void QuizPages::makeQuiz(PageHost& host, Quiz& quiz, const QuizSheet& where)
     if (rows.texts.width > 0) {
         if (!where.about || !rows.controls)
             throw std::logic_error(std::string("no texts for the quiz ") + rows.key);
-        top = lesson2::addPageTexts(page, rows.controls, { rows.texts.left, rows.texts.top },
+        top = addPageTexts(page, rows.controls, { rows.texts.left, rows.texts.top },
                   rows.texts.width, *where.about)
             + rows.texts.gap;
     }

@@ -128,7 +128,7 @@ std::vector<QWidget*> WordPages::addBoards(QWidget& surface, const WordPage& pag
             const std::size_t w = c * std::size_t(perColumn) + std::size_t(line);
             if (w >= page.words.size())
                 break;
-            const content::lesson2::Item& word = page.words[w];
+            const content::Item& word = page.words[w];
             const bool maroon = page.sinoKoreanInMaroon && word.sinoKorean;
             board.add(word, { page.left, page.firstLine + line * page.step }, boards.buttonWidth,
                 SaidForm::Bracketed, maroon ? hangul::clMaroon : hangul::clBlack);

@@ -51,7 +51,7 @@
 namespace {
 
 using namespace lesson2test;
-using lesson::content::lesson2::Item;
+using lesson::content::Item;
 using lesson::pages::ItemBoard;
 using lesson::pages::SaidForm;
 
@@ -474,7 +474,7 @@ TEST_F(Lesson2Pages, EveryMeaningFitsBesideItsWord)
 // its group's syllables; an answer is judged against the window's question
 // and reported; a wrong one names and draws the right syllable and lets the
 // learner hear the chosen and the right one.
-using lesson::content::lesson2::ListeningQuiz;
+using lesson::content::ListeningQuiz;
 
 // Each question and answer as a line: "asked quiz 까", "judged quiz 가 for 까 wrong".
 testsupport::FakeObserver answerLines()

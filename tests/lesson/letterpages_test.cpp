@@ -24,10 +24,10 @@
 namespace {
 
 using namespace lesson2test;
+using lesson::content::ChoiceGroup;
 using lesson::content::DemonstrationPage;
-using lesson::content::lesson2::ChoiceGroup;
+using lesson::content::Item;
 using lesson::content::lesson2::DiphthongPage;
-using lesson::content::lesson2::Item;
 using lesson::content::lesson2::TensePage;
 using lesson::content::lesson2::YVowelPage;
 using lesson::pages::ItemBoard;

@@ -7,7 +7,7 @@
 #include "hangul/jamounicode.h"
 #include "lesson/content/lesson2/pages.h"
 #include "lesson/content/lesson2/words.h"
-#include "lesson/pages/lesson2/itemboard.h"
+#include "lesson/pages/itemboard.h"
 #include "lesson/questionstate.h"
 #include "pronounce/pronounce.h"
 
@@ -22,7 +22,7 @@
 // 練習：街で読む in 第２課's window, pressed as a learner presses it.
 namespace {
 
-using lesson::content::lesson2::Item;
+using lesson::content::Item;
 using lesson::content::lesson2::StreetCards;
 using namespace pagestest;
 

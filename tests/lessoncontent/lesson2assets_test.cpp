@@ -65,7 +65,7 @@ TEST(Lesson2Assets, PlainSyllablesStartLowAspiratedAndTenseHigh)
 {
     double highestLow = 0, lowestHigh = 1000;
     for (int k = 0; k < lesson2::ConsonantQuiz.questionCount(); ++k) {
-        const lesson2::Item& item = lesson2::ConsonantQuiz.answerOf(k).item;
+        const lesson::content::Item& item = lesson2::ConsonantQuiz.answerOf(k).item;
         const double pitch = onsetOf(item.recording).startPitchHz;
         if (pronounce::phoneticForms(item.hangul).front().tone == pronounce::Tone::High)
             lowestHigh = std::min(lowestHigh, pitch);
@@ -74,7 +74,7 @@ TEST(Lesson2Assets, PlainSyllablesStartLowAspiratedAndTenseHigh)
     }
     EXPECT_GT(lowestHigh, 1.2 * highestLow);
 
-    for (const lesson2::ChoiceGroup& g : lesson2::ConsonantQuiz.groups) {
+    for (const lesson::content::ChoiceGroup& g : lesson2::ConsonantQuiz.groups) {
         if (g.size() != 3)
             continue;
         const auto& [plain, aspirated, tense] = g.choices;
@@ -87,12 +87,12 @@ TEST(Lesson2Assets, PlainSyllablesStartLowAspiratedAndTenseHigh)
 // own Korean says 사 and 싸 alike.
 TEST(Lesson2Assets, QuizGroupsSoundDifferent)
 {
-    for (const auto& [name, quiz, page] : lesson2::tablesOf<lesson2::ListeningQuiz>())
-        for (const lesson2::ChoiceGroup& g : quiz.groups)
+    for (const auto& [name, quiz, page] : lesson2::tablesOf<lesson::content::ListeningQuiz>())
+        for (const lesson::content::ChoiceGroup& g : quiz.groups)
             for (int i = 0; i < g.size(); ++i)
                 for (int j = i + 1; j < g.size(); ++j) {
-                    const lesson2::Item& a = g.choices[std::size_t(i)].item;
-                    const lesson2::Item& b = g.choices[std::size_t(j)].item;
+                    const lesson::content::Item& a = g.choices[std::size_t(i)].item;
+                    const lesson::content::Item& b = g.choices[std::size_t(j)].item;
                     EXPECT_NE(bytesOf(a.recording), bytesOf(b.recording))
                         << a.hangul << " " << b.hangul;
                 }

@@ -4,7 +4,7 @@
 
 #include "lesson/content/boards.h"
 #include "lesson/content/control.h"
-#include "lesson/content/lesson2/items.h"
+#include "lesson/content/item.h"
 
 #include <array>
 #include <span>

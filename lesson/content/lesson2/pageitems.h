@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
-#include "lesson/content/lesson2/items.h"
+#include "lesson/content/item.h"
 #include "lesson/content/lesson2/pages.h"
 
 #include <functional>

@@ -6,10 +6,6 @@
 
 namespace lesson::content::lesson2 {
 
-using content::Choice;
-using content::ChoiceGroup;
-using content::ListeningQuiz;
-
 // 母音の聞き分け２: 야/아, 여/어, 요/오, 유/우.
 extern const ListeningQuiz YVowelQuiz;
 // 平音・激音・濃音の聞き分け: 가카까, 다타따, 바파빠, 자차짜, 사싸.

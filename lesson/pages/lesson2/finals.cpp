@@ -19,7 +19,7 @@ namespace {
 using content::lesson2::FinalsLayout;
 using content::lesson2::FinalSound;
 using content::lesson2::FinalTables;
-using content::lesson2::Item;
+using lesson::content::Item;
 
 std::string named(const char* kind, std::size_t n)
 {
