@@ -11,10 +11,6 @@
 
 namespace lesson::content {
 
-namespace lesson2 {
-struct Page;
-}
-
 // A syllable chart of both lessons: consonant rows over vowel columns. A
 // row's button plays the row's cells left to right; each cell is drawn on the
 // paint box of its row's block at (its column's drawX, its row's drawY).
@@ -88,12 +84,11 @@ struct Chart
     const ChartTexts* texts = nullptr;
 };
 
-// A chart on its lesson's tab sheet, under its page's texts where it has them.
+// A chart of 第１課 on the tab sheet it stands on.
 struct ChartPage
 {
     const char* sheet;
     const Chart& chart;
-    const lesson2::Page* about = nullptr;
 };
 
 // A cell as its row plays it.

@@ -66,15 +66,22 @@ CardControls makeCardControls(PageHost& host, QWidget& page, const content::Card
     return made;
 }
 
-CardsPage::CardsPage(PageHost& host, const content::CardDeck& deck, const char* sheet,
-    const content::lesson2::Page* about)
-    : m_rows(deck.controls)
+void CardsPage::makePages(PageHost& host, const content::SheetPages<content::CardDeck>& pages)
+{
+    for (const auto& page : pages)
+        new CardsPage(host, page);
+}
+
+CardsPage::CardsPage(PageHost& host, const content::SheetPage<content::CardDeck>& where)
+    : m_rows(where.table.controls)
     , m_questions(host.questions())
     , m_sound(host.sound())
     , m_cards { m_rows.key, QuestionKind::Card, {} }
 {
+    const content::CardDeck& deck = where.table;
+    const content::lesson2::Page* about = where.about;
     const content::CardsSheet& rows = m_rows;
-    QWidget& page = host.sheet(rows.page ? rows.page : sheet);
+    QWidget& page = host.sheet(where.sheet);
     setParent(&page);
     setObjectName(QString::fromLatin1(deck.name));
     if (about && rows.texts.name)

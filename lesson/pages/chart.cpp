@@ -40,20 +40,20 @@ struct ChartPages::Board
     ShownText shown;
 };
 
-ChartPages::ChartPages(PageHost& host, std::span<const content::ChartPage> charts)
-    : QObject(&host.sheet(charts.front().sheet))
+ChartPages::ChartPages(PageHost& host, const content::SheetPages<content::Chart>& pages)
+    : QObject(&host.sheet(pages.at(0).sheet))
     , m_host(host)
 {
     setObjectName(QStringLiteral("ChartPages"));
-    for (const content::ChartPage& page : charts)
+    for (const auto& page : pages)
         makeChart(page);
 }
 
 ChartPages::~ChartPages() = default;
 
-void ChartPages::makeChart(const content::ChartPage& about)
+void ChartPages::makeChart(const content::SheetPage<content::Chart>& about)
 {
-    const content::Chart& chart = about.chart;
+    const content::Chart& chart = about.table;
     const std::string prefix = chart.controls;
     QWidget* page = &m_host.sheet(about.sheet);
     std::optional<ScrolledPage> scrolled;

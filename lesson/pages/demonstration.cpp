@@ -75,26 +75,15 @@ void playGroup(
 
 } // namespace
 
-DemonstrationPages::DemonstrationPages(PageHost& host)
-    : m_questions(host.questions())
-    , m_sound(host.sound())
-{
-    setObjectName(QStringLiteral("DemonstrationPages"));
-    for (const content::DemonstrationPage& page : content::DemonstrationPages)
-        makePage(host, host.sheet(page.page), page, nullptr);
-}
-
-DemonstrationPages::DemonstrationPages(PageHost& host, const std::vector<const char*>& sheets)
-    : QObject(&host.sheet(sheets.at(0)))
+DemonstrationPages::DemonstrationPages(
+    PageHost& host, const content::SheetPages<content::DemonstrationPage>& pages)
+    : QObject(&host.sheet(pages.at(0).sheet))
     , m_questions(host.questions())
     , m_sound(host.sound())
 {
     setObjectName(QStringLiteral("DemonstrationPages"));
-    const auto tables = content::lesson2::tablesOf<content::DemonstrationPage>();
-    if (tables.size() != sheets.size())
-        throw std::logic_error("第２課 has another number of letter pages");
-    for (std::size_t p = 0; p < tables.size(); ++p)
-        makePage(host, host.sheet(sheets[p]), tables[p].table, &tables[p].page);
+    for (const auto& page : pages)
+        makePage(host, host.sheet(page.sheet), page.table, page.about);
 }
 
 void DemonstrationPages::makePage(PageHost& host, QWidget& sheet,

@@ -81,6 +81,12 @@ void throwWrongKind(const char* name)
     throw std::logic_error(std::string("another kind of control: ") + name);
 }
 
+void throwNotOnePage(std::size_t count)
+{
+    throw std::logic_error("a family of one page given " + std::to_string(count)
+        + " pages, or a page without its row");
+}
+
 QWidget& make(PageHost& host, QWidget& page, const content::Control& row)
 {
     using content::Kind;

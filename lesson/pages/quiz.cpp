@@ -40,38 +40,20 @@ QString text(const content::QuizSyllable& syllable)
 
 } // namespace
 
-std::vector<QuizSheet> lesson1Quizzes()
-{
-    std::vector<QuizSheet> quizzes;
-    for (const content::ListeningQuiz& quiz : content::ListeningQuizzes)
-        quizzes.push_back({ &quiz, quiz.page });
-    return quizzes;
-}
-
-std::vector<QuizSheet> lesson2Quizzes(const std::vector<const char*>& sheets)
-{
-    const auto tables = content::lesson2::tablesOf<content::ListeningQuiz>();
-    if (tables.size() != sheets.size())
-        throw std::logic_error("第２課 has another number of listening quizzes");
-    std::vector<QuizSheet> quizzes;
-    for (std::size_t q = 0; q < tables.size(); ++q)
-        quizzes.push_back({ &tables[q].table, sheets[q], &tables[q].page });
-    return quizzes;
-}
-
-QuizPages::QuizPages(PageHost& host, const std::vector<QuizSheet>& quizzes)
-    : QObject(&host.sheet(quizzes.at(0).sheet))
+QuizPages::QuizPages(PageHost& host, const content::SheetPages<content::ListeningQuiz>& pages)
+    : QObject(&host.sheet(pages.at(0).sheet))
     , m_host(host)
 {
     setObjectName(QStringLiteral("QuizPages"));
-    m_quizzes.resize(quizzes.size());
-    for (std::size_t q = 0; q < quizzes.size(); ++q) {
-        m_quizzes[q].rows = quizzes[q].rows;
-        makeQuiz(host, m_quizzes[q], quizzes[q]);
+    m_quizzes.resize(pages.size());
+    for (std::size_t q = 0; q < pages.size(); ++q) {
+        m_quizzes[q].rows = &pages[q].table;
+        makeQuiz(host, m_quizzes[q], pages[q]);
     }
 }
 
-void QuizPages::makeQuiz(PageHost& host, Quiz& quiz, const QuizSheet& where)
+void QuizPages::makeQuiz(
+    PageHost& host, Quiz& quiz, const content::SheetPage<content::ListeningQuiz>& where)
 {
     const content::ListeningQuiz& rows = *quiz.rows;
     QWidget& page = host.sheet(where.sheet);

@@ -17,7 +17,6 @@
 #include <QToolButton>
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 namespace lesson::pages {
@@ -47,25 +46,13 @@ QToolButton* makeWordButton(QWidget& page, const WordEntry& entry)
 
 } // namespace
 
-WordPages::WordPages(PageHost& host)
-    : QObject(&host.sheet(content::WordPages.front().page))
+WordPages::WordPages(PageHost& host, const content::SheetPages<WordPage>& pages)
+    : QObject(&host.sheet(pages.at(0).sheet))
     , m_host(host)
 {
     setObjectName(QStringLiteral("WordPages"));
-    for (const WordPage& page : content::WordPages)
-        addPage(host.sheet(page.page), page, nullptr);
-}
-
-WordPages::WordPages(PageHost& host, const std::vector<const char*>& sheets)
-    : QObject(&host.sheet(sheets.at(0)))
-    , m_host(host)
-{
-    setObjectName(QStringLiteral("WordPages"));
-    const auto tables = content::lesson2::tablesOf<WordPage>();
-    if (tables.size() != sheets.size())
-        throw std::logic_error("第２課 has another number of word pages");
-    for (std::size_t p = 0; p < tables.size(); ++p)
-        addPage(host.sheet(sheets[p]), tables[p].table, &tables[p].page);
+    for (const auto& page : pages)
+        addPage(host.sheet(page.sheet), page.table, page.about);
 }
 
 WordPages::~WordPages() = default;

@@ -805,7 +805,7 @@ TEST_F(Lesson2Pages, FixedAnswersCompareAfterAMissAndWaitForTheirQuestion)
     auto* sheet = new QWidget;
     sheet->setObjectName(QStringLiteral("Fixture"));
     host.addTab(sheet, QStringLiteral("Fixture"));
-    new lesson::pages::QuizPages(host, { { &FixtureQuiz, "Fixture" } });
+    new lesson::pages::QuizPages(host, { { "Fixture", FixtureQuiz } });
     show("Fixture");
     const auto verdict = [&] { return control<QLabel>("FixtureVerdict").text(); };
     const auto comparisonShown = [&] {

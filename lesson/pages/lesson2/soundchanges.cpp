@@ -5,6 +5,7 @@
 #include "lesson/content/lesson2/finals.h"
 #include "lesson/content/lesson2/pages.h"
 #include "lesson/pages/pagehost.h"
+#include "lesson/pages/pagekit.h"
 #include "toolkit/paintbox.h"
 
 #include <QLabel>
@@ -22,17 +23,19 @@ using content::lesson2::SoundChangesLayout;
 
 } // namespace
 
-SoundChangesPage::SoundChangesPage(PageHost& host, const char* sheet)
-    : QObject(&host.sheet(sheet))
+SoundChangesPage::SoundChangesPage(
+    PageHost& host, const content::SheetPages<SoundChangeList>& pages)
+    : QObject(&host.sheet(onlyPage(pages).sheet))
 {
     setObjectName(QStringLiteral("SoundChangesPage"));
-    const auto tables = content::lesson2::tablesOf<SoundChangeList>().at(0);
+    const char* const sheet = pages.front().sheet;
+    const auto& tables = pages.front();
     const SoundChangesLayout& row = tables.table.layout;
     const std::string prefix = row.controls;
     ScrolledPage scrolled(host.sheet(sheet), (prefix + "Scroll").c_str(), row.scroll);
     QWidget& page = scrolled.content();
     int y = addPageTexts(page, prefix, { row.left, row.textsTop }, row.scroll.width - 2 * row.left,
-                tables.page)
+                *tables.about)
         + row.belowTexts;
     for (std::size_t i = 0; i < tables.table.changes.size(); ++i) {
         const SoundChange& change = tables.table.changes[i];
