@@ -59,16 +59,6 @@ struct ChartCellButtons
     const char* hint;
 };
 
-// A scrolled page whose texts (what the page teaches, what to click) stand
-// above the chart: the texts at `at`, width wide; the tops of the chart's
-// paint boxes and row buttons count from gap pixels below them.
-struct ChartTexts
-{
-    hangul::Point at;
-    int width;
-    int gap;
-};
-
 struct Chart
 {
     std::span<const Control> boxes; // a paint box per block of rows, left to right
@@ -81,7 +71,9 @@ struct Chart
     // Options; 第１課's charts leave them off.
     const ChartHeads* heads = nullptr;
     const ChartCellButtons* cellButtons = nullptr;
-    const ChartTexts* texts = nullptr;
+    // The page's texts, named from controls: the tops of the chart's paint
+    // boxes and row buttons count from below them.
+    const PageTexts* texts = nullptr;
 };
 
 // A chart of 第１課 on the tab sheet it stands on.

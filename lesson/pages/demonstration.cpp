@@ -89,20 +89,12 @@ DemonstrationPages::DemonstrationPages(
 void DemonstrationPages::makePage(PageHost& host, QWidget& sheet,
     const content::DemonstrationPage& row, const content::lesson2::Page* about)
 {
-    std::optional<ScrolledPage> scrolled;
-    QWidget* page = &sheet;
-    int y = 0;
-    if (row.rows && !row.scroll)
-        throw std::logic_error(std::string("rows without a scrolled page: ") + row.stage.name);
-    if (row.scroll) {
-        scrolled.emplace(sheet, named(row.name, "Scroll").c_str());
-        page = &scrolled->content();
-        if (!about)
-            throw std::logic_error(std::string("no texts for the page ") + row.name);
-        y = addPageTexts(*page, row.name, { row.scroll->texts.x, row.scroll->texts.y },
-                row.scroll->width, *about)
-            + row.scroll->gap;
-    }
+    if (row.rows && !row.texts)
+        throw std::logic_error(std::string("rows without texts to stand under: ") + row.stage.name);
+    StartedPage started(
+        sheet, row.name ? row.name : "", row.texts ? *row.texts : content::PageTexts {}, about);
+    QWidget* page = &started.surface();
+    int y = started.top();
 
     auto& stage = make<toolkit::Picture>(host, *page, row.stage);
     if (*row.stage.caption)
@@ -140,8 +132,7 @@ void DemonstrationPages::makePage(PageHost& host, QWidget& sheet,
     if (row.rows)
         makeRows(host, *page, row, *row.rows, y, order);
     setTabChain(order);
-    if (scrolled)
-        scrolled->fitContent();
+    started.fit();
 }
 
 void DemonstrationPages::makeRows(PageHost& host, QWidget& page,
@@ -151,8 +142,9 @@ void DemonstrationPages::makeRows(PageHost& host, QWidget& page,
     const std::size_t rowCount = rows.examples.size() + rows.comparisons.size();
     if (rowCount == 0)
         return;
-    y += addText(page, named(row.name, "RowsCaption").c_str(), { row.scroll->texts.x, y },
-             row.scroll->width, QString::fromUtf8(rows.caption), 12, true, true, hangul::clNavy)
+    y += addText(page, named(row.name, "RowsCaption").c_str(), { row.texts->at.x, y },
+             row.texts->width, QString::fromUtf8(rows.caption), rows.look.pixels, rows.look.bold,
+             true, rows.look.colour)
              ->height()
         + rows.captionGap;
     // What the rows draw, and the widest of them.

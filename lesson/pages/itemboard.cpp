@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace lesson::pages {
 
@@ -135,6 +136,26 @@ int addPageTexts(QWidget& page, const std::string& prefix, QPoint at, int width,
         { at.x(), explanation->geometry().bottom() + 5 }, width, QString::fromUtf8(about.steps), 12,
         true, true, hangul::clNavy);
     return steps->geometry().bottom() + 1;
+}
+
+StartedPage::StartedPage(QWidget& sheet, const std::string& name, const content::PageTexts& texts,
+    const content::lesson2::Page* about)
+    : m_sheet(&sheet)
+{
+    if (texts.scroll)
+        m_scrolled.emplace(sheet, (name + "Scroll").c_str(), *texts.scroll);
+    if (texts.width == 0)
+        return;
+    if (!about)
+        throw std::logic_error("texts without the lesson's row of the page: " + name);
+    m_top = addPageTexts(surface(), name, { texts.at.x, texts.at.y }, texts.width, *about)
+        + texts.gap;
+}
+
+void StartedPage::fit()
+{
+    if (m_scrolled)
+        m_scrolled->fitContent();
 }
 
 } // namespace lesson::pages

@@ -56,21 +56,18 @@ void QuizPages::makeQuiz(
     PageHost& host, Quiz& quiz, const content::SheetPage<content::ListeningQuiz>& where)
 {
     const content::ListeningQuiz& rows = *quiz.rows;
-    QWidget& page = host.sheet(where.sheet);
     quiz.questions = { rows.key, QuestionKind::Listening, {} };
     for (int k = 0; k < rows.questionCount(); ++k) {
         const content::QuizSyllable syllable = rows.syllable(k);
         quiz.questions.questions.push_back({ syllable.hangul, syllable.recording });
     }
 
-    int top = 0;
-    if (rows.texts.width > 0) {
-        if (!where.about || !rows.controls)
-            throw std::logic_error(std::string("no texts for the quiz ") + rows.key);
-        top = addPageTexts(page, rows.controls, { rows.texts.left, rows.texts.top },
-                  rows.texts.width, *where.about)
-            + rows.texts.gap;
-    }
+    if (rows.texts.width > 0 && !rows.controls)
+        throw std::logic_error(std::string("texts of a quiz without a name: ") + rows.key);
+    StartedPage started(
+        host.sheet(where.sheet), rows.controls ? rows.controls : "", rows.texts, where.about);
+    QWidget& page = started.surface();
+    const int top = started.top();
 
     quiz.question = &make<QPushButton>(host, page, lowered(rows.question, top));
     setDefaultButton(&page, quiz.question);
@@ -162,6 +159,7 @@ void QuizPages::makeQuiz(
 
     for (const content::Control& label : rows.instructions)
         make(host, page, lowered(label, top));
+    started.fit();
 
     if (!rows.groups.empty())
         showGroup(quiz, 0);

@@ -11,7 +11,7 @@ namespace {
 // pitch from 4 pixels into its box, drawn in the middle of its 32-pixel
 // button; each row in a 37-pixel pitch. A block is the rows' buttons, 6
 // pixels, the box and 16 pixels before the next.
-const ChartTexts Texts { { 8, 6 }, 484, 6 };
+const PageTexts Texts { { 8, 6 }, 484, 6, &LessonScroll };
 const ChartHeads Heads { { 2, -20, 16, 16 }, { 12, true } };
 const ChartCellButtons CellButtons { { -8, -8, 32, 33 }, "この音節だけを発音します" };
 
