@@ -84,9 +84,7 @@ CardsPage::CardsPage(PageHost& host, const content::SheetPage<content::CardDeck>
     QWidget& page = host.sheet(where.sheet);
     setParent(&page);
     setObjectName(QString::fromLatin1(deck.name));
-    if (about && rows.texts.name)
-        addPageTexts(page, rows.texts.name, { rows.texts.box.left, rows.texts.box.top },
-            rows.texts.box.width, *about);
+    StartedPage started(page, rows.controls ? rows.controls : "", rows.texts, about);
     for (const content::Item& card : deck.cards) {
         m_faces.push_back(cardFace(card, rows.said.name != nullptr));
         m_cards.questions.push_back({ card.hangul, {} });

@@ -87,10 +87,6 @@ private:
 class ScrolledPage
 {
 public:
-    // The width of the lessons' scrolled pages, for callers that lay out
-    // against it.
-    static constexpr int ContentWidth = content::LessonScroll.width;
-
     ScrolledPage(QWidget& sheet, const char* name,
         const content::ScrollLayout& layout = content::LessonScroll);
 
@@ -131,12 +127,5 @@ private:
     std::optional<ScrolledPage> m_scrolled;
     int m_top = 0;
 };
-
-// What a page teaches and what to click on it, in the lessons' navy
-// instruction look: "<prefix>Explanation" in regular type above
-// "<prefix>Steps" in bold, both wrapped to width from at. Returns the first
-// y below them.
-int addPageTexts(QWidget& page, const std::string& prefix, QPoint at, int width,
-    const content::lesson2::Page& about);
 
 } // namespace lesson::pages

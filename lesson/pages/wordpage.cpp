@@ -60,11 +60,10 @@ WordPages::~WordPages() = default;
 void WordPages::addPage(QWidget& sheet, const WordPage& page, const content::lesson2::Page* about)
 {
     const std::string prefix = page.controls ? page.controls : "";
-    // A 第２課 page of texts and two columns of ten words is taller than the sheet.
-    std::optional<ScrolledPage> scrolled;
-    if (page.scrolled)
-        scrolled.emplace(sheet, (prefix + "Scroll").c_str(), *page.scrolled);
-    QWidget& surface = scrolled ? scrolled->content() : sheet;
+    // A 第２課 page of texts and two columns of ten words is taller than the
+    // sheet; its steps also say what the maroon words are.
+    StartedPage started(sheet, prefix, page.texts, about);
+    QWidget& surface = started.surface();
 
     for (const WordColumn& column : page.columns) {
         toolkit::PaintBox* box = makePaintBox(surface, column.paintBox);
@@ -81,21 +80,12 @@ void WordPages::addPage(QWidget& sheet, const WordPage& page, const content::les
         }
     }
 
-    if (page.boards.columns > 0) {
-        int top = 0;
-        // The steps also say what the maroon words are.
-        if (about) {
-            const content::Box& texts = page.boards.texts;
-            top = addPageTexts(surface, prefix, { texts.left, texts.top }, texts.width, *about)
-                + page.boards.belowTexts;
-        }
-        setTabChain(addBoards(surface, page, top));
-    }
+    if (page.boards.columns > 0)
+        setTabChain(addBoards(surface, page, started.top()));
 
     for (const content::Control& label : page.labels)
         makeLabel(surface, label);
-    if (scrolled)
-        scrolled->fitContent();
+    started.fit();
 }
 
 std::vector<QWidget*> WordPages::addBoards(QWidget& surface, const WordPage& page, int top)

@@ -60,11 +60,11 @@ FinalsPage::FinalsPage(PageHost& host, const content::SheetPages<FinalTables>& p
     const FinalTables& finals = pages.front().table;
     const FinalsLayout& row = finals.layout;
     const std::string prefix = row.controls;
-    ScrolledPage scrolled(host.sheet(sheet), (prefix + "Scroll").c_str(), row.scroll);
-    QWidget& page = scrolled.content();
-    const int left = row.left;
-    const int width = row.scroll.width - 2 * left;
-    int y = addPageTexts(page, prefix, { left, row.textsTop }, width, about) + row.belowTexts;
+    StartedPage started(host.sheet(sheet), prefix, row.texts, &about);
+    QWidget& page = started.surface();
+    const int left = row.texts.at.x;
+    const int width = row.texts.width;
+    int y = started.top();
     auto heading = [&](const content::lesson2::Titled& title) {
         y += addText(
                  page, title.name, { left, y }, width, QString::fromUtf8(title.caption), 12, true)
@@ -135,7 +135,7 @@ FinalsPage::FinalsPage(PageHost& host, const content::SheetPages<FinalTables>& p
     ItemBoard& doubles
         = board(page, row.doublesBoard, { left, y, width, lines * row.line }, row.boardLayout);
     itemLines(doubles, finals.doubleWords, row.doublesPerLine, row.doublesPitch, row.doublesWidth);
-    scrolled.fitContent();
+    started.fit();
 }
 
 ItemBoard& FinalsPage::board(
