@@ -81,10 +81,11 @@ CardsPage::CardsPage(PageHost& host, const content::SheetPage<content::CardDeck>
     const content::CardDeck& deck = where.table;
     const content::lesson2::Page* about = where.about;
     const content::CardsSheet& rows = m_rows;
-    QWidget& page = host.sheet(where.sheet);
-    setParent(&page);
+    QWidget& sheet = host.sheet(where.sheet);
+    setParent(&sheet);
     setObjectName(QString::fromLatin1(deck.name));
-    StartedPage started(page, rows.controls ? rows.controls : "", rows.texts, about);
+    StartedPage started(sheet, rows.controls ? rows.controls : "", rows.texts, about);
+    QWidget& page = started.surface();
     for (const content::Item& card : deck.cards) {
         m_faces.push_back(cardFace(card, rows.said.name != nullptr));
         m_cards.questions.push_back({ card.hangul, {} });

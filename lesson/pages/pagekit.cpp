@@ -245,10 +245,14 @@ void addLessonKeys(QWidget* window, QTabWidget* pages)
 
 void setDefaultButton(QWidget* page, QAbstractButton* button)
 {
-    QTabWidget* pages = pageControlOf(page);
+    // A scrolled page stands inside its sheet: the sheet is what the tab widget shows.
+    QTabWidget* pages = nullptr;
+    QWidget* sheet = page;
+    while (sheet && !(pages = pageControlOf(sheet)))
+        sheet = sheet->parentWidget();
     if (!pages)
-        throw std::logic_error("default button on a widget that is no tab sheet");
-    DefaultButtons::of(pages).set(page, button);
+        throw std::logic_error("default button on a widget that is on no tab sheet");
+    DefaultButtons::of(pages).set(sheet, button);
     if (auto* push = qobject_cast<QPushButton*>(button))
         push->setDefault(true);
 }

@@ -72,7 +72,8 @@ template <typename T> T& make(PageHost& host, QWidget& page, const content::Cont
     return *made;
 }
 
-// Makes Enter press button while page is the lesson window's shown page, as a
+// Makes Enter press button while page (a tab sheet, or a scrolled page on
+// one) is the lesson window's shown page, as a
 // dialog's default button does: wherever the key lands on the page or its tab
 // row, unless a button of the page has the focus, which is then pressed itself.
 void setDefaultButton(QWidget* page, QAbstractButton* button);
