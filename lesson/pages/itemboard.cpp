@@ -131,6 +131,9 @@ StartedPage::StartedPage(QWidget& sheet, const std::string& name, const content:
     const content::lesson2::Page* about)
     : m_sheet(&sheet)
 {
+    // Unnamed, two pages' texts or scroll areas would share a name.
+    if ((texts.width > 0 || texts.scroll) && name.empty())
+        throw std::logic_error("texts or a scrolled page without a name to name them by");
     if (texts.scroll)
         m_scrolled.emplace(sheet, (name + "Scroll").c_str(), *texts.scroll);
     if (texts.width == 0)

@@ -110,8 +110,8 @@ QLabel* addText(QWidget& parent, const char* name, QPoint at, int width, const Q
 // the row asks for one, and the lesson's texts of the page where the row
 // gives them a width, named from name. Controls go on surface from top on;
 // fit() then makes a scrolled page as tall as what stands on it. Texts
-// without the lesson's row of the page are a fault of the tables and throw
-// std::logic_error.
+// without the lesson's row of the page, and texts or a scrolled page without
+// a name, are faults of the tables and throw std::logic_error.
 class StartedPage
 {
 public:

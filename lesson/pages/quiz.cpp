@@ -19,8 +19,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <stdexcept>
-
 namespace lesson::pages {
 
 namespace {
@@ -62,8 +60,6 @@ void QuizPages::makeQuiz(
         quiz.questions.questions.push_back({ syllable.hangul, syllable.recording });
     }
 
-    if (rows.texts.width > 0 && !rows.controls)
-        throw std::logic_error(std::string("texts of a quiz without a name: ") + rows.key);
     StartedPage started(
         host.sheet(where.sheet), rows.controls ? rows.controls : "", rows.texts, where.about);
     QWidget& page = started.surface();
