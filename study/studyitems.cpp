@@ -45,15 +45,6 @@ const std::map<std::string, std::string>& recordings()
     return table;
 }
 
-std::string decoded(const char* coded)
-{
-    try {
-        return hangul::decodeJamo(coded);
-    } catch (const hangul::ConversionError&) {
-        return {};
-    }
-}
-
 } // namespace
 
 std::string recordingOf(std::string_view text)
@@ -134,14 +125,14 @@ const std::map<std::string, WordFacts>& wordFacts()
         for (const auto& page : content::WordPages)
             for (const auto& column : page.columns)
                 for (const auto& entry : column.entries)
-                    add(decoded(entry.coded), nullptr, nullptr, lesson1Page(page.page));
+                    add(entry.word.hangul, nullptr, nullptr, lesson1Page(page.page));
         for (const auto& card : content::VocabularyCards)
             add(card.hangul, card.meaning, nullptr,
                 lesson1Page(content::VocabularyDeck.controls.page));
         for (const auto& page : content::WordPages)
             for (const auto& column : page.columns)
                 for (const auto& entry : column.entries)
-                    add(decoded(entry.coded), entry.gloss, nullptr, lesson1Page(page.page));
+                    add(entry.word.hangul, entry.word.meaning, nullptr, lesson1Page(page.page));
         // 第２課's words, a syllable heard for its sound (a final's 각) none.
         for (const WordRole role : { WordRole::Practised, WordRole::Example })
             for (const lesson2::Page& page : lesson2::Pages) {
@@ -352,15 +343,6 @@ const SyllableGroup* groupOf(char32_t syllable)
     return nullptr;
 }
 
-std::string decodedWord(const char* coded)
-{
-    try {
-        return coded ? hangul::decodeJamo(coded) : std::string();
-    } catch (const hangul::ConversionError&) {
-        return {};
-    }
-}
-
 } // namespace
 
 const std::vector<WritingChoice>& writingChoices()
@@ -399,7 +381,7 @@ const std::vector<WritingChoice>& writingChoices()
         for (const auto& page : lesson::content::WordPages)
             for (const auto& column : page.columns)
                 for (const auto& entry : column.entries)
-                    addWord(decodedWord(entry.coded));
+                    addWord(entry.word.hangul);
         for (const l2::Page& page : l2::Pages)
             if (wordRole(page.family) == WordRole::Practised)
                 l2::forEachItem(page, [&](const std::string&, const lesson::content::Item& item) {

@@ -140,7 +140,7 @@ std::vector<Asset> buildManifest()
 
     for (const ListeningQuiz& quiz : ListeningQuizzes)
         for (const QuizAnswer& answer : quiz.answers)
-            b.addSyllableRecording(answer.recording());
+            b.addSyllableRecording(answer.item.recording);
 
     for (const ChartPage& page : Lesson1Charts)
         for (const ChartRow& row : page.chart.rows) {
@@ -152,12 +152,12 @@ std::vector<Asset> buildManifest()
     for (const WordPage& page : WordPages)
         for (const WordColumn& column : page.columns)
             for (const WordEntry& word : column.entries)
-                b.addSpeech(word.recording, word.coded);
+                b.addSpeech(word.word.recording, word.word.coded);
 
     for (const SimilarRow& row : SimilarRows) {
         b.addPicture(row.picture);
         for (int i = 0; i < row.wordCount(); ++i)
-            b.addSpeech(row.words[i].recording, row.words[i].coded);
+            b.addSpeech(row.words[i].word.recording, row.words[i].word.coded);
     }
 
     for (const Item& card : VocabularyCards)

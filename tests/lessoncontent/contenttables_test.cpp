@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "hangul/codedtext.h"
 #include "hangul/jamounicode.h"
+#include "hangul/syllable.h"
+#include "hangul/utf8.h"
 #include "lesson/content/assetnames.h"
 #include "lesson/content/framepictures.h"
 #include "lesson/content/lesson2/chart.h"
@@ -35,12 +37,12 @@ std::vector<std::pair<std::string, std::string>> allCodedWords()
     for (const WordPage& page : WordPages)
         for (const WordColumn& column : page.columns)
             for (const WordEntry& w : column.entries)
-                words.emplace_back(w.button, w.coded);
+                words.emplace_back(w.button, w.word.coded);
     for (const NameEntry& n : Names)
-        words.emplace_back(n.button.name, n.coded);
+        words.emplace_back(n.button.name, n.name.coded);
     for (const SimilarRow& row : SimilarRows)
         for (int i = 0; i < row.wordCount(); ++i)
-            words.emplace_back(row.words[i].label.name, row.words[i].coded);
+            words.emplace_back(row.words[i].label.name, row.words[i].word.coded);
     for (std::size_t i = 0; i < VocabularyCards.size(); ++i)
         words.emplace_back("card " + std::to_string(i), VocabularyCards[i].coded);
     return words;
@@ -55,14 +57,14 @@ TEST(ContentTables, CodedWordsDecodeToTheHangulTheyStandFor)
         std::string coded;
         const char* hangul;
     } cases[] = {
-        { WordPages[0].columns[0].entries[0].coded, "아이" }, // 子供
-        { WordPages[0].columns[1].entries[1].coded, "에우어" }, // 囲んで
-        { WordPages[1].columns[2].entries[2].coded, "부모" }, // 父母
-        { WordPages[2].columns[0].entries[4].coded, "드러나" }, // 現れて
-        { WordPages[4].columns[1].entries[8].coded, "후루하시" }, // 古橋
-        { Names[0].coded, "아오모리" }, // 青森
-        { Names[17].coded, "호리우치" }, // 堀内
-        { SimilarRows[1].words[0].coded, "커피" }, // コーヒー
+        { WordPages[0].columns[0].entries[0].word.coded, "아이" }, // 子供
+        { WordPages[0].columns[1].entries[1].word.coded, "에우어" }, // 囲んで
+        { WordPages[1].columns[2].entries[2].word.coded, "부모" }, // 父母
+        { WordPages[2].columns[0].entries[4].word.coded, "드러나" }, // 現れて
+        { WordPages[4].columns[1].entries[8].word.coded, "후루하시" }, // 古橋
+        { Names[0].name.coded, "아오모리" }, // 青森
+        { Names[17].name.coded, "호리우치" }, // 堀内
+        { SimilarRows[1].words[0].word.coded, "커피" }, // コーヒー
         { VocabularyCards[44].coded, "피아노" },
         { VocabularyCards[52].coded, "주머니" },
     };
@@ -118,12 +120,12 @@ TEST(ContentTables, QuizAnswersNameTheirSyllable)
     ASSERT_EQ(alveolar.answers.size(), 32u);
     EXPECT_STREQ(alveolar.answers[27].button.name, "BitBtn52");
     EXPECT_STREQ(alveolar.answers[27].button.picture, "Images\\reo.bmp");
-    EXPECT_EQ(alveolar.answers[27].recording(), "Sounds\\reo.wav");
-    EXPECT_EQ(ListeningQuizzes[1].answers[20].recording(), "Sounds\\pe.wav");
+    EXPECT_STREQ(alveolar.answers[27].item.recording, "Sounds\\reo.wav");
+    EXPECT_STREQ(ListeningQuizzes[1].answers[20].item.recording, "Sounds\\pe.wav");
     EXPECT_STREQ(ListeningQuizzes[3].answers[20].button.name, "BitBtn77");
     EXPECT_EQ(ListeningQuizzes[4].answers.size(), 24u);
     // The vowel quiz plays the vowels alone.
-    EXPECT_EQ(ListeningQuizzes[0].answers[0].recording(), "Sounds\\a.wav");
+    EXPECT_STREQ(ListeningQuizzes[0].answers[0].item.recording, "Sounds\\a.wav");
 }
 
 // A syllable grid is a table: one consonant a row, one vowel a column, as the
@@ -134,12 +136,15 @@ TEST(ContentTables, SyllableGridsPutAConsonantInARowAndAVowelInAColumn)
         const auto& answers = ListeningQuizzes[q].answers;
         for (const QuizAnswer& a : answers)
             for (const QuizAnswer& b : answers) {
-                const auto sa = splitSyllableStem(a.stem);
-                const auto sb = splitSyllableStem(b.stem);
-                ASSERT_TRUE(sa && sb) << a.stem << " " << b.stem;
-                EXPECT_EQ(sa->consonant == sb->consonant, a.button.box.top == b.button.box.top)
+                const std::u32string sa = hangul::codePoints(a.item.hangul);
+                const std::u32string sb = hangul::codePoints(b.item.hangul);
+                ASSERT_TRUE(sa.size() == 1 && sb.size() == 1)
+                    << a.item.hangul << " " << b.item.hangul;
+                const hangul::SyllableParts pa = hangul::partsOf(sa[0]),
+                                            pb = hangul::partsOf(sb[0]);
+                EXPECT_EQ(pa.initial == pb.initial, a.button.box.top == b.button.box.top)
                     << a.button.name << " " << b.button.name;
-                EXPECT_EQ(sa->vowel == sb->vowel, a.button.box.left == b.button.box.left)
+                EXPECT_EQ(pa.vowel == pb.vowel, a.button.box.left == b.button.box.left)
                     << a.button.name << " " << b.button.name;
             }
     }
@@ -250,9 +255,14 @@ TEST(ContentTables, PicturesAgreeWithTheirRows)
         for (const Demonstration& d : page.buttons)
             expectShown(d.letter.name, picturePath(d.stem));
     for (const ListeningQuiz& quiz : ListeningQuizzes)
-        for (const QuizAnswer& answer : quiz.answers)
-            expectShown(answer.picture.name ? answer.picture.name : answer.button.name,
-                picturePath(answer.stem));
+        for (const QuizAnswer& answer : quiz.answers) {
+            // An answer's picture is of its own syllable.
+            const std::string control
+                = answer.picture.name ? answer.picture.name : answer.button.name;
+            const Asset* picture = findAsset(shown[control]);
+            ASSERT_TRUE(picture) << control;
+            EXPECT_EQ(picture->hangul, answer.item.hangul) << control;
+        }
     for (const ChartPage& page : Lesson1Charts)
         for (const ChartRow& row : page.chart.rows)
             expectShown(row.button.name, row.button.picture);
