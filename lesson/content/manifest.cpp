@@ -134,8 +134,8 @@ std::vector<Asset> buildManifest()
     for (const DemonstrationPage& page : DemonstrationPages)
         for (const Demonstration& d : page.buttons) {
             b.addPicture(picturePath(d.stem));
-            if (page.playsRecording)
-                b.addSyllableRecording(recordingPath(d.stem));
+            if (*d.sound.recording)
+                b.addSyllableRecording(d.sound.recording);
         }
 
     for (const ListeningQuiz& quiz : ListeningQuizzes)

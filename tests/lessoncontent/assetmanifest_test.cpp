@@ -90,8 +90,8 @@ std::set<std::string> tablePaths()
             for (int n = 1; n <= StrokeFrameCount; ++n)
                 paths.insert(strokeFramePath(d.stem, n));
             paths.insert(picturePath(d.stem));
-            if (page.playsRecording)
-                paths.insert(recordingPath(d.stem));
+            if (*d.sound.recording)
+                paths.insert(d.sound.recording);
         }
     for (const ListeningQuiz& quiz : ListeningQuizzes)
         for (const QuizAnswer& answer : quiz.answers) {
