@@ -8,9 +8,11 @@
 #include "lesson/content/framepictures.h"
 #include "lesson/content/lesson2/chart.h"
 #include "lesson/content/lesson2/pages.h"
+#include "lesson/content/lessonsheets.h"
 #include "lesson/content/letters.h"
 #include "lesson/content/manifest.h"
 #include "lesson/content/namesexercise.h"
+#include "lesson/content/pageitems.h"
 #include "lesson/content/quizpages.h"
 #include "lesson/content/quizzes.h"
 #include "lesson/content/similarwords.h"
@@ -30,22 +32,27 @@ using namespace lesson::content;
 
 namespace {
 
-// Every coded word of every page, named for the failure message.
-std::vector<std::pair<std::string, std::string>> allCodedWords()
+// Every item of 第１課, named for the failure message; a chart's cells are
+// copied, as the walk builds them for the visit only.
+struct NamedItem
 {
-    std::vector<std::pair<std::string, std::string>> words;
-    for (const WordPage& page : WordPages)
-        for (const WordColumn& column : page.columns)
-            for (const WordEntry& w : column.entries)
-                words.emplace_back(w.button, w.word.coded);
-    for (const NameEntry& n : Names)
-        words.emplace_back(n.button.name, n.name.coded);
-    for (const SimilarRow& row : SimilarRows)
-        for (int i = 0; i < row.wordCount(); ++i)
-            words.emplace_back(row.words[i].label.name, row.words[i].word.coded);
-    for (std::size_t i = 0; i < VocabularyCards.size(); ++i)
-        words.emplace_back("card " + std::to_string(i), VocabularyCards[i].coded);
-    return words;
+    std::string row;
+    Lesson1Table table;
+    std::string sheet;
+    std::string hangul;
+    std::string coded;
+    std::string meaning;
+    std::string recording;
+};
+
+std::vector<NamedItem> lesson1Items()
+{
+    std::vector<NamedItem> items;
+    forEachLesson1Item([&](const Lesson1Place& where, const Item& item) {
+        items.push_back({ where.row, where.table, where.sheet ? where.sheet : "",
+            item.hangul ? item.hangul : "", item.coded, item.meaning, item.recording });
+    });
+    return items;
 }
 
 } // namespace
@@ -74,14 +81,52 @@ TEST(ContentTables, CodedWordsDecodeToTheHangulTheyStandFor)
 
 TEST(ContentTables, EveryCodedWordIsWholeSyllablesThatEncodeBack)
 {
-    for (const auto& [name, coded] : allCodedWords()) {
-        SCOPED_TRACE(name);
+    for (const NamedItem& item : lesson1Items()) {
+        SCOPED_TRACE(item.row);
+        const std::string& coded = item.coded;
         ASSERT_EQ(coded.size() % 2, 0u); // initial and vowel, no final
         std::string hangul;
         ASSERT_NO_THROW(hangul = hangul::decodeJamo(coded));
         EXPECT_EQ(hangul.size(), coded.size() / 2 * 3); // one syllable per byte pair
         EXPECT_EQ(hangul::encodeJamo(hangul), coded);
+        // What is shown and recorded as the item's text is what is drawn.
+        EXPECT_EQ(item.hangul, hangul);
     }
+}
+
+// The walk gives each item once, on a sheet of the lesson, with what its
+// table's pages show of it: a meaning beside every word and a recording
+// for everything said. A syllable's recording is named for the syllable
+// ("Sounds\\reo.wav" says 러, "Sounds\\a.wav" the vowel alone), so a row
+// that pairs a syllable with another's recording fails here.
+TEST(ContentTables, TheWalkGivesEachItemOfTheLessonOnceWithWhatItsPageShows)
+{
+    std::set<std::string> rows;
+    std::map<Lesson1Table, int> perTable;
+    for (const NamedItem& item : lesson1Items()) {
+        SCOPED_TRACE(item.row);
+        EXPECT_TRUE(rows.insert(item.row).second) << "twice";
+        ++perTable[item.table];
+        EXPECT_TRUE(std::any_of(Lesson1Sheets.begin(), Lesson1Sheets.end(), [&](const Sheet& s) {
+            return item.sheet == s.name;
+        })) << item.sheet;
+        const bool word = item.table == Lesson1Table::WordPages
+            || item.table == Lesson1Table::SimilarWords || item.table == Lesson1Table::Cards;
+        EXPECT_EQ(!item.meaning.empty(), word);
+        EXPECT_EQ(item.recording.empty(), item.table == Lesson1Table::Names);
+        if (item.table != Lesson1Table::Demonstrations && item.table != Lesson1Table::Quizzes
+            && item.table != Lesson1Table::Charts)
+            continue;
+        ASSERT_TRUE(item.recording.starts_with("Sounds\\") && item.recording.ends_with(".wav"));
+        const std::string stem = item.recording.substr(7, item.recording.size() - 11);
+        const auto stems = findLetter(stem) ? SyllableStems { "q", stem } : splitSyllableStem(stem);
+        ASSERT_TRUE(stems) << stem;
+        EXPECT_EQ(syllableCode(stems->consonant, stems->vowel), item.coded);
+    }
+    for (const Lesson1Table table : { Lesson1Table::Demonstrations, Lesson1Table::Quizzes,
+             Lesson1Table::Charts, Lesson1Table::WordPages, Lesson1Table::SimilarWords,
+             Lesson1Table::Names, Lesson1Table::Cards })
+        EXPECT_GT(perTable[table], 0) << int(table);
 }
 
 // A card's Hangul is its key in the practice record and what the page reads
