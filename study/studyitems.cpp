@@ -13,9 +13,8 @@
 #include "lesson/content/lesson2/quizzes.h"
 #include "lesson/content/lessonsheets.h"
 #include "lesson/content/manifest.h"
+#include "lesson/content/pageitems.h"
 #include "lesson/content/syllablechart.h"
-#include "lesson/content/vocabularycards.h"
-#include "lesson/content/wordpages.h"
 #include "pronounce/pronounce.h"
 #include "strokes/strokes.h"
 
@@ -43,15 +42,6 @@ const std::map<std::string, std::string>& recordings()
         return byText;
     }();
     return table;
-}
-
-std::string decoded(const char* coded)
-{
-    try {
-        return hangul::decodeJamo(coded);
-    } catch (const hangul::ConversionError&) {
-        return {};
-    }
 }
 
 } // namespace
@@ -131,17 +121,16 @@ const std::map<std::string, WordFacts>& wordFacts()
         };
         // A word's page is the first it is met on in tab order: the word
         // pages come before the cards.
-        for (const auto& page : content::WordPages)
-            for (const auto& column : page.columns)
-                for (const auto& entry : column.entries)
-                    add(decoded(entry.coded), nullptr, nullptr, lesson1Page(page.page));
-        for (const auto& card : content::VocabularyCards)
-            add(card.hangul, card.meaning, nullptr,
-                lesson1Page(content::VocabularyDeck.controls.page));
-        for (const auto& page : content::WordPages)
-            for (const auto& column : page.columns)
-                for (const auto& entry : column.entries)
-                    add(decoded(entry.coded), entry.gloss, nullptr, lesson1Page(page.page));
+        using content::Lesson1Table;
+        const auto addPage = [&](const content::Lesson1Place& where, const content::Item& item) {
+            add(item.hangul, nullptr, nullptr, lesson1Page(where.sheet));
+        };
+        const auto addMeaning = [&](const content::Lesson1Place& where, const content::Item& item) {
+            add(item.hangul, item.meaning, nullptr, lesson1Page(where.sheet));
+        };
+        content::forEachItem(Lesson1Table::WordPages, addPage);
+        content::forEachItem(Lesson1Table::Cards, addMeaning);
+        content::forEachItem(Lesson1Table::WordPages, addMeaning);
         // 第２課's words, a syllable heard for its sound (a final's 각) none.
         for (const WordRole role : { WordRole::Practised, WordRole::Example })
             for (const lesson2::Page& page : lesson2::Pages) {
@@ -352,15 +341,6 @@ const SyllableGroup* groupOf(char32_t syllable)
     return nullptr;
 }
 
-std::string decodedWord(const char* coded)
-{
-    try {
-        return coded ? hangul::decodeJamo(coded) : std::string();
-    } catch (const hangul::ConversionError&) {
-        return {};
-    }
-}
-
 } // namespace
 
 const std::vector<WritingChoice>& writingChoices()
@@ -384,8 +364,11 @@ const std::vector<WritingChoice>& writingChoices()
                 for (const auto& cell : lesson::content::chartCells(chart, row))
                     add(firstOf(cell.hangul), cell.recording);
         };
-        for (const auto& page : lesson::content::Lesson1Charts)
-            addChart(page.chart);
+        using lesson::content::Lesson1Table;
+        lesson::content::forEachItem(Lesson1Table::Charts,
+            [&](const lesson::content::Lesson1Place&, const lesson::content::Item& cell) {
+                add(firstOf(cell.hangul), cell.recording);
+            });
         namespace l2 = lesson::content::lesson2;
         for (const auto& [name, chart, _] : l2::tablesOf<lesson::content::Chart>())
             addChart(chart);
@@ -394,12 +377,11 @@ const std::vector<WritingChoice>& writingChoices()
             for (const char32_t c : hangul::codePoints(word))
                 add(c, recordingOf(hangul::utf8Of(c)));
         };
-        for (const auto& card : lesson::content::VocabularyCards)
-            addWord(card.hangul);
-        for (const auto& page : lesson::content::WordPages)
-            for (const auto& column : page.columns)
-                for (const auto& entry : column.entries)
-                    addWord(decodedWord(entry.coded));
+        for (const Lesson1Table table : { Lesson1Table::Cards, Lesson1Table::WordPages })
+            lesson::content::forEachItem(table,
+                [&](const lesson::content::Lesson1Place&, const lesson::content::Item& item) {
+                    addWord(item.hangul);
+                });
         for (const l2::Page& page : l2::Pages)
             if (wordRole(page.family) == WordRole::Practised)
                 l2::forEachItem(page, [&](const std::string&, const lesson::content::Item& item) {

@@ -37,6 +37,10 @@ struct ChartRow
     int drawY; // on the paint box of the row's block
     // The cells, one per column; empty: built from the lead byte and the
     // columns' bytes, said by the recording of stem + the column's stem.
+    // 第１課's charts are built so: their cells are every pairing of a
+    // consonant and a vowel, which the codes give whole, so writing each as
+    // an item would only restate them; the walk over the lesson's items
+    // gives them as items all the same.
     std::span<const Item> cells = {};
     char leadCode = 0;
     const char* stem = ""; // empty for the silent consonant: its row says the vowels alone

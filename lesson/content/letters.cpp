@@ -80,6 +80,15 @@ constexpr Demonstration described(const char* button, Box box, const char* capti
         { .name = letter, .box = letterBox, .kind = Kind::Picture, .picture = path } };
 }
 
+// A vowel's button also plays the vowel said alone.
+constexpr Demonstration voiced(const char* button, Box box, const char* caption, const char* stem,
+    const char* letter, Box letterBox, const char* path, Item sound)
+{
+    Demonstration d = described(button, box, caption, VowelHint, stem, letter, letterBox, path);
+    d.sound = sound;
+    return d;
+}
+
 constexpr Control stage(const char* name, Box box)
 {
     return { .name = name, .box = box, .kind = Kind::Stage };
@@ -107,22 +116,25 @@ const Control VowelNotes[] = {
 
 // In keyboard order: the eu button comes last, though it stands sixth.
 const Demonstration VowelButtons[] = {
-    described("Button6", { 56, 16, 225, 25 }, "日本語の「イ」でよい。筆順は上から下へ", VowelHint,
-        "i", "Image9", { 16, 16, 24, 24 }, "Images\\i.bmp"),
-    described("Button1", { 56, 48, 204, 25 }, "日本語の「ア」でよい。筆順は縦→横", VowelHint, "a",
-        "Image2", { 16, 48, 24, 24 }, "Images\\a.bmp"),
-    described("Button7", { 56, 80, 257, 25 }, "「ア」の口の形で「エ」と言う。筆順は縦→横→縦",
-        VowelHint, "ae", "Image3", { 16, 80, 24, 24 }, "Images\\ae.bmp"),
-    described("Button2", { 56, 112, 233, 25 }, "「ア」の口の形で「オ」と言う。筆順は横→縦",
-        VowelHint, "eo", "Image4", { 16, 112, 24, 24 }, "Images\\eo.bmp"),
-    described("Button8", { 56, 144, 225, 25 }, "日本語の「エ」でよい。筆順は横→縦→縦", VowelHint,
-        "e", "Image5", { 16, 144, 24, 24 }, "Images\\e.bmp"),
-    described("Button3", { 56, 208, 208, 25 }, "唇を丸めて「オ」と言う。筆順は縦→横", VowelHint,
-        "o", "Image7", { 16, 208, 24, 24 }, "Images\\o.bmp"),
-    described("Button4", { 56, 240, 209, 25 }, "唇を丸めて「ウ」と言う。筆順は横→縦", VowelHint,
-        "u", "Image8", { 16, 240, 24, 24 }, "Images\\u.bmp"),
-    described("Button5", { 56, 176, 249, 25 }, "唇を横に引いて「ウ」と言う。筆順は左から右へ",
-        VowelHint, "eu", "Image6", { 16, 176, 24, 24 }, "Images\\eu.bmp"),
+    voiced("Button6", { 56, 16, 225, 25 }, "日本語の「イ」でよい。筆順は上から下へ", "i", "Image9",
+        { 16, 16, 24, 24 }, "Images\\i.bmp", { "이", "\xA7\xC4", "", "", "", "Sounds\\i.wav" }),
+    voiced("Button1", { 56, 48, 204, 25 }, "日本語の「ア」でよい。筆順は縦→横", "a", "Image2",
+        { 16, 48, 24, 24 }, "Images\\a.bmp", { "아", "\xA7\xB0", "", "", "", "Sounds\\a.wav" }),
+    voiced("Button7", { 56, 80, 257, 25 }, "「ア」の口の形で「エ」と言う。筆順は縦→横→縦", "ae",
+        "Image3", { 16, 80, 24, 24 }, "Images\\ae.bmp",
+        { "애", "\xA7\xB1", "", "", "", "Sounds\\ae.wav" }),
+    voiced("Button2", { 56, 112, 233, 25 }, "「ア」の口の形で「オ」と言う。筆順は横→縦", "eo",
+        "Image4", { 16, 112, 24, 24 }, "Images\\eo.bmp",
+        { "어", "\xA7\xB4", "", "", "", "Sounds\\eo.wav" }),
+    voiced("Button8", { 56, 144, 225, 25 }, "日本語の「エ」でよい。筆順は横→縦→縦", "e", "Image5",
+        { 16, 144, 24, 24 }, "Images\\e.bmp", { "에", "\xA7\xB5", "", "", "", "Sounds\\e.wav" }),
+    voiced("Button3", { 56, 208, 208, 25 }, "唇を丸めて「オ」と言う。筆順は縦→横", "o", "Image7",
+        { 16, 208, 24, 24 }, "Images\\o.bmp", { "오", "\xA7\xB8", "", "", "", "Sounds\\o.wav" }),
+    voiced("Button4", { 56, 240, 209, 25 }, "唇を丸めて「ウ」と言う。筆順は横→縦", "u", "Image8",
+        { 16, 240, 24, 24 }, "Images\\u.bmp", { "우", "\xA7\xBD", "", "", "", "Sounds\\u.wav" }),
+    voiced("Button5", { 56, 176, 249, 25 }, "唇を横に引いて「ウ」と言う。筆順は左から右へ", "eu",
+        "Image6", { 16, 176, 24, 24 }, "Images\\eu.bmp",
+        { "으", "\xA7\xC2", "", "", "", "Sounds\\eu.wav" }),
 };
 
 const Demonstration LabialButtons[] = {
@@ -171,13 +183,11 @@ const Demonstration VelarGlottalButtons[] = {
 } // namespace
 
 const std::array<DemonstrationPage, 5> DemonstrationPages = { {
-    { "TabSheet1", stage("ImageBox", { 376, 104, 105, 105 }), true, true, VowelButtons,
-        VowelNotes },
-    { "TabSheet3", stage("Image44", { 408, 32, 105, 113 }), true, false, LabialButtons, {} },
-    { "TabSheet6", stage("Image91", { 400, 40, 105, 105 }), false, false, AlveolarButtons, {} },
-    { "TabSheet8", stage("Image167", { 400, 16, 105, 105 }), true, false, PalatalButtons, {} },
-    { "TabSheet10", stage("Image229", { 408, 32, 105, 105 }), false, false, VelarGlottalButtons,
-        {} },
+    { "TabSheet1", stage("ImageBox", { 376, 104, 105, 105 }), true, VowelButtons, VowelNotes },
+    { "TabSheet3", stage("Image44", { 408, 32, 105, 113 }), true, LabialButtons, {} },
+    { "TabSheet6", stage("Image91", { 400, 40, 105, 105 }), false, AlveolarButtons, {} },
+    { "TabSheet8", stage("Image167", { 400, 16, 105, 105 }), true, PalatalButtons, {} },
+    { "TabSheet10", stage("Image229", { 408, 32, 105, 105 }), false, VelarGlottalButtons, {} },
 } };
 
 } // namespace lesson::content

@@ -43,7 +43,8 @@ std::string syllableCode(std::string_view consonant, std::string_view vowel);
 
 // A description button: clicking it animates the letter's stroke order in its
 // page's demonstration picture. Beside it stands the letter's small picture.
-// A button with a sound then plays it: the letter in a syllable (야 for ㅑ).
+// A button with a sound then plays it: the vowel said alone (아 for ㅏ), or
+// the letter in a syllable (야 for ㅑ).
 struct Demonstration
 {
     Control button;
@@ -108,7 +109,6 @@ struct DemonstrationPage
     const char* page; // the tab sheet; none where the lesson gives its sheets
     Control stage; // the demonstration picture that receives the frames
     bool autoSize; // the stage takes the size of each bitmap it shows
-    bool playsRecording; // the vowel page plays "Sounds\\" + stem + ".wav" after the frames
     std::span<const Demonstration> buttons;
     std::span<const Control> labels;
     const char* name = nullptr;

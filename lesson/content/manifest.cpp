@@ -8,11 +8,9 @@
 #include "lesson/content/item.h"
 #include "lesson/content/lesson2/assets.h"
 #include "lesson/content/letters.h"
-#include "lesson/content/quizzes.h"
+#include "lesson/content/pageitems.h"
 #include "lesson/content/similarwords.h"
 #include "lesson/content/syllablechart.h"
-#include "lesson/content/vocabularycards.h"
-#include "lesson/content/wordpages.h"
 
 #include <algorithm>
 #include <map>
@@ -81,18 +79,6 @@ public:
             hangul::decodeJamo(syllableCode(syllable->consonant, syllable->vowel)) });
     }
 
-    // "Sounds\\a.wav" speaks the vowel alone, "Sounds\\mi.wav" the syllable.
-    void addSyllableRecording(std::string_view path)
-    {
-        const std::string stem = stemOf(path, "Sounds\\", ".wav");
-        const bool vowelAlone = std::any_of(VowelLetters.begin(), VowelLetters.end(),
-            [&](const Letter& v) { return stem == v.stem; });
-        const auto syllable = vowelAlone ? SyllableStems { "q", stem } : splitSyllableStem(stem);
-        if (!syllable)
-            throw std::logic_error("no syllable recording: " + std::string(path));
-        addSpeech(std::string(path), syllableCode(syllable->consonant, syllable->vowel));
-    }
-
     std::vector<Asset> take()
     {
         std::vector<Asset> assets;
@@ -132,36 +118,19 @@ std::vector<Asset> buildManifest()
         b.addPicture(picture.button.picture);
 
     for (const DemonstrationPage& page : DemonstrationPages)
-        for (const Demonstration& d : page.buttons) {
+        for (const Demonstration& d : page.buttons)
             b.addPicture(picturePath(d.stem));
-            if (page.playsRecording)
-                b.addSyllableRecording(recordingPath(d.stem));
-        }
-
-    for (const ListeningQuiz& quiz : ListeningQuizzes)
-        for (const QuizAnswer& answer : quiz.answers)
-            b.addSyllableRecording(answer.recording());
-
     for (const ChartPage& page : Lesson1Charts)
-        for (const ChartRow& row : page.chart.rows) {
+        for (const ChartRow& row : page.chart.rows)
             b.addPicture(row.button.picture);
-            for (const ChartSyllable& cell : chartCells(page.chart, row))
-                b.addSpeech(cell.recording, cell.coded);
-        }
-
-    for (const WordPage& page : WordPages)
-        for (const WordColumn& column : page.columns)
-            for (const WordEntry& word : column.entries)
-                b.addSpeech(word.recording, word.coded);
-
-    for (const SimilarRow& row : SimilarRows) {
+    for (const SimilarRow& row : SimilarRows)
         b.addPicture(row.picture);
-        for (int i = 0; i < row.wordCount(); ++i)
-            b.addSpeech(row.words[i].recording, row.words[i].coded);
-    }
 
-    for (const Item& card : VocabularyCards)
-        b.addSpeech(card.recording, card.coded);
+    // Every item 第１課 says, as its recording speaks it.
+    forEachLesson1Item([&](const Lesson1Place&, const Item& item) {
+        if (*item.recording)
+            b.addSpeech(item.recording, item.coded);
+    });
 
     for (Asset& a : lesson2::assets())
         b.add(std::move(a));

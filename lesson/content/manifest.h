@@ -31,8 +31,8 @@ struct Asset
 bool isPicture(AssetKind kind);
 
 // Every picture and recording the lesson can open, each path once, sorted by
-// path. Built from the content tables: a syllable's recording speaks the
-// syllable composed from its stems, a word's recording speaks its coded word.
+// path. Built from the content tables: a recording of 第１課 speaks the coded
+// form of the item that names it, one of 第２課 as lesson2::assets() says.
 // Throws std::logic_error when two tables give one recording different words.
 const std::vector<Asset>& assetManifest();
 

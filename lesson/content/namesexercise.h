@@ -3,6 +3,7 @@
 #pragma once
 
 #include "lesson/content/control.h"
+#include "lesson/content/item.h"
 
 #include <array>
 
@@ -15,7 +16,7 @@ struct NameEntry
     Control button; // captioned with the name in kanji
     const char* paintBox;
     int drawY;
-    const char* coded;
+    Item name; // as written in Hangul; no meaning and no recording
 };
 extern const std::array<NameEntry, 18> Names;
 

@@ -13,15 +13,13 @@
 namespace lesson::content {
 
 // An answer button of a listening quiz: it is right when the question drawn
-// last is the syllable of stem ("qa" for 아, "reo" for 러), whose recording
-// asks it. The vowel quiz pictures each syllable above its button.
+// last is its syllable, whose recording asks it. The vowel quiz pictures each
+// syllable above its button.
 struct QuizAnswer
 {
     Control button;
-    const char* stem;
+    Item item;
     Control picture = {};
-
-    std::string recording() const; // "Sounds\\reo.wav"; the vowels alone: "qa" -> "Sounds\\a.wav"
 };
 
 // An answer dealt into a slot: the syllable and its picture.
@@ -56,15 +54,6 @@ struct QuizComparison
     int scale = 1;
     Control playChosen = {};
     Control playRight = {};
-};
-
-// One syllable a quiz asks, whichever way its row gives it.
-struct QuizSyllable
-{
-    std::string hangul; // UTF-8: "러"
-    std::string coded; // the jamo code the lesson's font draws
-    std::string recording; // "Sounds\\reo.wav"
-    const char* picture; // "Images\\reo.bmp"
 };
 
 // A listening quiz on its page: 出題 draws one of the quiz's syllables at
@@ -112,7 +101,8 @@ struct ListeningQuiz
     bool askFirst = false;
 
     int questionCount() const;
-    QuizSyllable syllable(int k) const;
+    // Question k's syllable and its picture, from an answer's row or a group's.
+    Choice syllable(int k) const;
     // The group of question k and its answer (groups only); std::out_of_range
     // past the last question.
     const ChoiceGroup& groupOf(int k) const;

@@ -22,56 +22,56 @@ constexpr Look Underlined { 12, true, true, hangul::clNavy };
 // clang-format off
 const std::array<SimilarRow, 12> SimilarRows = {{
     {{"BitBtn119", {8, 8, 17, 17}, "", PlaysTheRow}, {{
-        {"\xA8\xB4\xA1\xC4", {"Label29", {88, 8, 0, 13}, "あちらへ", "", Meaning}, "Sounds\\jeori.wav"},
-        {"\xAA\xB4\xA1\xC4", {"Label41", {264, 8, 0, 13}, "処理", "", Underlined}, "Sounds\\ceori.wav"},
-        {"\xA8\xB8\xA1\xC4", {"Label53", {416, 8, 0, 13}, "調理", "", Underlined}, "Sounds\\jori.wav"},
+        {{"저리", "\xA8\xB4\xA1\xC4", "あちらへ", "", "", "Sounds\\jeori.wav"}, {"Label29", {88, 8, 0, 13}, "", "", Meaning}},
+        {{"처리", "\xAA\xB4\xA1\xC4", "処理", "", "", "Sounds\\ceori.wav"}, {"Label41", {264, 8, 0, 13}, "", "", Underlined}},
+        {{"조리", "\xA8\xB8\xA1\xC4", "調理", "", "", "Sounds\\jori.wav"}, {"Label53", {416, 8, 0, 13}, "", "", Underlined}},
     }}},
     {{"BitBtn120", {8, 32, 17, 17}, "", PlaysTheRow}, {{
-        {"\xAB\xB4\xAD\xC4", {"Label30", {88, 32, 0, 13}, "コーヒー", "", Meaning}, "Sounds\\keopi.wav"},
-        {"\xAB\xB8\xAD\xC4", {"Label42", {264, 32, 0, 13}, "鼻血", "", Meaning}, "Sounds\\kopi.wav"},
-        {"\xAB\xB0\xAD\xC4", {"Label54", {416, 32, 0, 13}, "コピー", "", Meaning}, "Sounds\\kapi.wav"},
+        {{"커피", "\xAB\xB4\xAD\xC4", "コーヒー", "", "", "Sounds\\keopi.wav"}, {"Label30", {88, 32, 0, 13}, "", "", Meaning}},
+        {{"코피", "\xAB\xB8\xAD\xC4", "鼻血", "", "", "Sounds\\kopi.wav"}, {"Label42", {264, 32, 0, 13}, "", "", Meaning}},
+        {{"카피", "\xAB\xB0\xAD\xC4", "コピー", "", "", "Sounds\\kapi.wav"}, {"Label54", {416, 32, 0, 13}, "", "", Meaning}},
     }}},
     {{"BitBtn121", {8, 56, 17, 17}, "", PlaysTheRow}, {{
-        {"\x5F\xB0\xA5\xBD", {"Label31", {88, 56, 0, 13}, "歌手", "", Underlined}, "Sounds\\gasu.wav"},
-        {"\x5F\xB0\xA5\xC2", {"Label43", {264, 56, 0, 13}, "ガス", "", Meaning}, "Sounds\\gaseu.wav"},
-        {"\x5F\xB4\xA5\xBD", {"Label55", {416, 56, 0, 13}, "挙手", "", Underlined}, "Sounds\\geosu.wav"},
+        {{"가수", "\x5F\xB0\xA5\xBD", "歌手", "", "", "Sounds\\gasu.wav"}, {"Label31", {88, 56, 0, 13}, "", "", Underlined}},
+        {{"가스", "\x5F\xB0\xA5\xC2", "ガス", "", "", "Sounds\\gaseu.wav"}, {"Label43", {264, 56, 0, 13}, "", "", Meaning}},
+        {{"거수", "\x5F\xB4\xA5\xBD", "挙手", "", "", "Sounds\\geosu.wav"}, {"Label55", {416, 56, 0, 13}, "", "", Underlined}},
     }}},
     {{"BitBtn122", {8, 80, 17, 17}, "", PlaysTheRow}, {{
-        {"\xAE\xB8\xA5\xBD", {"Label32", {88, 80, 0, 13}, "湖", "", Meaning}, "Sounds\\hosu.wav"},
-        {"\xAE\xB8\xA5\xC2", {"Label44", {264, 80, 0, 13}, "ホース", "", Meaning}, "Sounds\\hoseu.wav"},
-        {"\xAE\xB4\xA5\xBD", {"Label56", {416, 80, 0, 13}, "虚数", "", Underlined}, "Sounds\\heosu.wav"},
+        {{"호수", "\xAE\xB8\xA5\xBD", "湖", "", "", "Sounds\\hosu.wav"}, {"Label32", {88, 80, 0, 13}, "", "", Meaning}},
+        {{"호스", "\xAE\xB8\xA5\xC2", "ホース", "", "", "Sounds\\hoseu.wav"}, {"Label44", {264, 80, 0, 13}, "", "", Meaning}},
+        {{"허수", "\xAE\xB4\xA5\xBD", "虚数", "", "", "Sounds\\heosu.wav"}, {"Label56", {416, 80, 0, 13}, "", "", Underlined}},
     }}},
     {{"BitBtn123", {8, 104, 17, 17}, "", PlaysTheRow}, {{
-        {"\x7D\xB0\xA7\xC4\xA7\xB0", {"Label33", {88, 104, 0, 13}, "ダイヤ", "", Meaning}, "Sounds\\daia.wav"},
-        {"\xAC\xB0\xA7\xC4\xA7\xB4", {"Label45", {264, 104, 0, 13}, "タイヤ", "", Meaning}, "Sounds\\taieo.wav"},
+        {{"다이아", "\x7D\xB0\xA7\xC4\xA7\xB0", "ダイヤ", "", "", "Sounds\\daia.wav"}, {"Label33", {88, 104, 0, 13}, "", "", Meaning}},
+        {{"타이어", "\xAC\xB0\xA7\xC4\xA7\xB4", "タイヤ", "", "", "Sounds\\taieo.wav"}, {"Label45", {264, 104, 0, 13}, "", "", Meaning}},
     }}},
     {{"BitBtn124", {8, 128, 17, 17}, "", PlaysTheRow}, {{
-        {"\x5F\xBD\xA1\xC4", {"Label34", {88, 128, 0, 13}, "銅", "", Meaning}, "Sounds\\guri.wav"},
-        {"\x5F\xC2\xA1\xC4", {"Label46", {264, 128, 0, 13}, "さほど", "", Meaning}, "Sounds\\geuri.wav"},
+        {{"구리", "\x5F\xBD\xA1\xC4", "銅", "", "", "Sounds\\guri.wav"}, {"Label34", {88, 128, 0, 13}, "", "", Meaning}},
+        {{"그리", "\x5F\xC2\xA1\xC4", "さほど", "", "", "Sounds\\geuri.wav"}, {"Label46", {264, 128, 0, 13}, "", "", Meaning}},
     }}},
     {{"BitBtn125", {8, 152, 17, 17}, "", PlaysTheRow}, {{
-        {"\xA3\xC4\xA1\xB8", {"Label35", {88, 152, 0, 13}, "ほうきで", "", Meaning}, "Sounds\\biro.wav"},
-        {"\xAD\xC4\xA1\xB8", {"Label47", {264, 152, 0, 13}, "疲労", "", Underlined}, "Sounds\\piro.wav"},
+        {{"비로", "\xA3\xC4\xA1\xB8", "ほうきで", "", "", "Sounds\\biro.wav"}, {"Label35", {88, 152, 0, 13}, "", "", Meaning}},
+        {{"피로", "\xAD\xC4\xA1\xB8", "疲労", "", "", "Sounds\\piro.wav"}, {"Label47", {264, 152, 0, 13}, "", "", Underlined}},
     }}},
     {{"BitBtn126", {8, 176, 17, 17}, "", PlaysTheRow}, {{
-        {"\xA3\xC4\xAE\xB1", {"Label36", {88, 176, 0, 13}, "比べて", "", Meaning}, "Sounds\\bihae.wav"},
-        {"\xAD\xC4\xAE\xB1", {"Label48", {264, 176, 0, 13}, "被害", "", Underlined}, "Sounds\\pihae.wav"},
+        {{"비해", "\xA3\xC4\xAE\xB1", "比べて", "", "", "Sounds\\bihae.wav"}, {"Label36", {88, 176, 0, 13}, "", "", Meaning}},
+        {{"피해", "\xAD\xC4\xAE\xB1", "被害", "", "", "Sounds\\pihae.wav"}, {"Label48", {264, 176, 0, 13}, "", "", Underlined}},
     }}},
     {{"BitBtn127", {8, 200, 17, 17}, "", PlaysTheRow}, {{
-        {"\xA5\xB4\xA1\xC4", {"Label37", {88, 200, 0, 13}, "霜", "", Meaning}, "Sounds\\seori.wav"},
-        {"\xA5\xB8\xA1\xC4", {"Label49", {264, 200, 0, 13}, "声・音", "", Meaning}, "Sounds\\sori.wav"},
+        {{"서리", "\xA5\xB4\xA1\xC4", "霜", "", "", "Sounds\\seori.wav"}, {"Label37", {88, 200, 0, 13}, "", "", Meaning}},
+        {{"소리", "\xA5\xB8\xA1\xC4", "声・音", "", "", "Sounds\\sori.wav"}, {"Label49", {264, 200, 0, 13}, "", "", Meaning}},
     }}},
     {{"BitBtn128", {8, 224, 17, 17}, "", PlaysTheRow}, {{
-        {"\x5F\xB1\xA5\xC4", {"Label38", {88, 224, 0, 13}, "開始", "", Underlined}, "Sounds\\gaesi.wav"},
-        {"\x5F\xB5\xA5\xC4", {"Label50", {264, 224, 0, 13}, "掲示", "", Underlined}, "Sounds\\gesi.wav"},
+        {{"개시", "\x5F\xB1\xA5\xC4", "開始", "", "", "Sounds\\gaesi.wav"}, {"Label38", {88, 224, 0, 13}, "", "", Underlined}},
+        {{"게시", "\x5F\xB5\xA5\xC4", "掲示", "", "", "Sounds\\gesi.wav"}, {"Label50", {264, 224, 0, 13}, "", "", Underlined}},
     }}},
     {{"BitBtn129", {8, 248, 17, 17}, "", ""}, {{
-        {"\xA3\xB4\xA5\xC2", {"Label39", {88, 248, 0, 13}, "バス", "", Meaning}, "Sounds\\beoseu.wav"},
-        {"\xA3\xB8\xA5\xBD", {"Label51", {264, 248, 0, 13}, "保守・報酬", "", Underlined}, "Sounds\\bosu.wav"},
+        {{"버스", "\xA3\xB4\xA5\xC2", "バス", "", "", "Sounds\\beoseu.wav"}, {"Label39", {88, 248, 0, 13}, "", "", Meaning}},
+        {{"보수", "\xA3\xB8\xA5\xBD", "保守・報酬", "", "", "Sounds\\bosu.wav"}, {"Label51", {264, 248, 0, 13}, "", "", Underlined}},
     }}},
     {{"BitBtn130", {8, 272, 17, 17}, "", PlaysTheRow}, {{
-        {"\xA3\xB1\xA5\xBD", {"Label40", {88, 272, 0, 13}, "排水・配水", "", Underlined}, "Sounds\\baesu.wav"},
-        {"\xAD\xB1\xA5\xC2", {"Label52", {264, 272, 0, 13}, "パス", "", Meaning}, "Sounds\\paeseu.wav"},
+        {{"배수", "\xA3\xB1\xA5\xBD", "排水・配水", "", "", "Sounds\\baesu.wav"}, {"Label40", {88, 272, 0, 13}, "", "", Underlined}},
+        {{"패스", "\xAD\xB1\xA5\xC2", "パス", "", "", "Sounds\\paeseu.wav"}, {"Label52", {264, 272, 0, 13}, "", "", Meaning}},
     }}},
 }};
 // clang-format on

@@ -4,6 +4,7 @@
 
 #include "lesson/content/assetnames.h"
 #include "lesson/content/control.h"
+#include "lesson/content/item.h"
 
 #include <array>
 
@@ -13,9 +14,8 @@ namespace lesson::content {
 // speaker button plays the words' recordings from left to right.
 struct SimilarWord
 {
-    const char* coded;
-    Control label; // the meaning beside the word
-    const char* recording;
+    Item word;
+    Control label; // shows the word's meaning beside it
 };
 
 inline constexpr const char* SimilarRowsSheet = "TabSheet16";
@@ -23,10 +23,10 @@ inline constexpr const char* SimilarRowsSheet = "TabSheet16";
 struct SimilarRow
 {
     Control button; // a speaker
-    std::array<SimilarWord, 3> words; // a row of two leaves the third empty (coded null)
+    std::array<SimilarWord, 3> words; // a row of two leaves the third empty (hangul null)
     const char* picture = SpeakerPicture;
 
-    int wordCount() const { return words[2].coded ? 3 : 2; }
+    int wordCount() const { return words[2].word.hangul ? 3 : 2; }
 };
 extern const std::array<SimilarRow, 12> SimilarRows;
 

@@ -12,8 +12,9 @@
 
 namespace lesson::content {
 
-// One word of a word page: a flat button captioned with blanks and the gloss,
-// over the word drawn in Hangul; a click plays the recording.
+// One word of a word page: a flat button captioned with blanks and the
+// word's meaning (its gloss), over the word drawn in black; a click plays the
+// word's recording.
 struct WordEntry
 {
     const char* button; // its object name
@@ -21,10 +22,8 @@ struct WordEntry
     // The blanks before the gloss: counts of ideographic (I) and ASCII (A)
     // spaces in order, "5I+1A+1I".
     const char* blanks;
-    const char* gloss;
-    Look look;
-    const char* recording;
-    const char* coded; // jamo-coded word, drawn in black
+    Look look; // the gloss's
+    Item word;
 };
 
 // "5I+1A+1I" and "囲んで" -> five U+3000, one space, one U+3000, "囲んで".

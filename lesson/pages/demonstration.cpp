@@ -254,8 +254,6 @@ void DemonstrationPages::demonstrate(const content::DemonstrationPage& page,
     std::optional<std::string> recording;
     if (*row.sound.recording)
         recording = row.sound.recording;
-    else if (page.playsRecording)
-        recording = content::recordingPath(row.stem);
     demonstrateLetter(
         m_questions, m_sound, stage, row.stem, letterText(row.stem), recording, page.autoSize);
 }

@@ -40,8 +40,8 @@ NamesPage::NamesPage(PageHost& host)
 void NamesPage::showName(const content::NameEntry& entry, Board& board)
 {
     const hangul::Point at { 2, entry.drawY };
-    drawNow(*board.box, at, entry.coded, hangul::clBlack);
-    board.shown.show(at, hangulText(entry.coded));
+    drawNow(*board.box, at, entry.name.coded, hangul::clBlack);
+    board.shown.show(at, QString::fromUtf8(entry.name.hangul));
 }
 
 } // namespace lesson::pages

@@ -4,6 +4,7 @@
 
 #include "hangul/codedtext.h"
 #include "hangul/scaledsurface.h"
+#include "hangul/syllable.h"
 #include "lesson/content/lesson2/pages.h"
 #include "lesson/content/letters.h"
 #include "lesson/content/quizzes.h"
@@ -31,9 +32,18 @@ content::Control lowered(content::Control row, int top)
     return row;
 }
 
-QString text(const content::QuizSyllable& syllable)
+QString text(const content::Choice& syllable)
 {
-    return QString::fromStdString(syllable.hangul);
+    return QString::fromUtf8(syllable.item.hangul);
+}
+
+// The vowel of a syllable as its letter: 아 -> ㅏ.
+QString vowelOf(const content::Item& syllable)
+{
+    const QString text = QString::fromUtf8(syllable.hangul);
+    if (text.size() != 1 || !hangul::isSyllable(text[0].unicode()))
+        return {};
+    return QChar(char16_t(0x314F + hangul::partsOf(text[0].unicode()).vowel));
 }
 
 } // namespace
@@ -56,7 +66,7 @@ void QuizPages::makeQuiz(
     const content::ListeningQuiz& rows = *quiz.rows;
     quiz.questions = { rows.key, QuestionKind::Listening, {} };
     for (int k = 0; k < rows.questionCount(); ++k) {
-        const content::QuizSyllable syllable = rows.syllable(k);
+        const content::Item syllable = rows.syllable(k).item;
         quiz.questions.questions.push_back({ syllable.hangul, syllable.recording });
     }
 
@@ -98,9 +108,7 @@ void QuizPages::makeQuiz(
         if (row.picture.name) {
             // Buttons of one caption: the vowel pictured above tells them
             // apart ("ㅏ これかな？", the syllable 아 pictured).
-            const auto stems = content::splitSyllableStem(row.stem);
-            answer.setAccessibleName(
-                (stems ? letterText(stems->vowel) : QString()) + QLatin1Char(' ') + answer.text());
+            answer.setAccessibleName(vowelOf(row.item) + QLatin1Char(' ') + answer.text());
             answer.setAccessibleDescription(syllable);
             make(host, page, lowered(row.picture, top)).setAccessibleName(syllable);
         } else {
@@ -238,15 +246,15 @@ void QuizPages::showGroup(Quiz& quiz, int group)
 
 void QuizPages::showComparison(Quiz& quiz, int chosen, int k)
 {
-    const content::QuizSyllable mine = quiz.rows->syllable(chosen);
-    const content::QuizSyllable right = quiz.rows->syllable(k);
+    const content::Choice mine = quiz.rows->syllable(chosen);
+    const content::Choice right = quiz.rows->syllable(k);
     quiz.verdict->setText(quiz.verdict->text() + QStringLiteral(" 正しくは ") + text(right));
     quiz.right->clear(hangul::clSilver);
     hangul::ScaledSurface large(*quiz.right, quiz.rows->comparison.scale);
-    hangul::DrawCodedAt(large, { 1, 1 }, right.coded, hangul::clBlue);
+    hangul::DrawCodedAt(large, { 1, 1 }, right.item.coded, hangul::clBlue);
     setShownText(*quiz.right, text(right));
-    quiz.chosenRecording = mine.recording;
-    quiz.rightRecording = right.recording;
+    quiz.chosenRecording = mine.item.recording;
+    quiz.rightRecording = right.item.recording;
     quiz.playChosen->setAccessibleName(QStringLiteral("選んだ音 ") + text(mine));
     quiz.playRight->setAccessibleName(QStringLiteral("正しい音 ") + text(right));
     for (QWidget* shown : { static_cast<QWidget*>(quiz.right),

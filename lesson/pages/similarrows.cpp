@@ -29,7 +29,7 @@ QString rowText(const content::SimilarRow& row)
 {
     QStringList words;
     for (int w = 0; w < row.wordCount(); ++w)
-        words << hangulText(row.words[w].coded);
+        words << QString::fromUtf8(row.words[w].word.hangul);
     return words.join(QLatin1Char(' '));
 }
 
@@ -49,11 +49,13 @@ SimilarRowsPage::SimilarRowsPage(PageHost& host)
         int line = 0;
         for (const content::SimilarRow& row : content::SimilarRows) {
             const content::SimilarWord& word = row.words[c];
-            if (!word.coded)
+            if (!word.word.hangul)
                 continue;
-            shown.show({ 2, line }, hangulText(word.coded));
+            shown.show({ 2, line }, QString::fromUtf8(word.word.hangul));
             line += content::SimilarRowPitch;
-            makeLabel(page, word.label);
+            content::Control meaning = word.label;
+            meaning.caption = word.word.meaning;
+            makeLabel(page, meaning);
         }
     }
 
@@ -76,8 +78,8 @@ void SimilarRowsPage::drawColumn(toolkit::PaintBox& box, std::size_t column)
     // another from the top like the others.
     hangul::Point at { 2, 0 };
     for (const content::SimilarRow& row : content::SimilarRows) {
-        if (const char* coded = row.words[column].coded) {
-            hangul::DrawCodedAt(box, at, coded, hangul::clBlack);
+        if (const content::Item& word = row.words[column].word; word.hangul) {
+            hangul::DrawCodedAt(box, at, word.coded, hangul::clBlack);
             at.y += content::SimilarRowPitch;
         }
     }
@@ -89,7 +91,7 @@ void SimilarRowsPage::playRow(const content::SimilarRow& row)
     for (int w = 0; w < row.wordCount(); ++w) {
         if (w > 0)
             WaitMs(WordPauseMs);
-        m_host.sound().playRecording(row.words[w].recording);
+        m_host.sound().playRecording(row.words[w].word.recording);
     }
 }
 

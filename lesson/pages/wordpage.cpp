@@ -39,8 +39,8 @@ QToolButton* makeWordButton(QWidget& page, const WordEntry& entry)
     button->setPalette(palette);
     // The caption's blanks only push the gloss clear of the word: a screen
     // reader gets the gloss, then the word in Hangul.
-    button->setAccessibleName(QString::fromUtf8(entry.gloss));
-    button->setAccessibleDescription(hangulText(entry.coded));
+    button->setAccessibleName(QString::fromUtf8(entry.word.meaning));
+    button->setAccessibleDescription(QString::fromUtf8(entry.word.hangul));
     return button;
 }
 
@@ -75,7 +75,8 @@ void WordPages::addPage(QWidget& sheet, const WordPage& page, const content::les
             QToolButton* button = makeWordButton(surface, entry);
             onClick(button, [this, &entry] { playWord(entry); });
             shown.show({ page.left, line },
-                hangulText(entry.coded) + QLatin1Char(' ') + QString::fromUtf8(entry.gloss));
+                QString::fromUtf8(entry.word.hangul) + QLatin1Char(' ')
+                    + QString::fromUtf8(entry.word.meaning));
             line += page.step;
         }
     }
@@ -119,15 +120,15 @@ void WordPages::paintColumn(toolkit::PaintBox& box, const WordPage& page, const 
 {
     hangul::Point at { page.left, page.firstLine };
     for (const WordEntry& entry : column.entries) {
-        hangul::DrawCodedAt(box, at, entry.coded, hangul::clBlack);
+        hangul::DrawCodedAt(box, at, entry.word.coded, hangul::clBlack);
         at.y += page.step;
     }
 }
 
 void WordPages::playWord(const WordEntry& entry)
 {
-    m_host.questions().expose(ExposureKind::Word, hangulText(entry.coded).toStdString());
-    m_host.sound().playRecording(entry.recording);
+    m_host.questions().expose(ExposureKind::Word, entry.word.hangul);
+    m_host.sound().playRecording(entry.word.recording);
 }
 
 } // namespace lesson::pages

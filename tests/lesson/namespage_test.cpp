@@ -21,7 +21,7 @@ TEST_F(PagesTest, NameButtonsDrawTheirNamesOnTheirOwnLinesSilently)
 
     control<QPushButton>("Button162")->click();
     EXPECT_TRUE(drawsExactly(*control<toolkit::PaintBox>("PaintBox19"),
-        { { { 2, 122, Names[15].coded, hangul::clBlack } } }));
+        { { { 2, 122, Names[15].name.coded, hangul::clBlack } } }));
 
     // Every button, the first one twice: six names per column, one per line.
     for (const auto& entry : Names)
@@ -31,7 +31,7 @@ TEST_F(PagesTest, NameButtonsDrawTheirNamesOnTheirOwnLinesSilently)
         Expected column;
         for (const auto& entry : Names) {
             if (QLatin1String(entry.paintBox) == QLatin1String(name))
-                column.texts.push_back({ 2, entry.drawY, entry.coded, hangul::clBlack });
+                column.texts.push_back({ 2, entry.drawY, entry.name.coded, hangul::clBlack });
         }
         ASSERT_EQ(column.texts.size(), 6u);
         EXPECT_TRUE(drawsExactly(*control<toolkit::PaintBox>(name), column));

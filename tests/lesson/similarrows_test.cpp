@@ -22,7 +22,8 @@ TEST_F(PagesTest, SimilarWordsAreDrawnWheneverTheirPageIsPainted)
     for (std::size_t c = 0; c < 3; ++c) {
         Expected column;
         for (std::size_t r = 0; r < SimilarRows.size(); ++r) {
-            if (const char* coded = SimilarRows[r].words[c].coded)
+            if (const char* coded = SimilarRows[r].words[c].word.coded;
+                SimilarRows[r].words[c].word.hangul)
                 column.texts.push_back({ 2, 24 * static_cast<int>(r), coded, hangul::clBlack });
         }
         toolkit::PaintBox& box = *control<toolkit::PaintBox>(boxes[c]);

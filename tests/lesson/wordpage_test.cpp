@@ -48,8 +48,8 @@ protected:
         const WordColumn& column = columnNamed(row.name);
         Expected expected;
         for (std::size_t k = 0; k < column.entries.size(); ++k) {
-            expected.texts.push_back(
-                { 2, row.firstLine + int(k) * row.step, column.entries[k].coded, hangul::clBlack });
+            expected.texts.push_back({ 2, row.firstLine + int(k) * row.step,
+                column.entries[k].word.coded, hangul::clBlack });
         }
         return expected;
     }
@@ -171,7 +171,7 @@ TEST_F(WordPageTest, EveryGlossShowsWhole)
             for (const auto& entry : column.entries) {
                 QToolButton* button = word(entry.button);
                 const QColor background = button->palette().color(QPalette::Window);
-                const QString gloss = QString::fromUtf8(entry.gloss);
+                const QString gloss = QString::fromUtf8(entry.word.meaning);
                 QImage alone(button->fontMetrics().horizontalAdvance(gloss) + 20, button->height(),
                     QImage::Format_RGB32);
                 alone.fill(background);
@@ -245,8 +245,9 @@ TEST_F(WordPageTest, EveryWordPlaysItsOwnShippedRecording)
         for (const WordColumn& column : page.columns)
             for (const auto& entry : column.entries) {
                 word(entry.button)->click();
-                expected.push_back(entry.recording);
-                EXPECT_EQ(word(entry.button)->accessibleName(), QString::fromUtf8(entry.gloss));
+                expected.push_back(entry.word.recording);
+                EXPECT_EQ(
+                    word(entry.button)->accessibleName(), QString::fromUtf8(entry.word.meaning));
             }
     EXPECT_EQ(opened(), expected);
     EXPECT_TRUE(allSpeechInManifest(opened()));

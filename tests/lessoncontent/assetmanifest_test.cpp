@@ -90,13 +90,13 @@ std::set<std::string> tablePaths()
             for (int n = 1; n <= StrokeFrameCount; ++n)
                 paths.insert(strokeFramePath(d.stem, n));
             paths.insert(picturePath(d.stem));
-            if (page.playsRecording)
-                paths.insert(recordingPath(d.stem));
+            if (*d.sound.recording)
+                paths.insert(d.sound.recording);
         }
     for (const ListeningQuiz& quiz : ListeningQuizzes)
         for (const QuizAnswer& answer : quiz.answers) {
-            paths.insert(answer.recording());
-            paths.insert(picturePath(answer.stem));
+            paths.insert(answer.item.recording);
+            paths.insert(answer.picture.name ? answer.picture.picture : answer.button.picture);
         }
     for (const ChartPage& page : Lesson1Charts)
         for (const ChartRow& row : page.chart.rows) {
@@ -107,10 +107,10 @@ std::set<std::string> tablePaths()
     for (const WordPage& page : WordPages)
         for (const WordColumn& column : page.columns)
             for (const WordEntry& w : column.entries)
-                paths.insert(w.recording);
+                paths.insert(w.word.recording);
     for (const SimilarRow& row : SimilarRows)
         for (int i = 0; i < row.wordCount(); ++i)
-            paths.insert(row.words[i].recording);
+            paths.insert(row.words[i].word.recording);
     for (const Item& card : VocabularyCards)
         paths.insert(card.recording);
     return paths;

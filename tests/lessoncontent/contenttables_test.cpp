@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "hangul/codedtext.h"
 #include "hangul/jamounicode.h"
+#include "hangul/syllable.h"
+#include "hangul/utf8.h"
 #include "lesson/content/assetnames.h"
 #include "lesson/content/framepictures.h"
 #include "lesson/content/lesson2/chart.h"
@@ -10,6 +12,7 @@
 #include "lesson/content/letters.h"
 #include "lesson/content/manifest.h"
 #include "lesson/content/namesexercise.h"
+#include "lesson/content/pageitems.h"
 #include "lesson/content/quizpages.h"
 #include "lesson/content/quizzes.h"
 #include "lesson/content/similarwords.h"
@@ -29,22 +32,27 @@ using namespace lesson::content;
 
 namespace {
 
-// Every coded word of every page, named for the failure message.
-std::vector<std::pair<std::string, std::string>> allCodedWords()
+// Every item of 第１課, named for the failure message; a chart's cells are
+// copied, as the walk builds them for the visit only.
+struct NamedItem
 {
-    std::vector<std::pair<std::string, std::string>> words;
-    for (const WordPage& page : WordPages)
-        for (const WordColumn& column : page.columns)
-            for (const WordEntry& w : column.entries)
-                words.emplace_back(w.button, w.coded);
-    for (const NameEntry& n : Names)
-        words.emplace_back(n.button.name, n.coded);
-    for (const SimilarRow& row : SimilarRows)
-        for (int i = 0; i < row.wordCount(); ++i)
-            words.emplace_back(row.words[i].label.name, row.words[i].coded);
-    for (std::size_t i = 0; i < VocabularyCards.size(); ++i)
-        words.emplace_back("card " + std::to_string(i), VocabularyCards[i].coded);
-    return words;
+    std::string row;
+    Lesson1Table table;
+    std::string sheet;
+    std::string hangul;
+    std::string coded;
+    std::string meaning;
+    std::string recording;
+};
+
+std::vector<NamedItem> lesson1Items()
+{
+    std::vector<NamedItem> items;
+    forEachLesson1Item([&](const Lesson1Place& where, const Item& item) {
+        items.push_back({ where.row, where.table, where.sheet ? where.sheet : "",
+            item.hangul ? item.hangul : "", item.coded, item.meaning, item.recording });
+    });
+    return items;
 }
 
 } // namespace
@@ -56,14 +64,14 @@ TEST(ContentTables, CodedWordsDecodeToTheHangulTheyStandFor)
         std::string coded;
         const char* hangul;
     } cases[] = {
-        { WordPages[0].columns[0].entries[0].coded, "아이" }, // 子供
-        { WordPages[0].columns[1].entries[1].coded, "에우어" }, // 囲んで
-        { WordPages[1].columns[2].entries[2].coded, "부모" }, // 父母
-        { WordPages[2].columns[0].entries[4].coded, "드러나" }, // 現れて
-        { WordPages[4].columns[1].entries[8].coded, "후루하시" }, // 古橋
-        { Names[0].coded, "아오모리" }, // 青森
-        { Names[17].coded, "호리우치" }, // 堀内
-        { SimilarRows[1].words[0].coded, "커피" }, // コーヒー
+        { WordPages[0].columns[0].entries[0].word.coded, "아이" }, // 子供
+        { WordPages[0].columns[1].entries[1].word.coded, "에우어" }, // 囲んで
+        { WordPages[1].columns[2].entries[2].word.coded, "부모" }, // 父母
+        { WordPages[2].columns[0].entries[4].word.coded, "드러나" }, // 現れて
+        { WordPages[4].columns[1].entries[8].word.coded, "후루하시" }, // 古橋
+        { Names[0].name.coded, "아오모리" }, // 青森
+        { Names[17].name.coded, "호리우치" }, // 堀内
+        { SimilarRows[1].words[0].word.coded, "커피" }, // コーヒー
         { VocabularyCards[44].coded, "피아노" },
         { VocabularyCards[52].coded, "주머니" },
     };
@@ -73,14 +81,52 @@ TEST(ContentTables, CodedWordsDecodeToTheHangulTheyStandFor)
 
 TEST(ContentTables, EveryCodedWordIsWholeSyllablesThatEncodeBack)
 {
-    for (const auto& [name, coded] : allCodedWords()) {
-        SCOPED_TRACE(name);
+    for (const NamedItem& item : lesson1Items()) {
+        SCOPED_TRACE(item.row);
+        const std::string& coded = item.coded;
         ASSERT_EQ(coded.size() % 2, 0u); // initial and vowel, no final
         std::string hangul;
         ASSERT_NO_THROW(hangul = hangul::decodeJamo(coded));
         EXPECT_EQ(hangul.size(), coded.size() / 2 * 3); // one syllable per byte pair
         EXPECT_EQ(hangul::encodeJamo(hangul), coded);
+        // What is shown and recorded as the item's text is what is drawn.
+        EXPECT_EQ(item.hangul, hangul);
     }
+}
+
+// The walk gives each item once, on a sheet of the lesson, with what its
+// table's pages show of it: a meaning beside every word and a recording
+// for everything said. A syllable's recording is named for the syllable
+// ("Sounds\\reo.wav" says 러, "Sounds\\a.wav" the vowel alone), so a row
+// that pairs a syllable with another's recording fails here.
+TEST(ContentTables, TheWalkGivesEachItemOfTheLessonOnceWithWhatItsPageShows)
+{
+    std::set<std::string> rows;
+    std::map<Lesson1Table, int> perTable;
+    for (const NamedItem& item : lesson1Items()) {
+        SCOPED_TRACE(item.row);
+        EXPECT_TRUE(rows.insert(item.row).second) << "twice";
+        ++perTable[item.table];
+        EXPECT_TRUE(std::any_of(Lesson1Sheets.begin(), Lesson1Sheets.end(), [&](const Sheet& s) {
+            return item.sheet == s.name;
+        })) << item.sheet;
+        const bool word = item.table == Lesson1Table::WordPages
+            || item.table == Lesson1Table::SimilarWords || item.table == Lesson1Table::Cards;
+        EXPECT_EQ(!item.meaning.empty(), word);
+        EXPECT_EQ(item.recording.empty(), item.table == Lesson1Table::Names);
+        if (item.table != Lesson1Table::Demonstrations && item.table != Lesson1Table::Quizzes
+            && item.table != Lesson1Table::Charts)
+            continue;
+        ASSERT_TRUE(item.recording.starts_with("Sounds\\") && item.recording.ends_with(".wav"));
+        const std::string stem = item.recording.substr(7, item.recording.size() - 11);
+        const auto stems = findLetter(stem) ? SyllableStems { "q", stem } : splitSyllableStem(stem);
+        ASSERT_TRUE(stems) << stem;
+        EXPECT_EQ(syllableCode(stems->consonant, stems->vowel), item.coded);
+    }
+    for (const Lesson1Table table : { Lesson1Table::Demonstrations, Lesson1Table::Quizzes,
+             Lesson1Table::Charts, Lesson1Table::WordPages, Lesson1Table::SimilarWords,
+             Lesson1Table::Names, Lesson1Table::Cards })
+        EXPECT_GT(perTable[table], 0) << int(table);
 }
 
 // A card's Hangul is its key in the practice record and what the page reads
@@ -119,12 +165,12 @@ TEST(ContentTables, QuizAnswersNameTheirSyllable)
     ASSERT_EQ(alveolar.answers.size(), 32u);
     EXPECT_STREQ(alveolar.answers[27].button.name, "BitBtn52");
     EXPECT_STREQ(alveolar.answers[27].button.picture, "Images\\reo.bmp");
-    EXPECT_EQ(alveolar.answers[27].recording(), "Sounds\\reo.wav");
-    EXPECT_EQ(ListeningQuizzes[1].answers[20].recording(), "Sounds\\pe.wav");
+    EXPECT_STREQ(alveolar.answers[27].item.recording, "Sounds\\reo.wav");
+    EXPECT_STREQ(ListeningQuizzes[1].answers[20].item.recording, "Sounds\\pe.wav");
     EXPECT_STREQ(ListeningQuizzes[3].answers[20].button.name, "BitBtn77");
     EXPECT_EQ(ListeningQuizzes[4].answers.size(), 24u);
     // The vowel quiz plays the vowels alone.
-    EXPECT_EQ(ListeningQuizzes[0].answers[0].recording(), "Sounds\\a.wav");
+    EXPECT_STREQ(ListeningQuizzes[0].answers[0].item.recording, "Sounds\\a.wav");
 }
 
 // A syllable grid is a table: one consonant a row, one vowel a column, as the
@@ -135,12 +181,15 @@ TEST(ContentTables, SyllableGridsPutAConsonantInARowAndAVowelInAColumn)
         const auto& answers = ListeningQuizzes[q].answers;
         for (const QuizAnswer& a : answers)
             for (const QuizAnswer& b : answers) {
-                const auto sa = splitSyllableStem(a.stem);
-                const auto sb = splitSyllableStem(b.stem);
-                ASSERT_TRUE(sa && sb) << a.stem << " " << b.stem;
-                EXPECT_EQ(sa->consonant == sb->consonant, a.button.box.top == b.button.box.top)
+                const std::u32string sa = hangul::codePoints(a.item.hangul);
+                const std::u32string sb = hangul::codePoints(b.item.hangul);
+                ASSERT_TRUE(sa.size() == 1 && sb.size() == 1)
+                    << a.item.hangul << " " << b.item.hangul;
+                const hangul::SyllableParts pa = hangul::partsOf(sa[0]),
+                                            pb = hangul::partsOf(sb[0]);
+                EXPECT_EQ(pa.initial == pb.initial, a.button.box.top == b.button.box.top)
                     << a.button.name << " " << b.button.name;
-                EXPECT_EQ(sa->vowel == sb->vowel, a.button.box.left == b.button.box.left)
+                EXPECT_EQ(pa.vowel == pb.vowel, a.button.box.left == b.button.box.left)
                     << a.button.name << " " << b.button.name;
             }
     }
@@ -251,9 +300,14 @@ TEST(ContentTables, PicturesAgreeWithTheirRows)
         for (const Demonstration& d : page.buttons)
             expectShown(d.letter.name, picturePath(d.stem));
     for (const ListeningQuiz& quiz : ListeningQuizzes)
-        for (const QuizAnswer& answer : quiz.answers)
-            expectShown(answer.picture.name ? answer.picture.name : answer.button.name,
-                picturePath(answer.stem));
+        for (const QuizAnswer& answer : quiz.answers) {
+            // An answer's picture is of its own syllable.
+            const std::string control
+                = answer.picture.name ? answer.picture.name : answer.button.name;
+            const Asset* picture = findAsset(shown[control]);
+            ASSERT_TRUE(picture) << control;
+            EXPECT_EQ(picture->hangul, answer.item.hangul) << control;
+        }
     for (const ChartPage& page : Lesson1Charts)
         for (const ChartRow& row : page.chart.rows)
             expectShown(row.button.name, row.button.picture);

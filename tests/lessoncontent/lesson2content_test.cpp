@@ -143,7 +143,9 @@ TEST(Lesson2Content, TheWalkNamesEveryPagesItemsOnceUnderItsTable)
             const bool underItsTable = page.family == Family::Finals
                 || row.starts_with(std::string(page.tableName) + " ");
             EXPECT_TRUE(underItsTable) << row;
-            EXPECT_NE(item.hangul, nullptr) << row;
+            ASSERT_NE(item.hangul, nullptr) << row;
+            // The Hangul shown and recorded is the word the font draws.
+            EXPECT_EQ(hangul::decodeJamo(item.coded), item.hangul) << row;
         });
         EXPECT_GT(shown, 0);
     }

@@ -30,8 +30,8 @@ std::vector<PictureName> allPictures()
         pictures.push_back({ std::string("Images\\") + l.stem + ".bmp", true, l.stem, l.jamo });
     for (const auto& [name, quiz, _] : tablesOf<ListeningQuiz>())
         for (int k = 0; k < quiz.questionCount(); ++k) {
-            const QuizSyllable s = quiz.syllable(k);
-            pictures.push_back({ s.picture, false, {}, s.hangul });
+            const Choice s = quiz.syllable(k);
+            pictures.push_back({ s.picture, false, {}, s.item.hangul });
         }
     for (const auto& [name, finals, _] : tablesOf<FinalTables>())
         for (const FinalSound& f : finals.sounds)
