@@ -11,8 +11,6 @@
 #include "toolkit/picturebutton.h"
 
 #include <algorithm>
-#include <optional>
-#include <stdexcept>
 #include <string>
 
 namespace lesson::pages {

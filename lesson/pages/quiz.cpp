@@ -5,7 +5,6 @@
 #include "hangul/codedtext.h"
 #include "hangul/scaledsurface.h"
 #include "hangul/syllable.h"
-#include "lesson/content/lesson2/pages.h"
 #include "lesson/content/letters.h"
 #include "lesson/content/quizzes.h"
 #include "lesson/helpers.h"

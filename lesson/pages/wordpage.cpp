@@ -16,7 +16,6 @@
 
 #include <QToolButton>
 
-#include <optional>
 #include <string>
 
 namespace lesson::pages {

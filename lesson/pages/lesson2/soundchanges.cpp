@@ -3,7 +3,6 @@
 #include "lesson/pages/lesson2/soundchanges.h"
 
 #include "lesson/content/lesson2/finals.h"
-#include "lesson/content/lesson2/pages.h"
 #include "lesson/pages/pagehost.h"
 #include "lesson/pages/pagekit.h"
 #include "toolkit/paintbox.h"
