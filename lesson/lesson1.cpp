@@ -3,8 +3,11 @@
 #include "lesson/lesson1.h"
 
 #include "lesson/content/lessonsheets.h"
+#include "lesson/content/letters.h"
+#include "lesson/content/quizzes.h"
 #include "lesson/content/syllablechart.h"
 #include "lesson/content/vocabularycards.h"
+#include "lesson/content/wordpages.h"
 #include "lesson/pages/cards.h"
 #include "lesson/pages/chart.h"
 #include "lesson/pages/demonstration.h"
@@ -35,13 +38,14 @@ void TLesson1::createPages()
 {
     // Each family owns its controls and handlers; the quizzes come after the
     // demonstrations, whose pages they share and whose buttons they order.
-    (new pages::DemonstrationPages(*this))->setParent(this);
-    (new pages::QuizPages(*this, pages::lesson1Quizzes()))->setParent(this);
-    new pages::WordPages(*this);
-    new pages::ChartPages(*this, content::Lesson1Charts);
+    using content::lesson1Pages;
+    new pages::DemonstrationPages(*this, lesson1Pages(content::DemonstrationPages));
+    new pages::QuizPages(*this, lesson1Pages(content::ListeningQuizzes));
+    new pages::WordPages(*this, lesson1Pages(content::WordPages));
+    new pages::ChartPages(*this, lesson1Pages(content::Lesson1Charts));
     new pages::NamesPage(*this);
     new pages::SimilarRowsPage(*this);
-    new pages::CardsPage(*this, content::VocabularyDeck);
+    pages::CardsPage::makePages(*this, lesson1Pages(content::VocabularyDeck));
 }
 
 } // namespace lesson

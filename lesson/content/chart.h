@@ -11,10 +11,6 @@
 
 namespace lesson::content {
 
-namespace lesson2 {
-struct Page;
-}
-
 // A syllable chart of both lessons: consonant rows over vowel columns. A
 // row's button plays the row's cells left to right; each cell is drawn on the
 // paint box of its row's block at (its column's drawX, its row's drawY).
@@ -67,16 +63,6 @@ struct ChartCellButtons
     const char* hint;
 };
 
-// A scrolled page whose texts (what the page teaches, what to click) stand
-// above the chart: the texts at `at`, width wide; the tops of the chart's
-// paint boxes and row buttons count from gap pixels below them.
-struct ChartTexts
-{
-    hangul::Point at;
-    int width;
-    int gap;
-};
-
 struct Chart
 {
     std::span<const Control> boxes; // a paint box per block of rows, left to right
@@ -89,15 +75,16 @@ struct Chart
     // Options; 第１課's charts leave them off.
     const ChartHeads* heads = nullptr;
     const ChartCellButtons* cellButtons = nullptr;
-    const ChartTexts* texts = nullptr;
+    // The page's texts, named from controls: the tops of the chart's paint
+    // boxes and row buttons count from below them.
+    const PageTexts* texts = nullptr;
 };
 
-// A chart on its lesson's tab sheet, under its page's texts where it has them.
+// A chart of 第１課 on the tab sheet it stands on.
 struct ChartPage
 {
     const char* sheet;
     const Chart& chart;
-    const lesson2::Page* about = nullptr;
 };
 
 // A cell as its row plays it.

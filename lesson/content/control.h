@@ -3,6 +3,7 @@
 #pragma once
 
 #include "hangul/surface.h"
+#include "lesson/content/boards.h"
 
 namespace lesson::content {
 
@@ -22,6 +23,21 @@ struct Look
     bool bold = false;
     bool underline = false;
     hangul::Colour colour = hangul::clBlack;
+};
+
+// What a page says above its controls, and whether it scrolls. The texts
+// are the explanation and the steps of the lesson's row of the page,
+// "<name>Explanation" above "<name>Steps", wrapped to width from at; the
+// page's own controls count their tops from gap pixels below them. A width
+// of 0: no texts, and the controls count from the page's top. With scroll,
+// texts and controls stand on a page that scrolls ("<name>Scroll") where it
+// is taller than the sheet, laid out as scroll says.
+struct PageTexts
+{
+    hangul::Point at = {};
+    int width = 0;
+    int gap = 0;
+    const ScrollLayout* scroll = nullptr;
 };
 
 // What a row makes.

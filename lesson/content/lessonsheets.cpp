@@ -2,7 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "lesson/content/lessonsheets.h"
 
-#include "lesson/content/lesson2/pages.h"
+#include "lesson/content/chart.h"
+#include "lesson/content/letters.h"
+#include "lesson/content/quizzes.h"
+#include "lesson/content/vocabularycards.h"
+#include "lesson/content/wordpages.h"
 
 #include <tuple>
 
@@ -40,6 +44,31 @@ std::vector<Sheet> lesson2Sheets()
     for (std::size_t i = 0; i < Names.size(); ++i)
         sheets.push_back({ Names[i], lesson2::Pages[i].caption });
     return sheets;
+}
+
+SheetPage<DemonstrationPage> lesson1Page(const DemonstrationPage& row)
+{
+    return { row.page, row };
+}
+
+SheetPage<ListeningQuiz> lesson1Page(const ListeningQuiz& row)
+{
+    return { row.page, row };
+}
+
+SheetPage<WordPage> lesson1Page(const WordPage& row)
+{
+    return { row.page, row };
+}
+
+SheetPage<Chart> lesson1Page(const ChartPage& row)
+{
+    return { row.sheet, row.chart };
+}
+
+SheetPage<CardDeck> lesson1Page(const CardDeck& row)
+{
+    return { row.controls.page, row };
 }
 
 } // namespace lesson::content

@@ -77,7 +77,8 @@ struct ButtonColumn
 // with the lesson's font in one paint box, the words' meanings beside it.
 struct DemonstrationRows
 {
-    const char* caption; // heads the rows
+    const char* caption; // heads the rows, wrapped to the page's texts' width
+    Look look; // the caption's
     const char* exampleHint; // a word's speaker's
     const char* comparisonHint; // a group's speaker's
     std::span<const Item> examples;
@@ -96,17 +97,9 @@ struct DemonstrationRows
     int meaningHeight; // its label's; the label is as wide as its text
 };
 
-// A page whose controls sit on a page of the sheet that scrolls where it is
-// taller than the sheet, under the page's explanation and steps.
-struct DemonstrationScroll
-{
-    hangul::Point texts; // the texts' top left
-    int width; // the texts' and the rows' caption's width
-    int gap; // below the texts
-};
-
 // A page of description buttons. Its options, left off on 第１課's pages: a
-// scrolled page with texts, buttons stacked in a column, and rows under them.
+// page's texts (on a scrolled page where they ask for one), buttons stacked
+// in a column, and rows under them, which stand under the texts.
 // A page with a name names its other controls by it: the scrolled page
 // "<name>Scroll", its texts "<name>Explanation" and "<name>Steps", the rows'
 // caption "<name>RowsCaption", their paint box "<name>Rows", and in row r the
@@ -119,7 +112,7 @@ struct DemonstrationPage
     std::span<const Demonstration> buttons;
     std::span<const Control> labels;
     const char* name = nullptr;
-    const DemonstrationScroll* scroll = nullptr;
+    const PageTexts* texts = nullptr;
     const ButtonColumn* column = nullptr;
     const DemonstrationRows* rows = nullptr;
 };

@@ -56,18 +56,6 @@ struct QuizComparison
     Control playRight = {};
 };
 
-// What a quiz's page says above it: "<name>Explanation" and "<name>Steps"
-// from the page's row, wrapped to width from (left, top); the quiz's own
-// boxes then count their tops from gap below those texts. A width of 0: no
-// texts, the boxes count from the page's top.
-struct QuizTexts
-{
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int gap = 0;
-};
-
 // A listening quiz on its page: 出題 draws one of the quiz's syllables at
 // random and plays it; each answer is judged against that question, the
 // window's, whichever page drew it last.
@@ -106,7 +94,8 @@ struct ListeningQuiz
     // After a miss the verdict names the right syllable, and the comparison
     // shows, until the next question or a right answer.
     QuizComparison comparison = {};
-    QuizTexts texts = {};
+    // The page's texts, named from controls; the quiz's boxes count from below them.
+    PageTexts texts = {};
     // An answer before the page's own 出題 is neither judged nor reported:
     // the verdict, wrapped to its box, asks for 出題 first.
     bool askFirst = false;

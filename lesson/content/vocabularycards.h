@@ -39,10 +39,11 @@ struct CardsSheet
     Control said {};
     // Where a card drawn at the font's size starts in its box.
     hangul::Point origin {};
-    // What the page teaches and what to click, from the lesson's row of the
-    // page: "<name>Explanation" above "<name>Steps", wrapped to the box's
-    // width from its corner; none without a name.
-    Control texts {};
+    // What the page's own controls are named from ("StreetCards").
+    const char* controls = nullptr;
+    // The page's texts, named from controls; the controls stand where their
+    // rows put them.
+    PageTexts texts {};
 };
 extern const CardsSheet CardsPage;
 

@@ -36,15 +36,12 @@ struct WordColumn
     std::span<const WordEntry> entries;
 };
 
-// Where 第２課's words stand: under the page's texts (an explanation and its
-// steps, from left, top, width wide), dealt in order down `columns` item
-// boards side by side, the first at boardLeft, one every pitch pixels, each
-// pitch - gap wide; a word's button is buttonWidth wide.
+// Where 第２課's words stand: under the page's texts, dealt in order down
+// `columns` item boards side by side, the first at boardLeft, one every pitch
+// pixels, each pitch - gap wide; a word's button is buttonWidth wide.
 struct WordBoards
 {
     int columns = 0; // 0: no boards
-    Box texts = {}; // the page texts' left, top and width
-    int belowTexts = 0; // from the texts' end to the boards' top
     int boardLeft = 0;
     int pitch = 0;
     int gap = 0;
@@ -59,8 +56,8 @@ struct WordBoards
 // What 第２課 added are options that 第１課's rows leave off: words as items
 // on boards, each drawn with its said form in brackets beside its meaning,
 // Sino-Korean ones in maroon when sinoKoreanInMaroon is set, under the texts
-// of the lesson's page that shows the row, on a page that scrolls as scrolled
-// says where it is set. Their controls are named by one rule from controls
+// of the lesson's page that shows the row, on a page that scrolls where the
+// texts ask for it. Their controls are named by one rule from controls
 // ("WordList2"): the scroll area WordList2Scroll, the texts
 // WordList2Explanation and WordList2Steps, board c (from 1)
 // WordList2Column<c>, and its k-th word's button (from 0)
@@ -77,7 +74,7 @@ struct WordPage
     const char* controls = nullptr;
     WordBoards boards = {};
     bool sinoKoreanInMaroon = false;
-    const ScrollLayout* scrolled = nullptr;
+    PageTexts texts = {};
 };
 
 // 母音だけでできた単語, 練習１－４, 練習１－５, 練習１－６, 練習１－７ / ８.

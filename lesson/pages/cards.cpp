@@ -66,20 +66,26 @@ CardControls makeCardControls(PageHost& host, QWidget& page, const content::Card
     return made;
 }
 
-CardsPage::CardsPage(PageHost& host, const content::CardDeck& deck, const char* sheet,
-    const content::lesson2::Page* about)
-    : m_rows(deck.controls)
+void CardsPage::makePages(PageHost& host, const content::SheetPages<content::CardDeck>& pages)
+{
+    for (const auto& page : pages)
+        new CardsPage(host, page);
+}
+
+CardsPage::CardsPage(PageHost& host, const content::SheetPage<content::CardDeck>& where)
+    : m_rows(where.table.controls)
     , m_questions(host.questions())
     , m_sound(host.sound())
     , m_cards { m_rows.key, QuestionKind::Card, {} }
 {
+    const content::CardDeck& deck = where.table;
+    const content::lesson2::Page* about = where.about;
     const content::CardsSheet& rows = m_rows;
-    QWidget& page = host.sheet(rows.page ? rows.page : sheet);
-    setParent(&page);
+    QWidget& sheet = host.sheet(where.sheet);
+    setParent(&sheet);
     setObjectName(QString::fromLatin1(deck.name));
-    if (about && rows.texts.name)
-        addPageTexts(page, rows.texts.name, { rows.texts.box.left, rows.texts.box.top },
-            rows.texts.box.width, *about);
+    StartedPage started(sheet, rows.controls ? rows.controls : "", rows.texts, about);
+    QWidget& page = started.surface();
     for (const content::Item& card : deck.cards) {
         m_faces.push_back(cardFace(card, rows.said.name != nullptr));
         m_cards.questions.push_back({ card.hangul, {} });

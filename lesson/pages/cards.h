@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "lesson/content/lessonsheets.h"
 #include "lesson/questionstate.h"
 
 #include <QObject>
@@ -69,12 +70,13 @@ class CardsPage : public QObject
     Q_OBJECT
 
 public:
-    // The cards of deck on the sheet its row names, or on sheet where the
-    // row names none (the lesson's page order gives it), owned by that page.
-    // about, where given, is the lesson's row of the page, whose explanation
-    // and steps stand where the deck's row places its texts.
-    CardsPage(PageHost& host, const content::CardDeck& deck, const char* sheet = nullptr,
-        const content::lesson2::Page* about = nullptr);
+    // The cards of the page's deck on its sheet, owned by that sheet; the
+    // explanation and steps of the lesson's row of the page, where it has
+    // one, stand where the deck's row places its texts.
+    explicit CardsPage(PageHost& host, const content::SheetPage<content::CardDeck>& page);
+
+    // A cards page for each of pages.
+    static void makePages(PageHost& host, const content::SheetPages<content::CardDeck>& pages);
 
 private:
     void drawNewCard();

@@ -11,8 +11,6 @@
 #include "toolkit/picturebutton.h"
 
 #include <algorithm>
-#include <optional>
-#include <stdexcept>
 #include <string>
 
 namespace lesson::pages {
@@ -40,32 +38,25 @@ struct ChartPages::Board
     ShownText shown;
 };
 
-ChartPages::ChartPages(PageHost& host, std::span<const content::ChartPage> charts)
-    : QObject(&host.sheet(charts.front().sheet))
+ChartPages::ChartPages(PageHost& host, const content::SheetPages<content::Chart>& pages)
+    : QObject(&host.sheet(pages.at(0).sheet))
     , m_host(host)
 {
     setObjectName(QStringLiteral("ChartPages"));
-    for (const content::ChartPage& page : charts)
+    for (const auto& page : pages)
         makeChart(page);
 }
 
 ChartPages::~ChartPages() = default;
 
-void ChartPages::makeChart(const content::ChartPage& about)
+void ChartPages::makeChart(const content::SheetPage<content::Chart>& about)
 {
-    const content::Chart& chart = about.chart;
+    const content::Chart& chart = about.table;
     const std::string prefix = chart.controls;
-    QWidget* page = &m_host.sheet(about.sheet);
-    std::optional<ScrolledPage> scrolled;
-    int top = 0;
-    if (const content::ChartTexts* texts = chart.texts) {
-        if (!about.about)
-            throw std::logic_error("a chart with texts on a page without them: " + prefix);
-        scrolled.emplace(*page, (prefix + "Scroll").c_str());
-        page = &scrolled->content();
-        top = addPageTexts(*page, prefix, { texts->at.x, texts->at.y }, texts->width, *about.about)
-            + texts->gap;
-    }
+    StartedPage started(m_host.sheet(about.sheet), prefix,
+        chart.texts ? *chart.texts : content::PageTexts {}, about.about);
+    QWidget* page = &started.surface();
+    const int top = started.top();
 
     std::vector<QWidget*> order;
     const std::size_t perBlock = std::size_t(chart.rowsPerBlock);
@@ -112,8 +103,7 @@ void ChartPages::makeChart(const content::ChartPage& about)
         }
     }
     setTabChain(order);
-    if (scrolled)
-        scrolled->fitContent();
+    started.fit();
 }
 
 void ChartPages::buildRow(Board& board, const content::Chart& chart, const content::ChartRow& row)

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "lesson/content/lessonsheets.h"
 #include "lesson/pages/rowcontrols.h"
 
 #include <QObject>
@@ -33,13 +34,13 @@ class ChartPages : public QObject
     Q_OBJECT
 
 public:
-    ChartPages(PageHost& host, std::span<const content::ChartPage> charts);
+    ChartPages(PageHost& host, const content::SheetPages<content::Chart>& pages);
     ~ChartPages() override;
 
 private:
     struct Board;
 
-    void makeChart(const content::ChartPage& page);
+    void makeChart(const content::SheetPage<content::Chart>& page);
     void buildRow(Board& board, const content::Chart& chart, const content::ChartRow& row);
     void playCell(Board& board, const content::Chart& chart, const content::ChartRow& row,
         std::size_t column);

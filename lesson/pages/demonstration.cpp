@@ -75,45 +75,26 @@ void playGroup(
 
 } // namespace
 
-DemonstrationPages::DemonstrationPages(PageHost& host)
-    : m_questions(host.questions())
-    , m_sound(host.sound())
-{
-    setObjectName(QStringLiteral("DemonstrationPages"));
-    for (const content::DemonstrationPage& page : content::DemonstrationPages)
-        makePage(host, host.sheet(page.page), page, nullptr);
-}
-
-DemonstrationPages::DemonstrationPages(PageHost& host, const std::vector<const char*>& sheets)
-    : QObject(&host.sheet(sheets.at(0)))
+DemonstrationPages::DemonstrationPages(
+    PageHost& host, const content::SheetPages<content::DemonstrationPage>& pages)
+    : QObject(&host.sheet(pages.at(0).sheet))
     , m_questions(host.questions())
     , m_sound(host.sound())
 {
     setObjectName(QStringLiteral("DemonstrationPages"));
-    const auto tables = content::lesson2::tablesOf<content::DemonstrationPage>();
-    if (tables.size() != sheets.size())
-        throw std::logic_error("第２課 has another number of letter pages");
-    for (std::size_t p = 0; p < tables.size(); ++p)
-        makePage(host, host.sheet(sheets[p]), tables[p].table, &tables[p].page);
+    for (const auto& page : pages)
+        makePage(host, host.sheet(page.sheet), page.table, page.about);
 }
 
 void DemonstrationPages::makePage(PageHost& host, QWidget& sheet,
     const content::DemonstrationPage& row, const content::lesson2::Page* about)
 {
-    std::optional<ScrolledPage> scrolled;
-    QWidget* page = &sheet;
-    int y = 0;
-    if (row.rows && !row.scroll)
-        throw std::logic_error(std::string("rows without a scrolled page: ") + row.stage.name);
-    if (row.scroll) {
-        scrolled.emplace(sheet, named(row.name, "Scroll").c_str());
-        page = &scrolled->content();
-        if (!about)
-            throw std::logic_error(std::string("no texts for the page ") + row.name);
-        y = addPageTexts(*page, row.name, { row.scroll->texts.x, row.scroll->texts.y },
-                row.scroll->width, *about)
-            + row.scroll->gap;
-    }
+    if (row.rows && !row.texts)
+        throw std::logic_error(std::string("rows without texts to stand under: ") + row.stage.name);
+    StartedPage started(
+        sheet, row.name ? row.name : "", row.texts ? *row.texts : content::PageTexts {}, about);
+    QWidget* page = &started.surface();
+    int y = started.top();
 
     auto& stage = make<toolkit::Picture>(host, *page, row.stage);
     if (*row.stage.caption)
@@ -151,8 +132,7 @@ void DemonstrationPages::makePage(PageHost& host, QWidget& sheet,
     if (row.rows)
         makeRows(host, *page, row, *row.rows, y, order);
     setTabChain(order);
-    if (scrolled)
-        scrolled->fitContent();
+    started.fit();
 }
 
 void DemonstrationPages::makeRows(PageHost& host, QWidget& page,
@@ -162,8 +142,9 @@ void DemonstrationPages::makeRows(PageHost& host, QWidget& page,
     const std::size_t rowCount = rows.examples.size() + rows.comparisons.size();
     if (rowCount == 0)
         return;
-    y += addText(page, named(row.name, "RowsCaption").c_str(), { row.scroll->texts.x, y },
-             row.scroll->width, QString::fromUtf8(rows.caption), 12, true, true, hangul::clNavy)
+    y += addText(page, named(row.name, "RowsCaption").c_str(), { row.texts->at.x, y },
+             row.texts->width, QString::fromUtf8(rows.caption), rows.look.pixels, rows.look.bold,
+             true, rows.look.colour)
              ->height()
         + rows.captionGap;
     // What the rows draw, and the widest of them.

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include "lesson/content/lessonsheets.h"
+
 #include <vector>
 
 namespace lesson {
@@ -42,10 +44,8 @@ class DemonstrationPages : public QObject
     Q_OBJECT
 
 public:
-    // 第１課's pages, on the sheets their rows name.
-    explicit DemonstrationPages(PageHost& host);
-    // 第２課's, on sheets in the order of its pages.
-    DemonstrationPages(PageHost& host, const std::vector<const char*>& sheets);
+    DemonstrationPages(
+        PageHost& host, const content::SheetPages<content::DemonstrationPage>& pages);
 
     // A caption laid out in lines no wider than width in font, each sentence
     // (ending in 。) starting a line of its own unless it fits on the line

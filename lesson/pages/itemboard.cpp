@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace lesson::pages {
 
@@ -126,15 +127,34 @@ QLabel* addText(QWidget& parent, const char* name, QPoint at, int width, const Q
     return label;
 }
 
-int addPageTexts(QWidget& page, const std::string& prefix, QPoint at, int width,
-    const content::lesson2::Page& about)
+StartedPage::StartedPage(QWidget& sheet, const std::string& name, const content::PageTexts& texts,
+    const content::lesson2::Page* about)
+    : m_sheet(&sheet)
 {
-    const QLabel* explanation = addText(page, (prefix + "Explanation").c_str(), at, width,
-        QString::fromUtf8(about.explanation), 12, false, true, hangul::clNavy);
-    const QLabel* steps = addText(page, (prefix + "Steps").c_str(),
-        { at.x(), explanation->geometry().bottom() + 5 }, width, QString::fromUtf8(about.steps), 12,
-        true, true, hangul::clNavy);
-    return steps->geometry().bottom() + 1;
+    // Unnamed, two pages' texts or scroll areas would share a name.
+    if ((texts.width > 0 || texts.scroll) && name.empty())
+        throw std::logic_error("texts or a scrolled page without a name to name them by");
+    if (texts.scroll)
+        m_scrolled.emplace(sheet, (name + "Scroll").c_str(), *texts.scroll);
+    if (texts.width == 0)
+        return;
+    if (!about)
+        throw std::logic_error("texts without the lesson's row of the page: " + name);
+    // The explanation in regular type above the steps in bold, both in the
+    // lessons' navy instruction look.
+    const QLabel* explanation
+        = addText(surface(), (name + "Explanation").c_str(), { texts.at.x, texts.at.y },
+            texts.width, QString::fromUtf8(about->explanation), 12, false, true, hangul::clNavy);
+    const QLabel* steps = addText(surface(), (name + "Steps").c_str(),
+        { texts.at.x, explanation->geometry().bottom() + 5 }, texts.width,
+        QString::fromUtf8(about->steps), 12, true, true, hangul::clNavy);
+    m_top = steps->geometry().bottom() + 1 + texts.gap;
+}
+
+void StartedPage::fit()
+{
+    if (m_scrolled)
+        m_scrolled->fitContent();
 }
 
 } // namespace lesson::pages

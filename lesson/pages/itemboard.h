@@ -4,12 +4,14 @@
 
 #include "hangul/surface.h"
 #include "lesson/content/boards.h"
+#include "lesson/content/control.h"
 #include "lesson/content/item.h"
 #include "lesson/pages/rowcontrols.h"
 
 #include <QRect>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,10 +87,6 @@ private:
 class ScrolledPage
 {
 public:
-    // The width of the lessons' scrolled pages, for callers that lay out
-    // against it.
-    static constexpr int ContentWidth = content::LessonScroll.width;
-
     ScrolledPage(QWidget& sheet, const char* name,
         const content::ScrollLayout& layout = content::LessonScroll);
 
@@ -108,11 +106,26 @@ private:
 QLabel* addText(QWidget& parent, const char* name, QPoint at, int width, const QString& text,
     int pixels = 12, bool bold = false, bool wrap = true, hangul::Colour colour = hangul::clBlack);
 
-// What a page teaches and what to click on it, in the lessons' navy
-// instruction look: "<prefix>Explanation" in regular type above
-// "<prefix>Steps" in bold, both wrapped to width from at. Returns the first
-// y below them.
-int addPageTexts(QWidget& page, const std::string& prefix, QPoint at, int width,
-    const content::lesson2::Page& about);
+// A page of a family as its texts row lays it out: the scrolled page where
+// the row asks for one, and the lesson's texts of the page where the row
+// gives them a width, named from name. Controls go on surface from top on;
+// fit() then makes a scrolled page as tall as what stands on it. Texts
+// without the lesson's row of the page, and texts or a scrolled page without
+// a name, are faults of the tables and throw std::logic_error.
+class StartedPage
+{
+public:
+    StartedPage(QWidget& sheet, const std::string& name, const content::PageTexts& texts,
+        const content::lesson2::Page* about);
+
+    QWidget& surface() { return m_scrolled ? m_scrolled->content() : *m_sheet; }
+    int top() const { return m_top; }
+    void fit();
+
+private:
+    QWidget* m_sheet;
+    std::optional<ScrolledPage> m_scrolled;
+    int m_top = 0;
+};
 
 } // namespace lesson::pages

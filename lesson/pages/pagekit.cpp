@@ -81,6 +81,12 @@ void throwWrongKind(const char* name)
     throw std::logic_error(std::string("another kind of control: ") + name);
 }
 
+void throwNotOnePage(std::size_t count)
+{
+    throw std::logic_error("a family of one page given " + std::to_string(count)
+        + " pages, or a page without its row");
+}
+
 QWidget& make(PageHost& host, QWidget& page, const content::Control& row)
 {
     using content::Kind;
@@ -239,10 +245,14 @@ void addLessonKeys(QWidget* window, QTabWidget* pages)
 
 void setDefaultButton(QWidget* page, QAbstractButton* button)
 {
-    QTabWidget* pages = pageControlOf(page);
+    // A scrolled page stands inside its sheet: the sheet is what the tab widget shows.
+    QTabWidget* pages = nullptr;
+    QWidget* sheet = page;
+    while (sheet && !(pages = pageControlOf(sheet)))
+        sheet = sheet->parentWidget();
     if (!pages)
-        throw std::logic_error("default button on a widget that is no tab sheet");
-    DefaultButtons::of(pages).set(page, button);
+        throw std::logic_error("default button on a widget that is on no tab sheet");
+    DefaultButtons::of(pages).set(sheet, button);
     if (auto* push = qobject_cast<QPushButton*>(button))
         push->setDefault(true);
 }

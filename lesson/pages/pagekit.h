@@ -4,6 +4,7 @@
 
 #include "hangul/surface.h"
 #include "lesson/content/control.h"
+#include "lesson/content/lessonsheets.h"
 #include "lesson/pages/pagehost.h"
 #include "toolkit/handler.h"
 
@@ -33,6 +34,17 @@ QWidget* sheet(PageHost& host, const char* name);
 
 [[noreturn]] void throwNoControl(const char* name);
 [[noreturn]] void throwWrongKind(const char* name);
+[[noreturn]] void throwNotOnePage(std::size_t count);
+
+// The page of a family that a lesson has once, with the lesson's row of it
+// for its texts; another number of pages, or a page without its row, is a
+// fault of the tables and throws std::logic_error.
+template <typename T> const content::SheetPage<T>& onlyPage(const content::SheetPages<T>& pages)
+{
+    if (pages.size() != 1 || !pages.front().about)
+        throwNotOnePage(pages.size());
+    return pages.front();
+}
 
 // The control under root with the given object name and type. A table row
 // naming a control that no page made is a fault of the program: it throws
@@ -60,7 +72,8 @@ template <typename T> T& make(PageHost& host, QWidget& page, const content::Cont
     return *made;
 }
 
-// Makes Enter press button while page is the lesson window's shown page, as a
+// Makes Enter press button while page (a tab sheet, or a scrolled page on
+// one) is the lesson window's shown page, as a
 // dialog's default button does: wherever the key lands on the page or its tab
 // row, unless a button of the page has the focus, which is then pressed itself.
 void setDefaultButton(QWidget* page, QAbstractButton* button);

@@ -5,7 +5,6 @@
 #include "hangul/codedtext.h"
 #include "hangul/scaledsurface.h"
 #include "hangul/syllable.h"
-#include "lesson/content/lesson2/pages.h"
 #include "lesson/content/letters.h"
 #include "lesson/content/quizzes.h"
 #include "lesson/helpers.h"
@@ -19,8 +18,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-
-#include <stdexcept>
 
 namespace lesson::pages {
 
@@ -50,55 +47,32 @@ QString vowelOf(const content::Item& syllable)
 
 } // namespace
 
-std::vector<QuizSheet> lesson1Quizzes()
-{
-    std::vector<QuizSheet> quizzes;
-    for (const content::ListeningQuiz& quiz : content::ListeningQuizzes)
-        quizzes.push_back({ &quiz, quiz.page });
-    return quizzes;
-}
-
-std::vector<QuizSheet> lesson2Quizzes(const std::vector<const char*>& sheets)
-{
-    const auto tables = content::lesson2::tablesOf<content::ListeningQuiz>();
-    if (tables.size() != sheets.size())
-        throw std::logic_error("第２課 has another number of listening quizzes");
-    std::vector<QuizSheet> quizzes;
-    for (std::size_t q = 0; q < tables.size(); ++q)
-        quizzes.push_back({ &tables[q].table, sheets[q], &tables[q].page });
-    return quizzes;
-}
-
-QuizPages::QuizPages(PageHost& host, const std::vector<QuizSheet>& quizzes)
-    : QObject(&host.sheet(quizzes.at(0).sheet))
+QuizPages::QuizPages(PageHost& host, const content::SheetPages<content::ListeningQuiz>& pages)
+    : QObject(&host.sheet(pages.at(0).sheet))
     , m_host(host)
 {
     setObjectName(QStringLiteral("QuizPages"));
-    m_quizzes.resize(quizzes.size());
-    for (std::size_t q = 0; q < quizzes.size(); ++q) {
-        m_quizzes[q].rows = quizzes[q].rows;
-        makeQuiz(host, m_quizzes[q], quizzes[q]);
+    m_quizzes.resize(pages.size());
+    for (std::size_t q = 0; q < pages.size(); ++q) {
+        m_quizzes[q].rows = &pages[q].table;
+        makeQuiz(host, m_quizzes[q], pages[q]);
     }
 }
 
-void QuizPages::makeQuiz(PageHost& host, Quiz& quiz, const QuizSheet& where)
+void QuizPages::makeQuiz(
+    PageHost& host, Quiz& quiz, const content::SheetPage<content::ListeningQuiz>& where)
 {
     const content::ListeningQuiz& rows = *quiz.rows;
-    QWidget& page = host.sheet(where.sheet);
     quiz.questions = { rows.key, QuestionKind::Listening, {} };
     for (int k = 0; k < rows.questionCount(); ++k) {
         const content::Item syllable = rows.syllable(k).item;
         quiz.questions.questions.push_back({ syllable.hangul, syllable.recording });
     }
 
-    int top = 0;
-    if (rows.texts.width > 0) {
-        if (!where.about || !rows.controls)
-            throw std::logic_error(std::string("no texts for the quiz ") + rows.key);
-        top = addPageTexts(page, rows.controls, { rows.texts.left, rows.texts.top },
-                  rows.texts.width, *where.about)
-            + rows.texts.gap;
-    }
+    StartedPage started(
+        host.sheet(where.sheet), rows.controls ? rows.controls : "", rows.texts, where.about);
+    QWidget& page = started.surface();
+    const int top = started.top();
 
     quiz.question = &make<QPushButton>(host, page, lowered(rows.question, top));
     setDefaultButton(&page, quiz.question);
@@ -188,6 +162,7 @@ void QuizPages::makeQuiz(PageHost& host, Quiz& quiz, const QuizSheet& where)
 
     for (const content::Control& label : rows.instructions)
         make(host, page, lowered(label, top));
+    started.fit();
 
     if (!rows.groups.empty())
         showGroup(quiz, 0);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "lesson/content/lessonsheets.h"
 #include "lesson/questionstate.h"
 
 #include <QObject>
@@ -29,21 +30,6 @@ namespace lesson::pages {
 
 class PageHost;
 
-// A quiz and the tab sheet it stands on; about gives the page's texts where
-// the quiz's row puts texts above it.
-struct QuizSheet
-{
-    const content::ListeningQuiz* rows;
-    const char* sheet;
-    const content::lesson2::Page* about = nullptr;
-};
-
-// 第１課's five quizzes, each on the sheet its row names.
-std::vector<QuizSheet> lesson1Quizzes();
-// 第２課's quizzes on sheets, its quiz pages' sheets in tab order; each
-// page's row names its quiz.
-std::vector<QuizSheet> lesson2Quizzes(const std::vector<const char*>& sheets);
-
 // The listening quizzes of both lessons (content::ListeningQuiz). A question
 // button draws the window's current question from its quiz and plays it; an
 // answer is judged against that current question, whichever page (or the
@@ -62,7 +48,7 @@ class QuizPages : public QObject
     Q_OBJECT
 
 public:
-    QuizPages(PageHost& host, const std::vector<QuizSheet>& quizzes);
+    QuizPages(PageHost& host, const content::SheetPages<content::ListeningQuiz>& pages);
 
 private:
     struct Quiz
@@ -83,7 +69,8 @@ private:
         std::string rightRecording;
     };
 
-    void makeQuiz(PageHost& host, Quiz& quiz, const QuizSheet& where);
+    void makeQuiz(
+        PageHost& host, Quiz& quiz, const content::SheetPage<content::ListeningQuiz>& where);
     // Empties the verdict, hides the comparison, retitles the button, draws
     // the window's current question from the quiz, shows its group and plays it.
     void ask(Quiz& quiz);

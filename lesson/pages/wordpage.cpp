@@ -16,8 +16,6 @@
 
 #include <QToolButton>
 
-#include <optional>
-#include <stdexcept>
 #include <string>
 
 namespace lesson::pages {
@@ -47,25 +45,13 @@ QToolButton* makeWordButton(QWidget& page, const WordEntry& entry)
 
 } // namespace
 
-WordPages::WordPages(PageHost& host)
-    : QObject(&host.sheet(content::WordPages.front().page))
+WordPages::WordPages(PageHost& host, const content::SheetPages<WordPage>& pages)
+    : QObject(&host.sheet(pages.at(0).sheet))
     , m_host(host)
 {
     setObjectName(QStringLiteral("WordPages"));
-    for (const WordPage& page : content::WordPages)
-        addPage(host.sheet(page.page), page, nullptr);
-}
-
-WordPages::WordPages(PageHost& host, const std::vector<const char*>& sheets)
-    : QObject(&host.sheet(sheets.at(0)))
-    , m_host(host)
-{
-    setObjectName(QStringLiteral("WordPages"));
-    const auto tables = content::lesson2::tablesOf<WordPage>();
-    if (tables.size() != sheets.size())
-        throw std::logic_error("第２課 has another number of word pages");
-    for (std::size_t p = 0; p < tables.size(); ++p)
-        addPage(host.sheet(sheets[p]), tables[p].table, &tables[p].page);
+    for (const auto& page : pages)
+        addPage(host.sheet(page.sheet), page.table, page.about);
 }
 
 WordPages::~WordPages() = default;
@@ -73,11 +59,10 @@ WordPages::~WordPages() = default;
 void WordPages::addPage(QWidget& sheet, const WordPage& page, const content::lesson2::Page* about)
 {
     const std::string prefix = page.controls ? page.controls : "";
-    // A 第２課 page of texts and two columns of ten words is taller than the sheet.
-    std::optional<ScrolledPage> scrolled;
-    if (page.scrolled)
-        scrolled.emplace(sheet, (prefix + "Scroll").c_str(), *page.scrolled);
-    QWidget& surface = scrolled ? scrolled->content() : sheet;
+    // A 第２課 page of texts and two columns of ten words is taller than the
+    // sheet; its steps also say what the maroon words are.
+    StartedPage started(sheet, prefix, page.texts, about);
+    QWidget& surface = started.surface();
 
     for (const WordColumn& column : page.columns) {
         toolkit::PaintBox* box = makePaintBox(surface, column.paintBox);
@@ -95,21 +80,12 @@ void WordPages::addPage(QWidget& sheet, const WordPage& page, const content::les
         }
     }
 
-    if (page.boards.columns > 0) {
-        int top = 0;
-        // The steps also say what the maroon words are.
-        if (about) {
-            const content::Box& texts = page.boards.texts;
-            top = addPageTexts(surface, prefix, { texts.left, texts.top }, texts.width, *about)
-                + page.boards.belowTexts;
-        }
-        setTabChain(addBoards(surface, page, top));
-    }
+    if (page.boards.columns > 0)
+        setTabChain(addBoards(surface, page, started.top()));
 
     for (const content::Control& label : page.labels)
         makeLabel(surface, label);
-    if (scrolled)
-        scrolled->fitContent();
+    started.fit();
 }
 
 std::vector<QWidget*> WordPages::addBoards(QWidget& surface, const WordPage& page, int top)

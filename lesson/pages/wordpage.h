@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "lesson/content/lessonsheets.h"
+
 #include <QObject>
 
 #include <memory>
@@ -40,11 +42,7 @@ class WordPages : public QObject
     Q_OBJECT
 
 public:
-    // 第１課's five word pages, each on the sheet its row names.
-    explicit WordPages(PageHost& host);
-    // 第２課's word pages: the lesson's pages that show a word page, on
-    // sheets, given in the same order.
-    WordPages(PageHost& host, const std::vector<const char*>& sheets);
+    WordPages(PageHost& host, const content::SheetPages<content::WordPage>& pages);
     ~WordPages() override;
 
 private:

@@ -805,7 +805,7 @@ TEST_F(Lesson2Pages, FixedAnswersCompareAfterAMissAndWaitForTheirQuestion)
     auto* sheet = new QWidget;
     sheet->setObjectName(QStringLiteral("Fixture"));
     host.addTab(sheet, QStringLiteral("Fixture"));
-    new lesson::pages::QuizPages(host, { { &FixtureQuiz, "Fixture" } });
+    new lesson::pages::QuizPages(host, { { "Fixture", FixtureQuiz } });
     show("Fixture");
     const auto verdict = [&] { return control<QLabel>("FixtureVerdict").text(); };
     const auto comparisonShown = [&] {
@@ -840,6 +840,45 @@ TEST_F(Lesson2Pages, FixedAnswersCompareAfterAMissAndWaitForTheirQuestion)
     click("FixtureMa");
     EXPECT_EQ(verdict(), QStringLiteral("正解！"));
     EXPECT_FALSE(control<QWidget>("FixtureRight").isVisible());
+}
+
+// Any family's page takes its texts and scrolling from its texts row: here a
+// quiz, which no lesson scrolls, on a scrolled page under the texts of a
+// lesson's row, its controls counted from below them. Texts the row asks for
+// on a page without the lesson's row are a fault of the tables.
+TEST_F(Lesson2Pages, AQuizStandsUnderItsTextsOnAScrolledPageWhereItsRowAsks)
+{
+    for (const char* name : { "Fixture", "Refused" }) {
+        auto* sheet = new QWidget;
+        sheet->setObjectName(QString::fromLatin1(name));
+        host.addTab(sheet, QString::fromLatin1(name));
+    }
+    lesson::content::ListeningQuiz quiz = FixtureQuiz;
+    quiz.controls = "Fixture";
+    quiz.texts = { { 8, 6 }, 300, 4, &lesson::content::LessonScroll };
+
+    const lesson::content::lesson2::Page& about = lesson::content::lesson2::Pages[1];
+    new lesson::pages::QuizPages(host, { { "Fixture", quiz, &about } });
+    show("Fixture");
+    auto& scroll = control<QScrollArea>("FixtureScroll");
+    auto& explanation = control<QLabel>("FixtureExplanation");
+    auto& steps = control<QLabel>("FixtureSteps");
+    EXPECT_EQ(explanation.parentWidget(), scroll.widget());
+    EXPECT_EQ(explanation.text(), QString::fromUtf8(about.explanation));
+    EXPECT_EQ(steps.text(), QString::fromUtf8(about.steps));
+    EXPECT_EQ(explanation.geometry().topLeft(), QPoint(8, 6));
+    EXPECT_EQ(explanation.width(), 300);
+    const int top = steps.geometry().bottom() + 1 + 4;
+    EXPECT_EQ(control<QWidget>("FixtureQuestion").geometry(), QRect(16, top + 60, 75, 25));
+    EXPECT_EQ(scroll.widget()->height(),
+        control<QWidget>("FixtureChosen").geometry().bottom()
+            + lesson::content::LessonScroll.bottomMargin);
+    // Enter on the scrolled page still asks.
+    QTest::keyClick(&explanation, Qt::Key_Return);
+    EXPECT_EQ(host.fake.played.size(), 1u);
+
+    quiz.controls = "Refused";
+    EXPECT_THROW(new lesson::pages::QuizPages(host, { { "Refused", quiz } }), std::logic_error);
 }
 
 } // namespace

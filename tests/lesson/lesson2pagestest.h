@@ -7,7 +7,13 @@
 #include "scopedhook.h"
 
 #include "hangul/scaledsurface.h"
+#include "lesson/content/chart.h"
 #include "lesson/content/lesson2/chart.h"
+#include "lesson/content/lesson2/finals.h"
+#include "lesson/content/lessonsheets.h"
+#include "lesson/content/letters.h"
+#include "lesson/content/quizzes.h"
+#include "lesson/content/wordpages.h"
 #include "lesson/pages/chart.h"
 #include "lesson/pages/demonstration.h"
 #include "lesson/pages/lesson2/finals.h"
@@ -133,19 +139,33 @@ private:
 class Lesson2Pages : public ::testing::Test
 {
 protected:
+    // 第２課's pages of a family on the fixture's sheets, given in tab order.
+    template <typename T>
+    static lesson::content::SheetPages<T> onSheets(const std::vector<const char*>& sheets)
+    {
+        lesson::content::SheetPages<T> pages;
+        const auto lessons = lesson::content::lesson2Pages<T>();
+        if (lessons.size() != sheets.size())
+            throw std::logic_error("another number of fixture sheets than pages");
+        for (std::size_t p = 0; p < lessons.size(); ++p)
+            pages.push_back({ sheets[p], lessons[p].table, lessons[p].about });
+        return pages;
+    }
+
     void SetUp() override
     {
         hangul::InitHangulFont(HANMIRE_SOURCE_DATA_DIR "/HnglFont.txt");
         m_ticker.setInterval(0);
         m_ticker.start();
-        new lesson::pages::WordPages(host, { "Words1", "Words2", "Words3" });
-        new lesson::pages::ChartPages(
-            host, lesson::content::lesson2::chartPages({ "TenseChart", "YChart" }));
-        new lesson::pages::lesson2::FinalsPage(host, "Finals");
-        new lesson::pages::lesson2::SoundChangesPage(host, "Changes");
-        new lesson::pages::DemonstrationPages(host, { "YVowels", "Diphthongs", "Tense" });
-        new lesson::pages::QuizPages(
-            host, lesson::pages::lesson2Quizzes({ "Quiz1", "Quiz2", "Quiz3" }));
+        using namespace lesson::content;
+        new lesson::pages::WordPages(host, onSheets<WordPage>({ "Words1", "Words2", "Words3" }));
+        new lesson::pages::ChartPages(host, onSheets<Chart>({ "TenseChart", "YChart" }));
+        new lesson::pages::lesson2::FinalsPage(host, onSheets<lesson2::FinalTables>({ "Finals" }));
+        new lesson::pages::lesson2::SoundChangesPage(
+            host, onSheets<lesson2::SoundChangeList>({ "Changes" }));
+        new lesson::pages::DemonstrationPages(
+            host, onSheets<DemonstrationPage>({ "YVowels", "Diphthongs", "Tense" }));
+        new lesson::pages::QuizPages(host, onSheets<ListeningQuiz>({ "Quiz1", "Quiz2", "Quiz3" }));
         host.fitSheets();
     }
     void TearDown() override

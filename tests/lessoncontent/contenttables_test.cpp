@@ -314,6 +314,31 @@ TEST(ContentTables, PicturesAgreeWithTheirRows)
     expectShown(CardsPage.speaker.name, SpeakerPicture);
 }
 
+// 第１課's pages stand on the sheets their rows name, each a sheet of the
+// lesson, no two pages of a family on one.
+TEST(ContentTables, FirstLessonsPagesStandOnTheSheetsTheirRowsName)
+{
+    std::set<std::string> lesson1;
+    for (const Sheet& sheet : Lesson1Sheets)
+        lesson1.insert(sheet.name);
+    const auto check = [&](const auto& pages, std::size_t count) {
+        std::set<std::string> sheets;
+        for (const auto& page : pages) {
+            EXPECT_TRUE(lesson1.count(page.sheet)) << page.sheet;
+            EXPECT_TRUE(sheets.insert(page.sheet).second) << page.sheet;
+            EXPECT_EQ(page.about, nullptr);
+        }
+        EXPECT_EQ(pages.size(), count);
+    };
+    check(lesson1Pages(DemonstrationPages), DemonstrationPages.size());
+    check(lesson1Pages(ListeningQuizzes), ListeningQuizzes.size());
+    check(lesson1Pages(WordPages), WordPages.size());
+    check(lesson1Pages(Lesson1Charts), Lesson1Charts.size());
+    check(lesson1Pages(VocabularyDeck), 1);
+    EXPECT_STREQ(lesson1Pages(Lesson1Charts)[1].sheet, Lesson1Charts[1].sheet);
+    EXPECT_EQ(&lesson1Pages(Lesson1Charts)[1].table, &Lesson1Charts[1].chart);
+}
+
 // A quiz's key stays with what it asks: one per quiz, a lesson and a word of
 // lower-case letters, and the page's caption beside it; the keys records
 // stored before are each mapped from one quiz.

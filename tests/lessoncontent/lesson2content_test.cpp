@@ -9,6 +9,7 @@
 #include "lesson/content/lesson2/pages.h"
 #include "lesson/content/lesson2/quizzes.h"
 #include "lesson/content/lesson2/words.h"
+#include "lesson/content/lessonsheets.h"
 #include "lesson/content/manifest.h"
 #include "pronounce/pronounce.h"
 
@@ -286,6 +287,30 @@ TEST(Lesson2Content, EveryPageNamesATableOfItsFamily)
     }
     // Every word list has its page.
     EXPECT_EQ(tablesOf<WordPage>().size(), WordLists.size());
+}
+
+// Each of 第２課's pages goes to the one family of its table, on the sheet of
+// its place in the lesson and with its own row.
+TEST(Lesson2Content, EachPageGoesToItsFamilyOnItsOwnSheet)
+{
+    std::map<std::string, const Page*> given;
+    const auto collect = [&]<typename T>(std::type_identity<T>) {
+        for (const SheetPage<T>& page : lesson2Pages<T>()) {
+            EXPECT_TRUE(given.emplace(page.sheet, page.about).second) << page.sheet;
+            EXPECT_EQ(std::get<const T*>(page.about->table), &page.table) << page.sheet;
+        }
+    };
+    collect(std::type_identity<DemonstrationPage> {});
+    collect(std::type_identity<ListeningQuiz> {});
+    collect(std::type_identity<WordPage> {});
+    collect(std::type_identity<Chart> {});
+    collect(std::type_identity<FinalTables> {});
+    collect(std::type_identity<SoundChangeList> {});
+    collect(std::type_identity<CardDeck> {});
+    const std::vector<Sheet> sheets = lesson2Sheets();
+    ASSERT_EQ(given.size(), Pages.size());
+    for (std::size_t i = 0; i < Pages.size(); ++i)
+        EXPECT_EQ(given[sheets[i].name], &Pages[i]) << sheets[i].name;
 }
 
 // A quiz's controls are named after it, and no two controls of the quizzes

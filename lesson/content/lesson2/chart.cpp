@@ -2,10 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "lesson/content/lesson2/chart.h"
 
-#include "lesson/content/lesson2/pages.h"
-
-#include <stdexcept>
-
 namespace lesson::content::lesson2 {
 
 namespace {
@@ -15,7 +11,7 @@ namespace {
 // pitch from 4 pixels into its box, drawn in the middle of its 32-pixel
 // button; each row in a 37-pixel pitch. A block is the rows' buttons, 6
 // pixels, the box and 16 pixels before the next.
-const ChartTexts Texts { { 8, 6 }, 484, 6 };
+const PageTexts Texts { { 8, 6 }, 484, 6, &LessonScroll };
 const ChartHeads Heads { { 2, -20, 16, 16 }, { 12, true } };
 const ChartCellButtons CellButtons { { -8, -8, 32, 33 }, "この音節だけを発音します" };
 
@@ -214,16 +210,5 @@ const Chart TenseChart
     = { TenseBoxes, 7, TenseColumns, TenseRows, "Chart1", &Heads, &CellButtons, &Texts };
 const Chart YVowelChart
     = { YVowelBoxes, 7, YVowelColumns, YVowelRows, "Chart2", &Heads, &CellButtons, &Texts };
-
-std::vector<ChartPage> chartPages(const std::vector<const char*>& sheets)
-{
-    const auto tables = tablesOf<Chart>();
-    if (tables.size() != sheets.size())
-        throw std::logic_error("第２課 has another number of charts");
-    std::vector<ChartPage> pages;
-    for (std::size_t c = 0; c < tables.size(); ++c)
-        pages.push_back({ sheets[c], tables[c].table, &tables[c].page });
-    return pages;
-}
 
 } // namespace lesson::content::lesson2

@@ -4,17 +4,11 @@
 
 #include "lesson/content/chart.h"
 
-#include <vector>
-
 namespace lesson::content::lesson2 {
 
 // 反切表（濃音）: ㄲ ㄸ ㅃ ㅆ ㅉ with ㅏ ㅐ ㅓ ㅔ ㅗ ㅜ ㅡ ㅣ, as the first lesson's chart.
 extern const Chart TenseChart;
 // 反切表（ヤ行の母音）: the fourteen consonants with ㅑ ㅕ ㅛ ㅠ.
 extern const Chart YVowelChart;
-
-// The pages' charts on the given sheets, in tab order; a logic_error when
-// the pages show another number of charts.
-std::vector<ChartPage> chartPages(const std::vector<const char*>& sheets);
 
 } // namespace lesson::content::lesson2

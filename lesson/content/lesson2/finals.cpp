@@ -70,9 +70,7 @@ const std::array<Item, 4> DoubleFinalWords = {{
 // said form and meaning needs about 128 pixels, so three a line in a group.
 const FinalTables Finals = { FinalSounds, FinalGroups, DoubleFinalsExplanation, DoubleFinalWords,
     { .controls = "Finals",
-        .left = 8,
-        .textsTop = 6,
-        .belowTexts = 8,
+        .texts = { .at = { 8, 6 }, .width = 484, .gap = 8, .scroll = &LessonScroll },
         .gap = 4,
         .line = 24,
         .inset = 4,
@@ -161,9 +159,7 @@ const std::array<SoundChange, 9> SoundChanges = {{
 // 8, the boards 4 pixels right of them, to 8 from the page's right edge.
 const SoundChangeList SoundChangesPage = { SoundChanges,
     { .controls = "SoundChanges",
-        .left = 8,
-        .textsTop = 6,
-        .belowTexts = 8,
+        .texts = { .at = { 8, 6 }, .width = 484, .gap = 8, .scroll = &LessonScroll },
         .name = "ChangeName",
         .how = "ChangeHow",
         .textWidth = 156,

@@ -62,9 +62,9 @@ struct Slot
 struct FinalsLayout
 {
     const char* controls;
-    int left; // of every text; the texts leave as much room at the right
-    int textsTop; // of the page's explanation
-    int belowTexts;
+    // The page's texts and scrolling; every other text and board stands at
+    // the texts' left, as wide as they are.
+    PageTexts texts;
     int gap; // below a heading or a text
     int line; // a board's line of items
     int inset; // the first item's drawing from its board's top left
@@ -103,8 +103,7 @@ struct FinalsLayout
     int doublesPerLine;
     int doublesPitch;
     int doublesWidth;
-    // The page's scrolling and how its boards' buttons stand over their items.
-    ScrollLayout scroll = LessonScroll;
+    // How its boards' buttons stand over their items.
     BoardLayout boardLayout = LessonBoard;
 };
 
@@ -139,9 +138,7 @@ extern const std::array<SoundChange, 9> SoundChanges;
 struct SoundChangesLayout
 {
     const char* controls;
-    int left; // of every text; the texts leave as much room at the right
-    int textsTop; // of the page's explanation
-    int belowTexts;
+    PageTexts texts; // the page's texts and scrolling; the names stand at their left
     const char* name;
     const char* how;
     int textWidth;
@@ -152,8 +149,7 @@ struct SoundChangesLayout
     int line;
     int inset; // the first example's drawing from its board's top left
     int belowChange;
-    // The page's scrolling and how its boards' buttons stand over their items.
-    ScrollLayout scroll = LessonScroll;
+    // How its boards' buttons stand over their items.
     BoardLayout boardLayout = LessonBoard;
 };
 

@@ -55,7 +55,7 @@ constexpr Control stage(const char* name)
 }
 
 // The texts across the scrolled page, 8 pixels in from either side.
-constexpr DemonstrationScroll Scroll { .texts = { 8, 6 }, .width = 484, .gap = 8 };
+constexpr PageTexts Texts { .at = { 8, 6 }, .width = 484, .gap = 8, .scroll = &LessonScroll };
 
 // Letters 24 pixels square at the texts' left, the buttons 8 pixels past them
 // and 12 short of the stage.
@@ -73,6 +73,7 @@ constexpr DemonstrationRows rowsOf(
     const char* caption, std::span<const Item> examples, std::span<const ChoiceGroup> comparisons)
 {
     return { .caption = caption,
+        .look = { .pixels = 12, .bold = true, .colour = hangul::clNavy },
         .exampleHint = "発音が聞けます",
         .comparisonHint = "横一列の発音が聞けます",
         .examples = examples,
@@ -183,7 +184,7 @@ const DemonstrationPage YVowelPage = { .page = nullptr,
     .buttons = YVowelButtons,
     .labels = {},
     .name = "YVowels",
-    .scroll = &Scroll,
+    .texts = &Texts,
     .column = &Column };
 
 const DemonstrationPage DiphthongPage = { .page = nullptr,
@@ -192,7 +193,7 @@ const DemonstrationPage DiphthongPage = { .page = nullptr,
     .buttons = DiphthongButtons,
     .labels = {},
     .name = "Diphthongs",
-    .scroll = &Scroll,
+    .texts = &Texts,
     .column = &Column,
     .rows = &UiRows };
 
@@ -202,7 +203,7 @@ const DemonstrationPage TensePage = { .page = nullptr,
     .buttons = TenseButtons,
     .labels = {},
     .name = "TenseLetters",
-    .scroll = &Scroll,
+    .texts = &Texts,
     .column = &Column,
     .rows = &TenseRows };
 

@@ -88,7 +88,7 @@ const ChoiceGroup FinalGroupsHeard[] = {
 // The three quizzes of 第２課 deal their groups into three slots under the
 // page's texts, with a comparison after a miss, and judge only after their
 // own 出題. Their boxes count from below the texts.
-constexpr QuizTexts Texts { 8, 6, 505, 9 };
+constexpr PageTexts Texts { { 8, 6 }, 505, 9 };
 
 // Slot i from 0: a picture 72 pixels square, its button under it, 88 apart.
 constexpr QuizSlot slot(int i, const char* name)

@@ -80,13 +80,9 @@ const Item FinalWords[] = {
 // Two columns closer to the sheet's edges than the texts: a word with its
 // said form and its meaning (맛있어요[마시써요] おいしいです) needs the whole
 // width of a 500-pixel scrolled page.
-constexpr WordBoards TwoColumns { .columns = 2,
-    .texts = { 8, 6, 484, 0 },
-    .belowTexts = 6,
-    .boardLeft = 4,
-    .pitch = 246,
-    .gap = 4,
-    .buttonWidth = 238 };
+constexpr WordBoards TwoColumns {
+    .columns = 2, .boardLeft = 4, .pitch = 246, .gap = 4, .buttonWidth = 238
+};
 
 constexpr WordPage wordList(std::span<const Item> words, const char* controls)
 {
@@ -97,7 +93,7 @@ constexpr WordPage wordList(std::span<const Item> words, const char* controls)
         .controls = controls,
         .boards = TwoColumns,
         .sinoKoreanInMaroon = true,
-        .scrolled = &LessonScroll };
+        .texts = { .at = { 8, 6 }, .width = 484, .gap = 6, .scroll = &LessonScroll } };
 }
 
 } // namespace
@@ -188,7 +184,8 @@ const CardsSheet StreetCardsPage = {
     { .name = "StreetCardsSaid", .box = { 176, 172, 168, 20 }, .kind = Kind::PaintBox },
     {}, // a scaled card is centred
     // Under the heading.
-    { .name = "StreetCards", .box = { 8, 30, 505, 0 } },
+    "StreetCards",
+    { .at = { 8, 30 }, .width = 505 },
 };
 
 const CardDeck StreetCardDeck = { "StreetCardsPage", StreetCardsPage, StreetCards };

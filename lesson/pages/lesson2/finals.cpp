@@ -5,6 +5,7 @@
 #include "lesson/content/lesson2/finals.h"
 #include "lesson/content/lesson2/pages.h"
 #include "lesson/pages/pagehost.h"
+#include "lesson/pages/pagekit.h"
 
 #include <QLabel>
 #include <QStringList>
@@ -49,20 +50,21 @@ QStringList soundsLikeKana(std::span<const FinalSound> sounds)
 
 } // namespace
 
-FinalsPage::FinalsPage(PageHost& host, const char* sheet)
-    : QObject(&host.sheet(sheet))
+FinalsPage::FinalsPage(PageHost& host, const content::SheetPages<FinalTables>& pages)
+    : QObject(&host.sheet(onlyPage(pages).sheet))
     , m_host(host)
 {
     setObjectName(QStringLiteral("FinalsPage"));
-    const auto tables = content::lesson2::tablesOf<FinalTables>().at(0);
-    const FinalTables& finals = tables.table;
+    const char* const sheet = pages.front().sheet;
+    const content::lesson2::Page& about = *pages.front().about;
+    const FinalTables& finals = pages.front().table;
     const FinalsLayout& row = finals.layout;
     const std::string prefix = row.controls;
-    ScrolledPage scrolled(host.sheet(sheet), (prefix + "Scroll").c_str(), row.scroll);
-    QWidget& page = scrolled.content();
-    const int left = row.left;
-    const int width = row.scroll.width - 2 * left;
-    int y = addPageTexts(page, prefix, { left, row.textsTop }, width, tables.page) + row.belowTexts;
+    StartedPage started(host.sheet(sheet), prefix, row.texts, &about);
+    QWidget& page = started.surface();
+    const int left = row.texts.at.x;
+    const int width = row.texts.width;
+    int y = started.top();
     auto heading = [&](const content::lesson2::Titled& title) {
         y += addText(
                  page, title.name, { left, y }, width, QString::fromUtf8(title.caption), 12, true)
@@ -133,7 +135,7 @@ FinalsPage::FinalsPage(PageHost& host, const char* sheet)
     ItemBoard& doubles
         = board(page, row.doublesBoard, { left, y, width, lines * row.line }, row.boardLayout);
     itemLines(doubles, finals.doubleWords, row.doublesPerLine, row.doublesPitch, row.doublesWidth);
-    scrolled.fitContent();
+    started.fit();
 }
 
 ItemBoard& FinalsPage::board(

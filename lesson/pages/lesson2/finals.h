@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "lesson/content/lessonsheets.h"
 #include "lesson/pages/itemboard.h"
 
 #include <QObject>
@@ -21,7 +22,8 @@ class FinalsPage : public QObject
     Q_OBJECT
 
 public:
-    FinalsPage(PageHost& host, const char* sheet);
+    // The lesson's one page of this kind; another number is a fault of the tables.
+    FinalsPage(PageHost& host, const content::SheetPages<content::lesson2::FinalTables>& pages);
 
 private:
     ItemBoard& board(QWidget& parent, const std::string& name, QRect geometry,

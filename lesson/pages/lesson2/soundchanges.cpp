@@ -3,8 +3,8 @@
 #include "lesson/pages/lesson2/soundchanges.h"
 
 #include "lesson/content/lesson2/finals.h"
-#include "lesson/content/lesson2/pages.h"
 #include "lesson/pages/pagehost.h"
+#include "lesson/pages/pagekit.h"
 #include "toolkit/paintbox.h"
 
 #include <QLabel>
@@ -22,25 +22,26 @@ using content::lesson2::SoundChangesLayout;
 
 } // namespace
 
-SoundChangesPage::SoundChangesPage(PageHost& host, const char* sheet)
-    : QObject(&host.sheet(sheet))
+SoundChangesPage::SoundChangesPage(
+    PageHost& host, const content::SheetPages<SoundChangeList>& pages)
+    : QObject(&host.sheet(onlyPage(pages).sheet))
 {
     setObjectName(QStringLiteral("SoundChangesPage"));
-    const auto tables = content::lesson2::tablesOf<SoundChangeList>().at(0);
+    const char* const sheet = pages.front().sheet;
+    const auto& tables = pages.front();
     const SoundChangesLayout& row = tables.table.layout;
     const std::string prefix = row.controls;
-    ScrolledPage scrolled(host.sheet(sheet), (prefix + "Scroll").c_str(), row.scroll);
-    QWidget& page = scrolled.content();
-    int y = addPageTexts(page, prefix, { row.left, row.textsTop }, row.scroll.width - 2 * row.left,
-                tables.page)
-        + row.belowTexts;
+    StartedPage started(host.sheet(sheet), prefix, row.texts, tables.about);
+    QWidget& page = started.surface();
+    const int left = row.texts.at.x;
+    int y = started.top();
     for (std::size_t i = 0; i < tables.table.changes.size(); ++i) {
         const SoundChange& change = tables.table.changes[i];
         const std::string n = std::to_string(i);
-        QLabel* name = addText(page, (row.name + n).c_str(), { row.left, y }, row.textWidth,
+        QLabel* name = addText(page, (row.name + n).c_str(), { left, y }, row.textWidth,
             QString::fromUtf8(change.name), 12, true);
         QLabel* how
-            = addText(page, (row.how + n).c_str(), { row.left, y + name->height() + row.belowName },
+            = addText(page, (row.how + n).c_str(), { left, y + name->height() + row.belowName },
                 row.textWidth, QString::fromUtf8(change.explanation));
         const std::string boxName = row.board + n;
         ItemBoard& board
@@ -52,7 +53,7 @@ SoundChangesPage::SoundChangesPage(PageHost& host, const char* sheet)
                 row.boardWidth - row.inset, SaidForm::Bracketed);
         y = std::max(how->geometry().bottom(), board.box().geometry().bottom()) + row.belowChange;
     }
-    scrolled.fitContent();
+    started.fit();
 }
 
 } // namespace lesson::pages::lesson2

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "lesson/content/lessonsheets.h"
 #include "lesson/pages/itemboard.h"
 
 #include <QObject>
@@ -20,7 +21,9 @@ class SoundChangesPage : public QObject
     Q_OBJECT
 
 public:
-    SoundChangesPage(PageHost& host, const char* sheet);
+    // The lesson's one page of this kind; another number is a fault of the tables.
+    SoundChangesPage(
+        PageHost& host, const content::SheetPages<content::lesson2::SoundChangeList>& pages);
 
 private:
     std::vector<std::unique_ptr<ItemBoard>> m_boards;
