@@ -14,6 +14,9 @@ inline constexpr char32_t LastSyllable = 0xD7A3;
 inline constexpr int InitialCount = 19;
 inline constexpr int VowelCount = 21;
 inline constexpr int FinalCount = 28; // "no final" included
+// The vowels as letters (compatibility jamo), in the same order: ㅏ is U+314F.
+inline constexpr char32_t FirstVowelLetter = 0x314F;
+inline constexpr char32_t LastVowelLetter = 0x3163;
 
 struct SyllableParts
 {
@@ -42,6 +45,17 @@ constexpr char32_t syllableOf(SyllableParts p)
 {
     return FirstSyllable
         + static_cast<char32_t>((p.initial * VowelCount + p.vowel) * FinalCount + p.final);
+}
+
+// The letter of vowel v (0 to VowelCount - 1): 0 -> ㅏ.
+constexpr char32_t vowelLetter(int v)
+{
+    return FirstVowelLetter + static_cast<char32_t>(v);
+}
+
+constexpr bool isVowelLetter(char32_t c)
+{
+    return c >= FirstVowelLetter && c <= LastVowelLetter;
 }
 
 } // namespace hangul

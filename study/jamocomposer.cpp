@@ -14,8 +14,8 @@ namespace {
 
 // Compatibility jamo U+3131-U+314E (consonants) and U+314F-U+3163 (vowels).
 constexpr char32_t FirstConsonant = 0x3131;
-constexpr char32_t FirstVowel = 0x314F;
-constexpr char32_t LastVowel = 0x3163;
+constexpr char32_t FirstVowel = hangul::FirstVowelLetter;
+constexpr char32_t LastVowel = hangul::LastVowelLetter;
 
 // For each compatibility consonant: its initial index (-1 when it starts no
 // syllable, as ㄳ) and its final index (0 when it ends none, as ㄸ).
@@ -137,7 +137,7 @@ struct Block
                 }
             }
         else if (vowel >= 0)
-            hangul::appendUtf8(out, FirstVowel + static_cast<char32_t>(vowel));
+            hangul::appendUtf8(out, hangul::vowelLetter(vowel));
     }
 };
 

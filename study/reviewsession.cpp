@@ -186,9 +186,8 @@ bool ReviewSession::showWriting(const std::string& text)
     }
     const std::string letterSyllable = syllableOfLetter(text);
     const std::u32string heard = hangul::codePoints(letterSyllable.empty() ? text : letterSyllable);
-    // Compatibility jamo from ㅏ (U+314F) on are vowels.
     m_written = letterSyllable.empty() ? Written::Syllable
-        : c[0] >= 0x314F               ? Written::Vowel
+        : hangul::isVowelLetter(c[0])  ? Written::Vowel
                                        : Written::Consonant;
     m_reading = hangul::isSyllable(heard[0]) ? syllableKana(heard[0], false) : std::string();
     m_recording = writingRecordingOf(text);

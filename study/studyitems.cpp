@@ -191,8 +191,8 @@ std::string syllableOfLetter(std::string_view letter)
     static constexpr std::u32string_view Initials = U"ㄱㄲㄴㄷㄸㄹㅁㅂㅃㅅㅆㅇㅈㅉㅊㅋㅌㅍㅎ";
     if (const auto initial = Initials.find(c[0]); initial != std::u32string_view::npos)
         return hangul::utf8Of(hangul::syllableOf({ int(initial), 0, 0 }));
-    if (c[0] >= 0x314F && c[0] <= 0x3163)
-        return hangul::utf8Of(hangul::syllableOf({ 11, int(c[0] - 0x314F), 0 }));
+    if (hangul::isVowelLetter(c[0]))
+        return hangul::utf8Of(hangul::syllableOf({ 11, int(c[0] - hangul::FirstVowelLetter), 0 }));
     return {};
 }
 
@@ -326,7 +326,7 @@ const SyllableGroup* groupOf(char32_t syllable)
     const hangul::SyllableParts parts = hangul::partsOf(syllable);
     // Vowels in Unicode order: ㅗ ㅛ ㅜ ㅠ ㅡ below, ㅘ ㅙ ㅚ ㅝ ㅞ ㅟ ㅢ both.
     static constexpr std::u32string_view Below = U"ㅗㅛㅜㅠㅡ", Both = U"ㅘㅙㅚㅝㅞㅟㅢ";
-    const auto vowel = static_cast<char32_t>(0x314F + parts.vowel);
+    const char32_t vowel = hangul::vowelLetter(parts.vowel);
     const int vowels = Both.find(vowel) != std::u32string_view::npos ? 2
         : Below.find(vowel) != std::u32string_view::npos             ? 1
                                                                      : 0;

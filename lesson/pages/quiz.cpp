@@ -5,6 +5,7 @@
 #include "hangul/codedtext.h"
 #include "hangul/scaledsurface.h"
 #include "hangul/syllable.h"
+#include "hangul/utf8.h"
 #include "lesson/content/letters.h"
 #include "lesson/content/quizzes.h"
 #include "lesson/helpers.h"
@@ -39,10 +40,11 @@ QString text(const content::Choice& syllable)
 // The vowel of a syllable as its letter: 아 -> ㅏ.
 QString vowelOf(const content::Item& syllable)
 {
-    const QString text = QString::fromUtf8(syllable.hangul);
-    if (text.size() != 1 || !hangul::isSyllable(text[0].unicode()))
+    const std::u32string text = hangul::codePoints(syllable.hangul);
+    if (text.size() != 1 || !hangul::isSyllable(text[0]))
         return {};
-    return QChar(char16_t(0x314F + hangul::partsOf(text[0].unicode()).vowel));
+    return QString::fromStdString(
+        hangul::utf8Of(hangul::vowelLetter(hangul::partsOf(text[0]).vowel)));
 }
 
 } // namespace

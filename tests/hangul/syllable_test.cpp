@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 namespace {
 
 using hangul::SyllableParts;
@@ -38,6 +40,21 @@ TEST(Syllable, EverySyllableComesBackFromItsPartsAndNothingOutsideIsOne)
     }
     for (char32_t c : { U'ㄱ', U'ㅏ', char32_t(0xABFF), char32_t(0xD7A4), U'a' })
         EXPECT_FALSE(hangul::isSyllable(c));
+}
+
+// A vowel's letter is the one its syllables show: ㅢ for 의, and nothing past
+// ㅣ or before ㅏ is a vowel letter.
+TEST(Syllable, VowelLettersFollowTheSyllablesVowels)
+{
+    const std::u32string_view vowels = U"ㅏㅐㅑㅒㅓㅔㅕㅖㅗㅘㅙㅚㅛㅜㅝㅞㅟㅠㅡㅢㅣ";
+    ASSERT_EQ(vowels.size(), std::size_t(hangul::VowelCount));
+    for (int v = 0; v < hangul::VowelCount; ++v) {
+        EXPECT_EQ(hangul::vowelLetter(v), vowels[std::size_t(v)]) << v;
+        EXPECT_TRUE(hangul::isVowelLetter(vowels[std::size_t(v)]));
+    }
+    EXPECT_EQ(hangul::vowelLetter(hangul::partsOf(U'의').vowel), U'ㅢ');
+    for (char32_t c : { U'ㅎ', char32_t(0x3164), U'가', U'a' })
+        EXPECT_FALSE(hangul::isVowelLetter(c));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #include "tools/assetgen/pictures.h"
 
+#include "hangul/syllable.h"
 #include "strokepaint/strokepainter.h"
 
 #include "strokes/syllable.h"
@@ -41,7 +42,7 @@ constexpr double MaxGlyphWidth = 98.0;
 bool isVowel(const QString& jamo)
 {
     const char16_t c = jamo.isEmpty() ? 0 : jamo.at(0).unicode();
-    return c >= 0x314F && c <= 0x3163;
+    return hangul::isVowelLetter(c);
 }
 
 struct Glyph
