@@ -13,6 +13,8 @@ namespace lesson::content {
 
 struct CardDeck;
 struct ChartPage;
+struct NamesTable;
+struct SimilarRowsTable;
 
 // A tab sheet of a lesson window: its object name and its tab's caption.
 struct Sheet
@@ -44,6 +46,8 @@ SheetPage<ListeningQuiz> lesson1Page(const ListeningQuiz& row);
 SheetPage<WordPage> lesson1Page(const WordPage& row);
 SheetPage<Chart> lesson1Page(const ChartPage& row);
 SheetPage<CardDeck> lesson1Page(const CardDeck& row);
+SheetPage<NamesTable> lesson1Page(const NamesTable& row);
+SheetPage<SimilarRowsTable> lesson1Page(const SimilarRowsTable& row);
 
 // 第１課's pages of a family from its table, in the table's order.
 template <typename Rows> auto lesson1Pages(const Rows& rows)
@@ -53,9 +57,15 @@ template <typename Rows> auto lesson1Pages(const Rows& rows)
         pages.push_back(lesson1Page(row));
     return pages;
 }
-inline SheetPages<CardDeck> lesson1Pages(const CardDeck& deck)
+// A table that is a page of its own.
+template <typename Row>
+requires requires(const Row& row)
 {
-    return { lesson1Page(deck) };
+    lesson1Page(row).table;
+}
+SheetPages<Row> lesson1Pages(const Row& row)
+{
+    return { lesson1Page(row) };
 }
 
 // 第２課's pages that show a table of type T, in tab order, each on the

@@ -69,9 +69,9 @@ TEST(ContentTables, CodedWordsDecodeToTheHangulTheyStandFor)
         { WordPages[1].columns[2].entries[2].word.coded, "부모" }, // 父母
         { WordPages[2].columns[0].entries[4].word.coded, "드러나" }, // 現れて
         { WordPages[4].columns[1].entries[8].word.coded, "후루하시" }, // 古橋
-        { Names[0].name.coded, "아오모리" }, // 青森
-        { Names[17].name.coded, "호리우치" }, // 堀内
-        { SimilarRows[1].words[0].word.coded, "커피" }, // コーヒー
+        { NamesExercise.names[0].name.coded, "아오모리" }, // 青森
+        { NamesExercise.names[17].name.coded, "호리우치" }, // 堀内
+        { SimilarWordsExercise.rows[1].words[0].word.coded, "커피" }, // コーヒー
         { VocabularyCards[44].coded, "피아노" },
         { VocabularyCards[52].coded, "주머니" },
     };
