@@ -335,6 +335,8 @@ TEST(ContentTables, FirstLessonsPagesStandOnTheSheetsTheirRowsName)
     check(lesson1Pages(WordPages), WordPages.size());
     check(lesson1Pages(Lesson1Charts), Lesson1Charts.size());
     check(lesson1Pages(VocabularyDeck), 1);
+    check(lesson1Pages(NamesExercise), 1);
+    check(lesson1Pages(SimilarWordsExercise), 1);
     EXPECT_STREQ(lesson1Pages(Lesson1Charts)[1].sheet, Lesson1Charts[1].sheet);
     EXPECT_EQ(&lesson1Pages(Lesson1Charts)[1].table, &Lesson1Charts[1].chart);
 }
