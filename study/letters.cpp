@@ -111,10 +111,10 @@ const std::map<std::string, LessonPage>& demonstratedLetters()
                 if (const content::Letter* letter = content::findLetter(button.stem))
                     found.emplace(
                         hangul::decodeJamo(std::string(1, letter->code)), lesson1Page(page.page));
-        for (const auto& [name, letters, page] : lesson2::tablesOf<content::DemonstrationPage>())
-            for (const content::Demonstration& shown : letters.buttons)
+        for (const auto& page : content::lesson2Pages<content::DemonstrationPage>())
+            for (const content::Demonstration& shown : page.table.buttons)
                 if (const lesson2::NewLetter* letter = lesson2::findNewLetter(shown.stem))
-                    found.emplace(letter->jamo, lesson2Page(page));
+                    found.emplace(letter->jamo, lesson2Page(*page.about));
         // The silent initial has no demonstration of its own: the vowel page
         // shows each vowel written with it.
         if (const content::Letter* silent = content::findLetter("q"))
@@ -172,9 +172,9 @@ std::string_view roleName(LetterRole role)
 std::optional<LessonPage> teachingPage(std::string_view jamo, LetterRole role)
 {
     if (role == LetterRole::Final) {
-        for (const auto& [name, finals, page] : lesson2::tablesOf<lesson2::FinalTables>())
-            if (finalsTeach(finals, jamo))
-                return lesson2Page(page);
+        for (const auto& page : content::lesson2Pages<lesson2::FinalTables>())
+            if (finalsTeach(page.table, jamo))
+                return lesson2Page(*page.about);
         return std::nullopt;
     }
     const auto& letters = demonstratedLetters();

@@ -69,7 +69,9 @@ SheetPages<Row> lesson1Pages(const Row& row)
 }
 
 // 第２課's pages that show a table of type T, in tab order, each on the
-// sheet of its place in the lesson and with its row.
+// sheet of its place in the lesson and with its row (which names the table).
+// Every list of letter pages, quizzes, word lists or charts the lesson has,
+// for its families and for anything that reads its tables, comes from here.
 template <typename T> SheetPages<T> lesson2Pages()
 {
     const std::vector<Sheet> sheets = lesson2Sheets();

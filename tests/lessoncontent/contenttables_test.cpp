@@ -220,8 +220,8 @@ TEST(ContentTables, ChartCellsLieInsideTheirBlocksBox)
     std::vector<std::pair<std::string, const Chart*>> charts;
     for (const ChartPage& page : Lesson1Charts)
         charts.emplace_back(page.sheet, &page.chart);
-    for (const auto& t : lesson2::tablesOf<Chart>())
-        charts.emplace_back(t.name, &t.table);
+    for (const auto& page : lesson2Pages<Chart>())
+        charts.emplace_back(page.about->tableName, &page.table);
     constexpr int Cell = 16;
     const auto inside = [](const Box& box, int left, int top, int width, int height) {
         return left >= 0 && top >= 0 && left + width <= box.width && top + height <= box.height;
