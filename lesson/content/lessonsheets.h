@@ -57,15 +57,18 @@ template <typename Rows> auto lesson1Pages(const Rows& rows)
         pages.push_back(lesson1Page(row));
     return pages;
 }
-// A table that is a page of its own.
-template <typename Row>
-requires requires(const Row& row)
+// The tables that are a page of their own.
+inline SheetPages<CardDeck> lesson1Pages(const CardDeck& deck)
 {
-    lesson1Page(row).table;
+    return { lesson1Page(deck) };
 }
-SheetPages<Row> lesson1Pages(const Row& row)
+inline SheetPages<NamesTable> lesson1Pages(const NamesTable& names)
 {
-    return { lesson1Page(row) };
+    return { lesson1Page(names) };
+}
+inline SheetPages<SimilarRowsTable> lesson1Pages(const SimilarRowsTable& rows)
+{
+    return { lesson1Page(rows) };
 }
 
 // 第２課's pages that show a table of type T, in tab order, each on the
