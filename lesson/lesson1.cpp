@@ -4,7 +4,9 @@
 
 #include "lesson/content/lessonsheets.h"
 #include "lesson/content/letters.h"
+#include "lesson/content/namesexercise.h"
 #include "lesson/content/quizzes.h"
+#include "lesson/content/similarwords.h"
 #include "lesson/content/syllablechart.h"
 #include "lesson/content/vocabularycards.h"
 #include "lesson/content/wordpages.h"
@@ -43,8 +45,8 @@ void TLesson1::createPages()
     new pages::QuizPages(*this, lesson1Pages(content::ListeningQuizzes));
     new pages::WordPages(*this, lesson1Pages(content::WordPages));
     new pages::ChartPages(*this, lesson1Pages(content::Lesson1Charts));
-    new pages::NamesPage(*this);
-    new pages::SimilarRowsPage(*this);
+    new pages::NamesPage(*this, lesson1Pages(content::NamesExercise));
+    new pages::SimilarRowsPage(*this, lesson1Pages(content::SimilarWordsExercise));
     pages::CardsPage::makePages(*this, lesson1Pages(content::VocabularyDeck));
 }
 

@@ -93,11 +93,9 @@ LessonPage lesson1Page(std::string_view sheet)
     return { 1, std::string(sheet), {} };
 }
 
-LessonPage lesson2Page(const lesson2::Page& page)
+template <typename T> LessonPage lesson2Page(const content::SheetPage<T>& page)
 {
-    const std::size_t index = static_cast<std::size_t>(&page - lesson2::Pages.data());
-    const std::vector<content::Sheet> sheets = content::lesson2Sheets();
-    return { 2, sheets.at(index).name, sheets.at(index).caption };
+    return { 2, page.sheet, page.about->caption };
 }
 
 // Every letter the lessons demonstrate, by its jamo, with its page: 第１課's
@@ -111,8 +109,8 @@ const std::map<std::string, LessonPage>& demonstratedLetters()
                 if (const content::Letter* letter = content::findLetter(button.stem))
                     found.emplace(
                         hangul::decodeJamo(std::string(1, letter->code)), lesson1Page(page.page));
-        for (const auto& [name, letters, page] : lesson2::tablesOf<content::DemonstrationPage>())
-            for (const content::Demonstration& shown : letters.buttons)
+        for (const auto& page : content::lesson2Pages<content::DemonstrationPage>())
+            for (const content::Demonstration& shown : page.table.buttons)
                 if (const lesson2::NewLetter* letter = lesson2::findNewLetter(shown.stem))
                     found.emplace(letter->jamo, lesson2Page(page));
         // The silent initial has no demonstration of its own: the vowel page
@@ -172,8 +170,8 @@ std::string_view roleName(LetterRole role)
 std::optional<LessonPage> teachingPage(std::string_view jamo, LetterRole role)
 {
     if (role == LetterRole::Final) {
-        for (const auto& [name, finals, page] : lesson2::tablesOf<lesson2::FinalTables>())
-            if (finalsTeach(finals, jamo))
+        for (const auto& page : content::lesson2Pages<lesson2::FinalTables>())
+            if (finalsTeach(page.table, jamo))
                 return lesson2Page(page);
         return std::nullopt;
     }

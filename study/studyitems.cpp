@@ -270,8 +270,8 @@ MapCells finalsMap()
         }
     }
     namespace l2 = lesson::content::lesson2;
-    for (const auto& [name, finals, _] : l2::tablesOf<l2::FinalTables>())
-        for (const l2::FinalSound& sound : finals.sounds)
+    for (const auto& page : lesson::content::lesson2Pages<l2::FinalTables>())
+        for (const l2::FinalSound& sound : page.table.sounds)
             if (!placed.count(sound.syllable.hangul))
                 addItem(map, sound.syllable);
     while (map.cells.size() % Columns)
@@ -296,8 +296,8 @@ std::string letterRecording(std::string_view letter)
     for (const l2::NewLetter& added : l2::NewLetters) {
         if (added.jamo != letter)
             continue;
-        for (const auto& [name, page, _] : l2::tablesOf<lesson::content::DemonstrationPage>())
-            for (const lesson::content::Demonstration& shown : page.buttons)
+        for (const auto& page : lesson::content::lesson2Pages<lesson::content::DemonstrationPage>())
+            for (const lesson::content::Demonstration& shown : page.table.buttons)
                 if (std::string_view(shown.stem) == added.stem)
                     return shown.sound.recording;
     }
@@ -370,8 +370,8 @@ const std::vector<WritingChoice>& writingChoices()
                 add(firstOf(cell.hangul), cell.recording);
             });
         namespace l2 = lesson::content::lesson2;
-        for (const auto& [name, chart, _] : l2::tablesOf<lesson::content::Chart>())
-            addChart(chart);
+        for (const auto& page : lesson::content::lesson2Pages<lesson::content::Chart>())
+            addChart(page.table);
         // Words as written (a word is spoken as its said form: 닭 as 닥).
         const auto addWord = [&](const std::string& word) {
             for (const char32_t c : hangul::codePoints(word))
@@ -388,8 +388,8 @@ const std::vector<WritingChoice>& writingChoices()
                     addWord(item.hangul);
                 });
         // The letters of a double final that its said form drops: 값 [갑].
-        for (const auto& [name, finals, _] : l2::tablesOf<l2::FinalTables>())
-            for (const lesson::content::Item& item : finals.doubleWords)
+        for (const auto& page : lesson::content::lesson2Pages<l2::FinalTables>())
+            for (const lesson::content::Item& item : page.table.doubleWords)
                 addWord(item.hangul);
         for (const lesson::content::Asset& asset : lesson::content::assetManifest())
             if (asset.kind == lesson::content::AssetKind::Speech)

@@ -33,8 +33,8 @@ std::vector<FramePicture> lessonPictures()
     for (const ChartPage& page : Lesson1Charts)
         for (const ChartRow& row : page.chart.rows)
             rows.push_back({ page.sheet, row.button });
-    for (const SimilarRow& row : SimilarRows)
-        rows.push_back({ SimilarRowsSheet, withPicture(row.button, row.picture) });
+    for (const SimilarRow& row : SimilarWordsExercise.rows)
+        rows.push_back({ SimilarWordsExercise.page, withPicture(row.button, row.picture) });
     rows.push_back({ CardsPage.page, CardsPage.speaker });
     return rows;
 }

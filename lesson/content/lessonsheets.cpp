@@ -4,7 +4,9 @@
 
 #include "lesson/content/chart.h"
 #include "lesson/content/letters.h"
+#include "lesson/content/namesexercise.h"
 #include "lesson/content/quizzes.h"
+#include "lesson/content/similarwords.h"
 #include "lesson/content/vocabularycards.h"
 #include "lesson/content/wordpages.h"
 
@@ -69,6 +71,16 @@ SheetPage<Chart> lesson1Page(const ChartPage& row)
 SheetPage<CardDeck> lesson1Page(const CardDeck& row)
 {
     return { row.controls.page, row };
+}
+
+SheetPage<NamesTable> lesson1Page(const NamesTable& row)
+{
+    return { row.page, row };
+}
+
+SheetPage<SimilarRowsTable> lesson1Page(const SimilarRowsTable& row)
+{
+    return { row.page, row };
 }
 
 } // namespace lesson::content

@@ -13,6 +13,8 @@ namespace lesson::content {
 
 struct CardDeck;
 struct ChartPage;
+struct NamesTable;
+struct SimilarRowsTable;
 
 // A tab sheet of a lesson window: its object name and its tab's caption.
 struct Sheet
@@ -44,6 +46,8 @@ SheetPage<ListeningQuiz> lesson1Page(const ListeningQuiz& row);
 SheetPage<WordPage> lesson1Page(const WordPage& row);
 SheetPage<Chart> lesson1Page(const ChartPage& row);
 SheetPage<CardDeck> lesson1Page(const CardDeck& row);
+SheetPage<NamesTable> lesson1Page(const NamesTable& row);
+SheetPage<SimilarRowsTable> lesson1Page(const SimilarRowsTable& row);
 
 // 第１課's pages of a family from its table, in the table's order.
 template <typename Rows> auto lesson1Pages(const Rows& rows)
@@ -53,13 +57,24 @@ template <typename Rows> auto lesson1Pages(const Rows& rows)
         pages.push_back(lesson1Page(row));
     return pages;
 }
+// The tables that are a page of their own.
 inline SheetPages<CardDeck> lesson1Pages(const CardDeck& deck)
 {
     return { lesson1Page(deck) };
 }
+inline SheetPages<NamesTable> lesson1Pages(const NamesTable& names)
+{
+    return { lesson1Page(names) };
+}
+inline SheetPages<SimilarRowsTable> lesson1Pages(const SimilarRowsTable& rows)
+{
+    return { lesson1Page(rows) };
+}
 
 // 第２課's pages that show a table of type T, in tab order, each on the
-// sheet of its place in the lesson and with its row.
+// sheet of its place in the lesson and with its row (which names the table).
+// Every list of letter pages, quizzes, word lists or charts the lesson has,
+// for its families and for anything that reads its tables, comes from here.
 template <typename T> SheetPages<T> lesson2Pages()
 {
     const std::vector<Sheet> sheets = lesson2Sheets();

@@ -123,7 +123,7 @@ std::vector<Asset> buildManifest()
     for (const ChartPage& page : Lesson1Charts)
         for (const ChartRow& row : page.chart.rows)
             b.addPicture(row.button.picture);
-    for (const SimilarRow& row : SimilarRows)
+    for (const SimilarRow& row : SimilarWordsExercise.rows)
         b.addPicture(row.picture);
 
     // Every item 第１課 says, as its recording speaks it.

@@ -4,6 +4,10 @@
 
 namespace lesson::content {
 
+namespace {
+
+constexpr Look NamesHint { 12, true, false, hangul::clNavy };
+
 const std::array<Control, 2> NamesLabels = { {
     { "Label27", { 112, 16, 0, 13 }, "＜日本の地名や人名をハングルで書いてみよう＞", "",
         NamesHint },
@@ -40,5 +44,9 @@ const std::array<NameEntry, 18> Names = {{
     {{"Button164", {328, 240, 57, 25}, "堀内"}, "PaintBox19", 202, {"호리우치", "\xAE\xB8\xA1\xC4\xA7\xBD\xAA\xC4"}},
 }};
 // clang-format on
+
+} // namespace
+
+const NamesTable NamesExercise = { "TabSheet15", NamesLabels, NamesPaintBoxes, Names };
 
 } // namespace lesson::content

@@ -6,6 +6,7 @@
 #include "lesson/content/item.h"
 
 #include <array>
+#include <span>
 
 namespace lesson::content {
 
@@ -18,11 +19,17 @@ struct NameEntry
     int drawY;
     Item name; // as written in Hangul; no meaning and no recording
 };
-extern const std::array<NameEntry, 18> Names;
 
-inline constexpr const char* NamesSheet = "TabSheet15";
-inline constexpr Look NamesHint { 12, true, false, hangul::clNavy };
-extern const std::array<Control, 2> NamesLabels;
-extern const std::array<Control, 3> NamesPaintBoxes;
+// A names page's row: its sheet, its labels, the paint boxes its names are
+// drawn in and the names' buttons, column by column.
+struct NamesTable
+{
+    const char* page; // the tab sheet
+    std::span<const Control> labels;
+    std::span<const Control> paintBoxes;
+    std::span<const NameEntry> names;
+};
+// 練習１－10.
+extern const NamesTable NamesExercise;
 
 } // namespace lesson::content

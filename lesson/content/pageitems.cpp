@@ -63,17 +63,18 @@ void walkWordPages(const Lesson1Visitor& visit)
 
 void walkSimilarWords(const Lesson1Visitor& visit)
 {
-    for (const SimilarRow& row : SimilarRows)
+    for (const SimilarRow& row : SimilarWordsExercise.rows)
         for (int i = 0; i < row.wordCount(); ++i)
-            visit({ Lesson1Table::SimilarWords, SimilarRowsSheet,
+            visit({ Lesson1Table::SimilarWords, SimilarWordsExercise.page,
                       std::string("SimilarWords ") + row.button.name + " " + std::to_string(i) },
                 row.words[std::size_t(i)].word);
 }
 
 void walkNames(const Lesson1Visitor& visit)
 {
-    for (const NameEntry& entry : Names)
-        visit({ Lesson1Table::Names, NamesSheet, std::string("Names ") + entry.button.name },
+    for (const NameEntry& entry : NamesExercise.names)
+        visit(
+            { Lesson1Table::Names, NamesExercise.page, std::string("Names ") + entry.button.name },
             entry.name);
 }
 

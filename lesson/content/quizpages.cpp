@@ -21,8 +21,9 @@ std::vector<QuizPage> quizPages()
                 caption = sheet.caption;
         pages.push_back({ quiz.key, caption, std::string("lesson1.") + quiz.page });
     }
-    for (const auto& [name, quiz, page] : lesson2::tablesOf<ListeningQuiz>())
-        pages.push_back({ quiz.key, page.caption, std::string("lesson2.") + quiz.controls });
+    for (const SheetPage<ListeningQuiz>& page : lesson2Pages<ListeningQuiz>())
+        pages.push_back(
+            { page.table.key, page.about->caption, std::string("lesson2.") + page.table.controls });
     return pages;
 }
 

@@ -4,18 +4,18 @@
 
 namespace lesson::content {
 
+namespace {
+
 const std::array<Control, 3> SimilarColumns = { {
     { "PaintBox20", { 32, 8, 49, 281 } },
     { "PaintBox21", { 200, 8, 57, 281 } },
     { "PaintBox22", { 368, 8, 41, 281 } },
 } };
 
-namespace {
 constexpr const char* PlaysTheRow = "横一列の発音が聞けます";
 // A word's meaning beside it in navy bold; underlined, a Sino-Korean word.
 constexpr Look Meaning { 12, true, false, hangul::clNavy };
 constexpr Look Underlined { 12, true, true, hangul::clNavy };
-} // namespace
 
 // Each row: its speaker button (BitBtn129 has no hint: it follows the page's
 // hint setting, which is off), then its words with their meanings.
@@ -75,5 +75,9 @@ const std::array<SimilarRow, 12> SimilarRows = {{
     }}},
 }};
 // clang-format on
+
+} // namespace
+
+const SimilarRowsTable SimilarWordsExercise = { "TabSheet16", SimilarRows, SimilarColumns, 24 };
 
 } // namespace lesson::content

@@ -7,6 +7,7 @@
 #include "lesson/content/item.h"
 
 #include <array>
+#include <span>
 
 namespace lesson::content {
 
@@ -18,8 +19,6 @@ struct SimilarWord
     Control label; // shows the word's meaning beside it
 };
 
-inline constexpr const char* SimilarRowsSheet = "TabSheet16";
-
 struct SimilarRow
 {
     Control button; // a speaker
@@ -28,11 +27,18 @@ struct SimilarRow
 
     int wordCount() const { return words[2].word.hangul ? 3 : 2; }
 };
-extern const std::array<SimilarRow, 12> SimilarRows;
 
-// The paint boxes of the three columns of words, drawn from the top one row
-// (SimilarRowPitch) apart: the third has words in the first rows only.
-extern const std::array<Control, 3> SimilarColumns;
-inline constexpr int SimilarRowPitch = 24;
+// A similar words page's row: its sheet, its rows, and the paint boxes of
+// the three columns of words, drawn from the top one row (rowPitch) apart:
+// the third has words in the first rows only.
+struct SimilarRowsTable
+{
+    const char* page; // the tab sheet
+    std::span<const SimilarRow> rows;
+    std::span<const Control, 3> columns;
+    int rowPitch;
+};
+// 練習１－１１.
+extern const SimilarRowsTable SimilarWordsExercise;
 
 } // namespace lesson::content

@@ -10,27 +10,37 @@
 
 #include <QPushButton>
 
+#include <map>
+#include <string_view>
 #include <vector>
 
 namespace lesson::pages {
 
-NamesPage::NamesPage(PageHost& host)
-    : QObject(&host.sheet(content::NamesSheet))
+NamesPage::NamesPage(PageHost& host, const content::SheetPages<content::NamesTable>& pages)
+    : QObject(&host.sheet(pages.at(0).sheet))
 {
     setObjectName(QStringLiteral("NamesPage"));
-    QWidget& page = host.sheet(content::NamesSheet);
-    for (const content::Control& label : content::NamesLabels)
+    for (const auto& page : pages)
+        addPage(host.sheet(page.sheet), page.table);
+}
+
+void NamesPage::addPage(QWidget& page, const content::NamesTable& table)
+{
+    for (const content::Control& label : table.labels)
         makeLabel(page, label);
-    for (const content::Control& column : content::NamesPaintBoxes) {
+    // This page's boards by paint box name, so that a name is drawn on its
+    // own page's box.
+    std::map<std::string_view, Board*> boards;
+    for (const content::Control& column : table.paintBoxes) {
         toolkit::PaintBox* box = makePaintBox(page, column);
-        m_boards.try_emplace(column.name, Board { box, ShownText(*box) });
+        boards.try_emplace(column.name, &m_boards.emplace_back(Board { box, ShownText(*box) }));
     }
 
     // Column by column, top to bottom.
     std::vector<QWidget*> order;
-    for (const content::NameEntry& entry : content::Names) {
+    for (const content::NameEntry& entry : table.names) {
         QPushButton* button = makeButton(page, entry.button);
-        Board& board = m_boards.at(entry.paintBox);
+        Board& board = *boards.at(entry.paintBox);
         onClick(button, [&entry, &board] { showName(entry, board); });
         order.push_back(button);
     }

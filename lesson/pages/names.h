@@ -2,16 +2,19 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "lesson/content/lessonsheets.h"
 #include "lesson/pages/rowcontrols.h"
 
 #include <QObject>
 
-#include <map>
-#include <string_view>
+#include <deque>
+
+class QWidget;
 
 namespace lesson::content {
 struct NameEntry;
-}
+struct NamesTable;
+} // namespace lesson::content
 
 namespace lesson::pages {
 
@@ -25,7 +28,7 @@ class NamesPage : public QObject
     Q_OBJECT
 
 public:
-    explicit NamesPage(PageHost& host);
+    NamesPage(PageHost& host, const content::SheetPages<content::NamesTable>& pages);
 
 private:
     struct Board
@@ -34,9 +37,10 @@ private:
         ShownText shown;
     };
 
+    void addPage(QWidget& sheet, const content::NamesTable& page);
     static void showName(const content::NameEntry& entry, Board& board);
 
-    std::map<std::string_view, Board> m_boards; // by paint box name
+    std::deque<Board> m_boards; // a button holds its board by address
 };
 
 } // namespace lesson::pages

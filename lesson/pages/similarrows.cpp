@@ -35,24 +35,29 @@ QString rowText(const content::SimilarRow& row)
 
 } // namespace
 
-SimilarRowsPage::SimilarRowsPage(PageHost& host)
-    : QObject(&host.sheet(content::SimilarRowsSheet))
+SimilarRowsPage::SimilarRowsPage(
+    PageHost& host, const content::SheetPages<content::SimilarRowsTable>& pages)
+    : QObject(&host.sheet(pages.at(0).sheet))
     , m_host(host)
 {
     setObjectName(QStringLiteral("SimilarRowsPage"));
-    QWidget& page = host.sheet(content::SimilarRowsSheet);
+    for (const auto& page : pages)
+        addPage(host.sheet(page.sheet), page.table);
+}
 
-    for (std::size_t c = 0; c < content::SimilarColumns.size(); ++c) {
-        toolkit::PaintBox* box = makePaintBox(page, content::SimilarColumns[c]);
-        box->setPaintHandler([box, c] { drawColumn(*box, c); });
+void SimilarRowsPage::addPage(QWidget& page, const content::SimilarRowsTable& table)
+{
+    for (std::size_t c = 0; c < table.columns.size(); ++c) {
+        toolkit::PaintBox* box = makePaintBox(page, table.columns[c]);
+        box->setPaintHandler([box, &table, c] { drawColumn(*box, table, c); });
         ShownText shown(*box);
         int line = 0;
-        for (const content::SimilarRow& row : content::SimilarRows) {
+        for (const content::SimilarRow& row : table.rows) {
             const content::SimilarWord& word = row.words[c];
             if (!word.word.hangul)
                 continue;
             shown.show({ 2, line }, QString::fromUtf8(word.word.hangul));
-            line += content::SimilarRowPitch;
+            line += table.rowPitch;
             content::Control meaning = word.label;
             meaning.caption = word.word.meaning;
             makeLabel(page, meaning);
@@ -60,9 +65,9 @@ SimilarRowsPage::SimilarRowsPage(PageHost& host)
     }
 
     std::vector<QWidget*> order;
-    for (const content::SimilarRow& row : content::SimilarRows) {
+    for (const content::SimilarRow& row : table.rows) {
         toolkit::PictureButton* button = makePictureButton(page, row.button);
-        host.addPicture(*button, row.picture);
+        m_host.addPicture(*button, row.picture);
         // Twelve buttons read "発音": the row's words tell them apart
         // ("発音 저리 처리 조리").
         button->setAccessibleName(QStringLiteral("発音 ") + rowText(row));
@@ -72,15 +77,16 @@ SimilarRowsPage::SimilarRowsPage(PageHost& host)
     setTabChain(order);
 }
 
-void SimilarRowsPage::drawColumn(toolkit::PaintBox& box, std::size_t column)
+void SimilarRowsPage::drawColumn(
+    toolkit::PaintBox& box, const content::SimilarRowsTable& table, std::size_t column)
 {
     // The third column has words in its first rows only: they follow one
     // another from the top like the others.
     hangul::Point at { 2, 0 };
-    for (const content::SimilarRow& row : content::SimilarRows) {
+    for (const content::SimilarRow& row : table.rows) {
         if (const content::Item& word = row.words[column].word; word.hangul) {
             hangul::DrawCodedAt(box, at, word.coded, hangul::clBlack);
-            at.y += content::SimilarRowPitch;
+            at.y += table.rowPitch;
         }
     }
 }

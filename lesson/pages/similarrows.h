@@ -2,13 +2,18 @@
 // SPDX-FileCopyrightText: 2026 The Hanmire developers
 #pragma once
 
+#include "lesson/content/lessonsheets.h"
+
 #include <QObject>
 
 #include <cstddef>
 
+class QWidget;
+
 namespace lesson::content {
 struct SimilarRow;
-}
+struct SimilarRowsTable;
+} // namespace lesson::content
 
 namespace toolkit {
 class PaintBox;
@@ -26,10 +31,12 @@ class SimilarRowsPage : public QObject
     Q_OBJECT
 
 public:
-    explicit SimilarRowsPage(PageHost& host);
+    SimilarRowsPage(PageHost& host, const content::SheetPages<content::SimilarRowsTable>& pages);
 
 private:
-    static void drawColumn(toolkit::PaintBox& box, std::size_t column);
+    void addPage(QWidget& page, const content::SimilarRowsTable& table);
+    static void drawColumn(
+        toolkit::PaintBox& box, const content::SimilarRowsTable& table, std::size_t column);
     void playRow(const content::SimilarRow& row);
 
     PageHost& m_host;

@@ -8,7 +8,7 @@
 
 namespace {
 
-using lesson::content::Names;
+using lesson::content::NamesExercise;
 using namespace pagestest;
 
 constexpr const char* NamesSheet = "TabSheet15";
@@ -21,15 +21,15 @@ TEST_F(PagesTest, NameButtonsDrawTheirNamesOnTheirOwnLinesSilently)
 
     control<QPushButton>("Button162")->click();
     EXPECT_TRUE(drawsExactly(*control<toolkit::PaintBox>("PaintBox19"),
-        { { { 2, 122, Names[15].name.coded, hangul::clBlack } } }));
+        { { { 2, 122, NamesExercise.names[15].name.coded, hangul::clBlack } } }));
 
     // Every button, the first one twice: six names per column, one per line.
-    for (const auto& entry : Names)
+    for (const auto& entry : NamesExercise.names)
         control<QPushButton>(entry.button.name)->click();
     control<QPushButton>("Button147")->click();
     for (const char* name : { "PaintBox17", "PaintBox18", "PaintBox19" }) {
         Expected column;
-        for (const auto& entry : Names) {
+        for (const auto& entry : NamesExercise.names) {
             if (QLatin1String(entry.paintBox) == QLatin1String(name))
                 column.texts.push_back({ 2, entry.drawY, entry.name.coded, hangul::clBlack });
         }

@@ -10,7 +10,7 @@
 
 namespace {
 
-using lesson::content::SimilarRows;
+using lesson::content::SimilarWordsExercise;
 using namespace pagestest;
 
 constexpr const char* SimilarRowsSheet = "TabSheet16";
@@ -21,9 +21,9 @@ TEST_F(PagesTest, SimilarWordsAreDrawnWheneverTheirPageIsPainted)
     const char* boxes[] = { "PaintBox20", "PaintBox21", "PaintBox22" };
     for (std::size_t c = 0; c < 3; ++c) {
         Expected column;
-        for (std::size_t r = 0; r < SimilarRows.size(); ++r) {
-            if (const char* coded = SimilarRows[r].words[c].word.coded;
-                SimilarRows[r].words[c].word.hangul)
+        for (std::size_t r = 0; r < SimilarWordsExercise.rows.size(); ++r) {
+            if (const char* coded = SimilarWordsExercise.rows[r].words[c].word.coded;
+                SimilarWordsExercise.rows[r].words[c].word.hangul)
                 column.texts.push_back({ 2, 24 * static_cast<int>(r), coded, hangul::clBlack });
         }
         toolkit::PaintBox& box = *control<toolkit::PaintBox>(boxes[c]);
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, SpeakerRow,
 TEST_F(PagesTest, SpeakerButtonsReadAsPronunciationOfTheirRowAndOneNeverShowsItsHint)
 {
     QSet<QString> names;
-    for (const auto& row : SimilarRows) {
+    for (const auto& row : SimilarWordsExercise.rows) {
         const QPushButton* button = control<QPushButton>(row.button.name);
         EXPECT_TRUE(button->accessibleName().startsWith(QStringLiteral("発音 ")))
             << row.button.name;
@@ -93,7 +93,7 @@ TEST_F(PagesTest, SpeakerButtonsReadAsPronunciationOfTheirRowAndOneNeverShowsIts
                 : QStringLiteral("横一列の発音が聞けます"))
             << row.button.name;
     }
-    EXPECT_EQ(names.size(), qsizetype(SimilarRows.size()));
+    EXPECT_EQ(names.size(), qsizetype(SimilarWordsExercise.rows.size()));
     EXPECT_EQ(
         control<QPushButton>("BitBtn119")->accessibleName().toStdString(), "発音 저리 처리 조리");
     EXPECT_EQ(

@@ -108,7 +108,7 @@ std::set<std::string> tablePaths()
         for (const WordColumn& column : page.columns)
             for (const WordEntry& w : column.entries)
                 paths.insert(w.word.recording);
-    for (const SimilarRow& row : SimilarRows)
+    for (const SimilarRow& row : SimilarWordsExercise.rows)
         for (int i = 0; i < row.wordCount(); ++i)
             paths.insert(row.words[i].word.recording);
     for (const Item& card : VocabularyCards)

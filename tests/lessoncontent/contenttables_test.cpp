@@ -69,9 +69,9 @@ TEST(ContentTables, CodedWordsDecodeToTheHangulTheyStandFor)
         { WordPages[1].columns[2].entries[2].word.coded, "부모" }, // 父母
         { WordPages[2].columns[0].entries[4].word.coded, "드러나" }, // 現れて
         { WordPages[4].columns[1].entries[8].word.coded, "후루하시" }, // 古橋
-        { Names[0].name.coded, "아오모리" }, // 青森
-        { Names[17].name.coded, "호리우치" }, // 堀内
-        { SimilarRows[1].words[0].word.coded, "커피" }, // コーヒー
+        { NamesExercise.names[0].name.coded, "아오모리" }, // 青森
+        { NamesExercise.names[17].name.coded, "호리우치" }, // 堀内
+        { SimilarWordsExercise.rows[1].words[0].word.coded, "커피" }, // コーヒー
         { VocabularyCards[44].coded, "피아노" },
         { VocabularyCards[52].coded, "주머니" },
     };
@@ -220,8 +220,8 @@ TEST(ContentTables, ChartCellsLieInsideTheirBlocksBox)
     std::vector<std::pair<std::string, const Chart*>> charts;
     for (const ChartPage& page : Lesson1Charts)
         charts.emplace_back(page.sheet, &page.chart);
-    for (const auto& t : lesson2::tablesOf<Chart>())
-        charts.emplace_back(t.name, &t.table);
+    for (const auto& page : lesson2Pages<Chart>())
+        charts.emplace_back(page.about->tableName, &page.table);
     constexpr int Cell = 16;
     const auto inside = [](const Box& box, int left, int top, int width, int height) {
         return left >= 0 && top >= 0 && left + width <= box.width && top + height <= box.height;
@@ -335,6 +335,8 @@ TEST(ContentTables, FirstLessonsPagesStandOnTheSheetsTheirRowsName)
     check(lesson1Pages(WordPages), WordPages.size());
     check(lesson1Pages(Lesson1Charts), Lesson1Charts.size());
     check(lesson1Pages(VocabularyDeck), 1);
+    check(lesson1Pages(NamesExercise), 1);
+    check(lesson1Pages(SimilarWordsExercise), 1);
     EXPECT_STREQ(lesson1Pages(Lesson1Charts)[1].sheet, Lesson1Charts[1].sheet);
     EXPECT_EQ(&lesson1Pages(Lesson1Charts)[1].table, &Lesson1Charts[1].chart);
 }

@@ -5,8 +5,10 @@
 #include "lesson/content/assetnames.h"
 #include "lesson/content/lesson2/assets.h"
 #include "lesson/content/lesson2/letters.h"
+#include "lesson/content/lesson2/pageitems.h"
 #include "lesson/content/lesson2/pages.h"
 #include "lesson/content/lesson2/quizzes.h"
+#include "lesson/content/lessonsheets.h"
 #include "lesson/content/manifest.h"
 #include "pronounce/pronounce.h"
 #include "tools/assetgen/onset.h"
@@ -46,16 +48,16 @@ assetgen::Onset onsetOf(const char* recording)
 // Mono 16-bit (readWav throws otherwise) and loud enough to be heard.
 TEST(Lesson2Assets, EveryRecordingIsMono16BitAndAudible)
 {
-    for (const auto& [name, item] : lesson2::allItems()) {
-        SCOPED_TRACE(name);
+    lesson2::forEachItem([](const std::string& row, const Item& item) {
+        SCOPED_TRACE(row + ": " + item.hangul);
         std::vector<double> samples;
-        ASSERT_NO_THROW(samples = assetgen::readWav(inRunFolder(item->recording)));
+        ASSERT_NO_THROW(samples = assetgen::readWav(inRunFolder(item.recording)));
         double peak = 0;
         for (double s : samples)
             peak = std::max(peak, std::abs(s));
         EXPECT_GT(peak, 0.3);
         EXPECT_GT(samples.size(), std::size_t(assetgen::SampleRate / 10));
-    }
+    });
 }
 
 // The learner hears the pitch cue: aspirated and tense syllables start well
@@ -87,8 +89,8 @@ TEST(Lesson2Assets, PlainSyllablesStartLowAspiratedAndTenseHigh)
 // own Korean says 사 and 싸 alike.
 TEST(Lesson2Assets, QuizGroupsSoundDifferent)
 {
-    for (const auto& [name, quiz, page] : lesson2::tablesOf<lesson::content::ListeningQuiz>())
-        for (const lesson::content::ChoiceGroup& g : quiz.groups)
+    for (const auto& page : lesson2Pages<lesson::content::ListeningQuiz>())
+        for (const lesson::content::ChoiceGroup& g : page.table.groups)
             for (int i = 0; i < g.size(); ++i)
                 for (int j = i + 1; j < g.size(); ++j) {
                     const lesson::content::Item& a = g.choices[std::size_t(i)].item;

@@ -57,14 +57,14 @@ std::string lastSyllable(const std::string& text)
 // a said form is written in a row only where it overrides the engine's.
 TEST(Lesson2Content, EveryCodedFormDecodesToItsRow)
 {
-    for (const auto& [name, item] : allItems()) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(hangul::decodeJamo(item->coded), item->hangul);
-        EXPECT_EQ(hangul::decodeJamo(item->saidCoded), item->said);
-        if (*item->said) {
-            EXPECT_NE(item->said, pronounce::saidForm(item->hangul)) << "no override";
+    forEachItem([&](const std::string& row, const Item& item) {
+        SCOPED_TRACE(row + ": " + item.hangul);
+        EXPECT_EQ(hangul::decodeJamo(item.coded), item.hangul);
+        EXPECT_EQ(hangul::decodeJamo(item.saidCoded), item.said);
+        if (*item.said) {
+            EXPECT_NE(item.said, pronounce::saidForm(item.hangul)) << "no override";
         }
-    }
+    });
 }
 
 // Every said form of both lessons is the engine's, but for the overrides the
@@ -77,18 +77,18 @@ TEST(Lesson2Content, EverySaidFormShownOrRecordedIsTheEngines)
     const std::map<std::string, std::string> overrides
         = { { "왜", "웨" }, { "외", "웨" }, { "쟈", "자" }, { "죠", "조" }, { "쥬", "주" },
               { "챠", "차" }, { "쵸", "초" }, { "츄", "추" } };
-    for (const auto& [name, item] : allItems()) {
-        SCOPED_TRACE(name);
-        const auto o = overrides.find(item->hangul);
+    forEachItem([&](const std::string& row, const Item& item) {
+        SCOPED_TRACE(row + ": " + item.hangul);
+        const auto o = overrides.find(item.hangul);
         const std::string said
-            = o != overrides.end() ? o->second : pronounce::saidForm(item->hangul);
-        EXPECT_EQ(saidForm(*item), said);
-        EXPECT_EQ(hangul::decodeJamo(saidCoded(*item)), said);
-        EXPECT_EQ(saidDiffers(*item), said != item->hangul);
-        const Asset* recording = findAsset(item->recording);
+            = o != overrides.end() ? o->second : pronounce::saidForm(item.hangul);
+        EXPECT_EQ(saidForm(item), said);
+        EXPECT_EQ(hangul::decodeJamo(saidCoded(item)), said);
+        EXPECT_EQ(saidDiffers(item), said != item.hangul);
+        const Asset* recording = findAsset(item.recording);
         ASSERT_NE(recording, nullptr);
         EXPECT_EQ(recording->hangul, said);
-    }
+    });
     int lesson1 = 0;
     for (const Asset& a : assetManifest()) {
         if (a.kind != AssetKind::Speech || a.path.starts_with("Sounds\\l2_"))
@@ -156,10 +156,10 @@ TEST(Lesson2Content, TheWalkNamesEveryPagesItemsOnceUnderItsTable)
 TEST(Lesson2Content, WordsHaveMeaningsAndRecordingsHaveFileNames)
 {
     const std::regex recording(R"(Sounds\\l2_[a-z]+\.wav)");
-    for (const auto& [name, item] : allItems()) {
-        SCOPED_TRACE(name);
-        EXPECT_TRUE(std::regex_match(item->recording, recording)) << item->recording;
-    }
+    forEachItem([&](const std::string& row, const Item& item) {
+        SCOPED_TRACE(row + ": " + item.hangul);
+        EXPECT_TRUE(std::regex_match(item.recording, recording)) << item.recording;
+    });
     for (const WordPage& list : WordLists)
         for (const Item& w : list.words)
             EXPECT_STRNE(w.meaning, "") << w.hangul;
@@ -191,8 +191,8 @@ TEST(Lesson2Content, QuizQuestionsCountThroughTheirGroups)
 // learner is asked to tell apart.
 TEST(Lesson2Content, QuizGroupsDifferInOneLetter)
 {
-    for (const auto& [name, quiz, page] : tablesOf<ListeningQuiz>())
-        for (const ChoiceGroup& g : quiz.groups) {
+    for (const auto& page : lesson2Pages<ListeningQuiz>())
+        for (const ChoiceGroup& g : page.table.groups) {
             const Letters first = lettersOf(g.choices[0].item.hangul);
             for (int i = 1; i < g.size(); ++i) {
                 const Letters other = lettersOf(g.choices[std::size_t(i)].item.hangul);
@@ -206,8 +206,8 @@ TEST(Lesson2Content, QuizGroupsDifferInOneLetter)
 
 TEST(Lesson2Content, ChartCellsAreTheirRowAndColumn)
 {
-    for (const auto& [name, chart, page] : tablesOf<Chart>())
-        for (const ChartRow& row : chart.rows) {
+    for (const auto& page : lesson2Pages<Chart>())
+        for (const Chart& chart = page.table; const ChartRow& row : chart.rows) {
             ASSERT_EQ(row.cells.size(), chart.columns.size()) << row.consonant;
             for (std::size_t c = 0; c < row.cells.size(); ++c) {
                 const Letters cell = lettersOf(row.cells[c].hangul);
@@ -286,7 +286,7 @@ TEST(Lesson2Content, EveryPageNamesATableOfItsFamily)
         EXPECT_TRUE(tables.insert(table).second);
     }
     // Every word list has its page.
-    EXPECT_EQ(tablesOf<WordPage>().size(), WordLists.size());
+    EXPECT_EQ(lesson2Pages<WordPage>().size(), WordLists.size());
 }
 
 // Each of 第２課's pages goes to the one family of its table, on the sheet of
@@ -318,7 +318,8 @@ TEST(Lesson2Content, EachPageGoesToItsFamilyOnItsOwnSheet)
 TEST(Lesson2Content, QuizControlNamesStartWithTheirQuizAndDiffer)
 {
     std::set<std::string> seen;
-    for (const auto& [name, quiz, page] : tablesOf<ListeningQuiz>()) {
+    for (const auto& page : lesson2Pages<ListeningQuiz>()) {
+        const ListeningQuiz& quiz = page.table;
         for (const char* control :
             { quiz.question.name, quiz.answerSlots[0].button.name, quiz.answerSlots[1].button.name,
                 quiz.answerSlots[2].button.name, quiz.verdict.name, quiz.comparison.right.name,
@@ -336,7 +337,8 @@ TEST(Lesson2Content, QuizControlNamesStartWithTheirQuizAndDiffer)
 TEST(Lesson2Content, LetterControlNamesStartWithTheirPageAndDiffer)
 {
     std::set<std::string> seen;
-    for (const auto& [name, page, _] : tablesOf<DemonstrationPage>()) {
+    for (const auto& sheetPage : lesson2Pages<DemonstrationPage>()) {
+        const DemonstrationPage& page = sheetPage.table;
         std::vector<const char*> names { page.stage.name };
         for (const Demonstration& d : page.buttons) {
             names.push_back(d.button.name);
@@ -355,13 +357,13 @@ TEST(Lesson2Content, LetterControlNamesStartWithTheirPageAndDiffer)
 TEST(Lesson2Content, NoPagePrefixBeginsAnother)
 {
     std::vector<std::string> prefixes;
-    for (const auto& t : tablesOf<DemonstrationPage>())
+    for (const auto& t : lesson2Pages<DemonstrationPage>())
         prefixes.push_back(t.table.name);
-    for (const auto& t : tablesOf<ListeningQuiz>())
+    for (const auto& t : lesson2Pages<ListeningQuiz>())
         prefixes.push_back(t.table.controls);
-    for (const auto& t : tablesOf<WordPage>())
+    for (const auto& t : lesson2Pages<WordPage>())
         prefixes.push_back(t.table.controls);
-    for (const auto& t : tablesOf<Chart>())
+    for (const auto& t : lesson2Pages<Chart>())
         prefixes.push_back(t.table.controls);
     for (std::size_t i = 0; i < prefixes.size(); ++i)
         for (std::size_t j = 0; j < prefixes.size(); ++j)
@@ -373,13 +375,13 @@ TEST(Lesson2Content, NoPagePrefixBeginsAnother)
 // the item's said form.
 TEST(Lesson2Content, TheManifestHoldsEveryAssetTheTablesName)
 {
-    for (const auto& [name, item] : allItems()) {
-        SCOPED_TRACE(name);
-        const Asset* a = findAsset(item->recording);
+    forEachItem([&](const std::string& row, const Item& item) {
+        SCOPED_TRACE(row + ": " + item.hangul);
+        const Asset* a = findAsset(item.recording);
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->kind, AssetKind::Speech);
-        EXPECT_EQ(a->hangul, item->spoken());
-    }
+        EXPECT_EQ(a->hangul, item.spoken());
+    });
     for (const PictureName& p : allPictures()) {
         SCOPED_TRACE(p.path);
         const Asset* a = findAsset(p.path);

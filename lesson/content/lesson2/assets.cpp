@@ -9,35 +9,27 @@
 #include "lesson/content/lesson2/pageitems.h"
 #include "lesson/content/lesson2/pages.h"
 #include "lesson/content/lesson2/quizzes.h"
+#include "lesson/content/lessonsheets.h"
 
 #include <utility>
 
 namespace lesson::content::lesson2 {
-
-std::vector<NamedItem> allItems()
-{
-    std::vector<NamedItem> items;
-    forEachItem([&items](const std::string& row, const Item& item) {
-        items.push_back({ row + ": " + item.hangul, &item });
-    });
-    return items;
-}
 
 std::vector<PictureName> allPictures()
 {
     std::vector<PictureName> pictures;
     for (const NewLetter& l : NewLetters)
         pictures.push_back({ std::string("Images\\") + l.stem + ".bmp", true, l.stem, l.jamo });
-    for (const auto& [name, quiz, _] : tablesOf<ListeningQuiz>())
-        for (int k = 0; k < quiz.questionCount(); ++k) {
-            const Choice s = quiz.syllable(k);
+    for (const auto& page : lesson2Pages<ListeningQuiz>())
+        for (int k = 0; k < page.table.questionCount(); ++k) {
+            const Choice s = page.table.syllable(k);
             pictures.push_back({ s.picture, false, {}, s.item.hangul });
         }
-    for (const auto& [name, finals, _] : tablesOf<FinalTables>())
-        for (const FinalSound& f : finals.sounds)
+    for (const auto& page : lesson2Pages<FinalTables>())
+        for (const FinalSound& f : page.table.sounds)
             pictures.push_back({ f.syllablePicture, false, {}, f.syllable.hangul });
-    for (const auto& [name, chart, _] : tablesOf<Chart>())
-        for (const ChartRow& row : chart.rows) {
+    for (const auto& page : lesson2Pages<Chart>())
+        for (const ChartRow& row : page.table.rows) {
             // A row's picture is a letter's, of this lesson or the first.
             std::string stem(row.button.picture);
             stem = stem.substr(stem.find('\\') + 1);
@@ -60,10 +52,10 @@ std::vector<Asset> assets()
             out.push_back(
                 { strokeFramePath(p.stem, n), AssetKind::StrokeFrame, p.stem, n, p.hangul });
     }
-    for (const NamedItem& i : allItems()) {
-        const std::string spoken(i.item->spoken());
-        out.push_back({ i.item->recording, AssetKind::Speech, {}, 0, spoken });
-    }
+    forEachItem([&out](const std::string&, const Item& item) {
+        const std::string spoken(item.spoken());
+        out.push_back({ item.recording, AssetKind::Speech, {}, 0, spoken });
+    });
     return out;
 }
 

@@ -10,15 +10,6 @@
 
 namespace lesson::content::lesson2 {
 
-// Every Korean item the lesson's pages show, in tab order, named for messages
-// ("ConsonantQuiz 3: 까").
-struct NamedItem
-{
-    std::string name;
-    const Item* item;
-};
-std::vector<NamedItem> allItems();
-
 // Every picture the lesson's tables name: the new letters with their stroke
 // frames, the chart rows' letters, the quizzes' and the finals' syllables.
 struct PictureName

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <variant>
-#include <vector>
 
 namespace lesson::content {
 struct DemonstrationPage;
@@ -47,25 +46,5 @@ struct Page
 
 // 第２課's pages in tab order.
 extern const std::array<Page, 14> Pages;
-
-// A page's table of type T with its name and its page.
-template <typename T> struct PageTable
-{
-    const char* name;
-    const T& table;
-    const Page& page;
-};
-
-// The tables of type T the pages show, in tab order: every list of letter
-// pages, quizzes, word lists or charts, and each page's tables, come from the
-// rows above.
-template <typename T> std::vector<PageTable<T>> tablesOf()
-{
-    std::vector<PageTable<T>> tables;
-    for (const Page& page : Pages)
-        if (const T* const* table = std::get_if<const T*>(&page.table))
-            tables.push_back({ page.tableName, **table, page });
-    return tables;
-}
 
 } // namespace lesson::content::lesson2
