@@ -22,13 +22,6 @@ ChartCell playedCell(const content::Chart& chart, const content::ChartRow& row, 
     return { { chart.columns[column].drawX, row.drawY }, content::chartCell(chart, row, column) };
 }
 
-// A row of the table moved down by top pixels.
-content::Control below(content::Control row, int top)
-{
-    row.box.top += top;
-    return row;
-}
-
 } // namespace
 
 // A block's paint box and what a screen reader reads on it.
@@ -56,12 +49,11 @@ void ChartPages::makeChart(const content::SheetPage<content::Chart>& about)
     StartedPage started(m_host.sheet(about.sheet), prefix,
         chart.texts ? *chart.texts : content::PageTexts {}, about.about);
     QWidget* page = &started.surface();
-    const int top = started.top();
 
     std::vector<QWidget*> order;
     const std::size_t perBlock = std::size_t(chart.rowsPerBlock);
     for (std::size_t b = 0; b < chart.boxes.size(); ++b) {
-        const content::Control boxRow = below(chart.boxes[b], top);
+        const content::Control boxRow = started.placed(chart.boxes[b]);
         const content::Box& at = boxRow.box;
         toolkit::PaintBox* box = makePaintBox(*page, boxRow);
         Board& board
@@ -81,7 +73,7 @@ void ChartPages::makeChart(const content::SheetPage<content::Chart>& about)
         const std::size_t last = std::min(chart.rows.size(), (b + 1) * perBlock);
         for (std::size_t r = b * perBlock; r < last; ++r) {
             const content::ChartRow& row = chart.rows[r];
-            auto& button = make<toolkit::PictureButton>(m_host, *page, below(row.button, top));
+            auto& button = make<toolkit::PictureButton>(m_host, *page, started.placed(row.button));
             button.setAccessibleName(QString::fromUtf8(row.consonant));
             onClick(&button, [this, &board, &chart, &row] { buildRow(board, chart, row); });
             order.push_back(&button);

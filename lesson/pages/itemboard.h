@@ -120,6 +120,13 @@ public:
 
     QWidget& surface() { return m_scrolled ? m_scrolled->content() : *m_sheet; }
     int top() const { return m_top; }
+    // A control's row as it stands on this page: its box's top counted from
+    // top() rather than from the page's.
+    content::Control placed(content::Control row) const
+    {
+        row.box.top += m_top;
+        return row;
+    }
     void fit();
 
 private:

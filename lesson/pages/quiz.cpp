@@ -24,14 +24,6 @@ namespace lesson::pages {
 
 namespace {
 
-// The row's control top pixels lower: a quiz under its page's texts counts
-// its boxes from below them.
-content::Control lowered(content::Control row, int top)
-{
-    row.box.top += top;
-    return row;
-}
-
 QString text(const content::Choice& syllable)
 {
     return QString::fromUtf8(syllable.item.hangul);
@@ -74,14 +66,13 @@ void QuizPages::makeQuiz(
     StartedPage started(
         host.sheet(where.sheet), rows.controls ? rows.controls : "", rows.texts, where.about);
     QWidget& page = started.surface();
-    const int top = started.top();
 
-    quiz.question = &make<QPushButton>(host, page, lowered(rows.question, top));
+    quiz.question = &make<QPushButton>(host, page, started.placed(rows.question));
     setDefaultButton(&page, quiz.question);
     // The verdict stands after the answers in a dealt quiz, before them in
     // one of fixed answers, as a screen reader meets them.
     const auto makeVerdict = [&] {
-        quiz.verdict = &make<QLabel>(host, page, lowered(rows.verdict, top));
+        quiz.verdict = &make<QLabel>(host, page, started.placed(rows.verdict));
         if (rows.askFirst) {
             quiz.verdict->setWordWrap(true);
             quiz.verdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -105,13 +96,13 @@ void QuizPages::makeQuiz(
     for (std::size_t a = 0; a < rows.answers.size(); ++a) {
         const content::QuizAnswer& row = rows.answers[a];
         const QString syllable = text(rows.syllable(int(a)));
-        auto& answer = make<QAbstractButton>(host, page, lowered(row.button, top));
+        auto& answer = make<QAbstractButton>(host, page, started.placed(row.button));
         if (row.picture.name) {
             // Buttons of one caption: the vowel pictured above tells them
             // apart ("ㅏ これかな？", the syllable 아 pictured).
             answer.setAccessibleName(vowelOf(row.item) + QLatin1Char(' ') + answer.text());
             answer.setAccessibleDescription(syllable);
-            make(host, page, lowered(row.picture, top)).setAccessibleName(syllable);
+            make(host, page, started.placed(row.picture)).setAccessibleName(syllable);
         } else {
             answer.setAccessibleName(syllable);
         }
@@ -129,18 +120,17 @@ void QuizPages::makeQuiz(
                 const std::string pictureName = std::string(rows.controls) + "Group"
                     + std::to_string(g) + "Picture" + std::to_string(i);
                 QWidget& picture = make(host, page,
-                    lowered({ .name = pictureName.c_str(),
-                                .box = rows.answerSlots[std::size_t(i)].picture,
-                                .kind = content::Kind::Picture,
-                                .picture = choice.picture },
-                        top));
-                picture.setAccessibleName(QString::fromUtf8(choice.item.hangul));
+                    started.placed({ .name = pictureName.c_str(),
+                        .box = rows.answerSlots[std::size_t(i)].picture,
+                        .kind = content::Kind::Picture,
+                        .picture = choice.picture }));
+                picture.setAccessibleName(text(choice));
                 pictures[std::size_t(i)] = &picture;
             }
         }
         for (std::size_t i = 0; i < rows.answerSlots.size(); ++i) {
             auto& answer
-                = make<QAbstractButton>(host, page, lowered(rows.answerSlots[i].button, top));
+                = make<QAbstractButton>(host, page, started.placed(rows.answerSlots[i].button));
             onClick(&answer, [this, &quiz, i] { judge(quiz, int(i)); });
             quiz.dealt.push_back(&answer);
             chain.push_back(&answer);
@@ -150,9 +140,9 @@ void QuizPages::makeQuiz(
 
     if (rows.comparison.right.name) {
         const content::QuizComparison& compare = rows.comparison;
-        quiz.right = &make<toolkit::PaintBox>(host, page, lowered(compare.right, top));
-        quiz.playChosen = &make<QPushButton>(host, page, lowered(compare.playChosen, top));
-        quiz.playRight = &make<QPushButton>(host, page, lowered(compare.playRight, top));
+        quiz.right = &make<toolkit::PaintBox>(host, page, started.placed(compare.right));
+        quiz.playChosen = &make<QPushButton>(host, page, started.placed(compare.playChosen));
+        quiz.playRight = &make<QPushButton>(host, page, started.placed(compare.playRight));
         onClick(
             quiz.playChosen, [this, &quiz] { m_host.sound().playRecording(quiz.chosenRecording); });
         onClick(
@@ -163,7 +153,7 @@ void QuizPages::makeQuiz(
     setTabChain(chain);
 
     for (const content::Control& label : rows.instructions)
-        make(host, page, lowered(label, top));
+        make(host, page, started.placed(label));
     started.fit();
 
     if (!rows.groups.empty())
@@ -238,7 +228,7 @@ void QuizPages::showGroup(Quiz& quiz, int group)
         QAbstractButton* answer = quiz.dealt[std::size_t(i)];
         answer->setVisible(i < shown.size());
         if (i < shown.size()) {
-            const QString syllable = QString::fromUtf8(shown.choices[std::size_t(i)].item.hangul);
+            const QString syllable = text(shown.choices[std::size_t(i)]);
             answer->setAccessibleName(syllable + QLatin1Char(' ') + answer->text());
             answer->setAccessibleDescription(syllable);
         }
